@@ -1,0 +1,46 @@
+#include "platform/diagnostic_log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace tavrinex {
+namespace {
+
+class StreamSink final : public LogSink {
+public:
+    void write(LogChannel channel, const QString& text) override
+    {
+        FILE* stream = channel == LogChannel::Developer ? stderr : stdout;
+        std::fputs(text.toUtf8().constData(), stream);
+        std::fputc('\n', stream);
+        std::fflush(stream);
+    }
+};
+
+std::mutex& sinkMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+StreamSink defaultSink;
+LogSink* currentSink = &defaultSink;
+
+void write(LogChannel channel, const QString& text)
+{
+    std::lock_guard lock(sinkMutex());
+    currentSink->write(channel, text);
+}
+
+}  // namespace
+
+void logDeveloper(const QString& text) { write(LogChannel::Developer, text); }
+void logStandardOutput(const QString& text) { write(LogChannel::StandardOutput, text); }
+
+void installLogSink(LogSink* sink)
+{
+    std::lock_guard lock(sinkMutex());
+    currentSink = sink ? sink : &defaultSink;
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,23 @@
+#include "qt_application_host.h"
+
+#include "application.h"
+
+namespace tavrinex::host {
+
+QtApplicationHost::QtApplicationHost(QWidget& rootView) : rootView_(rootView)
+{
+    services_.scheduler = &scheduler_;
+    services_.clock = &clock_;
+}
+
+QtApplicationHost::~QtApplicationHost() { application_.reset(); }
+
+void QtApplicationHost::start()
+{
+    registerPlatformPlugins(*this);
+    application_ = std::make_unique<Application>(services_, rootView_);
+}
+
+void QtApplicationHost::registerPlugin(std::string_view pluginName) { registeredPlugins_.emplace_back(pluginName); }
+
+}  // namespace tavrinex::host

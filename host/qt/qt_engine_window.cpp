@@ -1,0 +1,54 @@
+#include "qt_engine_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tavrinex::host {
+namespace {
+
+QScreen* screenNearest(const QPoint& point)
+{
+    if (QScreen* screen = QGuiApplication::screenAt(point))
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+QtEngineWindow::QtEngineWindow(EngineProject project) : project_(std::move(project)) {}
+
+QtEngineWindow::~QtEngineWindow()
+{
+    // Screens and controllers go before the window that holds them.
+    applicationHost_.reset();
+    root_.reset();
+}
+
+bool QtEngineWindow::createWindow(const std::string& title, const WindowRect& unscaledRect)
+{
+    QScreen* screen = screenNearest(QPoint(unscaledRect.x, unscaledRect.y));
+    if (!screen)
+        return false;
+
+    // Worked out in device pixels as on Windows, then handed to Qt, which counts
+    // device-independent pixels.
+    const double pixelRatio = screen->devicePixelRatio();
+    const auto dpi = static_cast<unsigned>(qRound(screen->logicalDotsPerInch() * pixelRatio));
+    const WindowRect scaled = scaleForDpi(unscaledRect, dpi);
+
+    root_ = std::make_unique<QWidget>();
+    root_->setWindowTitle(QString::fromStdString(title));
+    root_->move(qRound(scaled.x / pixelRatio), qRound(scaled.y / pixelRatio));
+    root_->resize(qRound(scaled.width / pixelRatio), qRound(scaled.height / pixelRatio));
+
+    applicationHost_ = std::make_unique<QtApplicationHost>(*root_);
+    applicationHost_->start();
+
+    QWidget* root = root_.get();
+    applicationHost_->scheduler().runAfterNextFrame([root] { root->show(); });
+    return true;
+}
+
+void QtEngineWindow::setQuitWhenClosed(bool quit) { QGuiApplication::setQuitOnLastWindowClosed(quit); }
+
+}  // namespace tavrinex::host
