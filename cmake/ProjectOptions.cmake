@@ -1,6 +1,10 @@
 # Compiler settings for the project's own targets (third-party headers stay warning-free
 # because they come in as system includes).
 function(tavrinex_target_settings target)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /WX /utf-8)
+    return()
+  endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers)
   if(TAVRINEX_SANITIZE)

@@ -14,8 +14,8 @@ QtApplicationHost::~QtApplicationHost() { application_.reset(); }
 
 void QtApplicationHost::start()
 {
-    registerPlatformPlugins(*this);
-    application_ = std::make_unique<Application>(services_, rootView_);
+    if (!application_)
+        application_ = std::make_unique<Application>(services_, rootView_);
 }
 
 void QtApplicationHost::registerPlugin(std::string_view pluginName) { registeredPlugins_.emplace_back(pluginName); }

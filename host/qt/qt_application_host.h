@@ -18,20 +18,22 @@ class Application;
 
 namespace tavrinex::host {
 
-// Stands where the engine stands: creates the platform services in the plugin registration
-// order and runs the application on a root widget. Releases the application before the
-// services it used.
-class QtApplicationHost final : private PluginRegistrar {
+// Stands where the engine stands: the host registers the platform plugins with it, which
+// creates the platform services in that order, then it runs the application on a root widget.
+// Releases the application before the services it used.
+class QtApplicationHost final : public PluginRegistrar {
 public:
     explicit QtApplicationHost(QWidget& rootView);
     ~QtApplicationHost() override;
 
+    void registerPlugin(std::string_view pluginName) override;
+    // Starts the application once; the plugins are registered by then.
     void start();
+
     Scheduler& scheduler() { return scheduler_; }
     const std::vector<std::string>& registeredPlugins() const { return registeredPlugins_; }
 
 private:
-    void registerPlugin(std::string_view pluginName) override;
 
     QWidget& rootView_;
     QtScheduler scheduler_;

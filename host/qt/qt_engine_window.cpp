@@ -42,6 +42,7 @@ bool QtEngineWindow::createWindow(const std::string& title, const WindowRect& un
     root_->resize(qRound(scaled.width / pixelRatio), qRound(scaled.height / pixelRatio));
 
     applicationHost_ = std::make_unique<QtApplicationHost>(*root_);
+    registerPlatformPlugins(*applicationHost_);
     applicationHost_->start();
 
     QWidget* root = root_.get();
