@@ -3,12 +3,8 @@
 
 #include <gmock/gmock.h>
 
-// Leaks inside system libraries that are not ours to fix (read by LeakSanitizer when present).
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:libdbus\nleak:libQt6Core\nleak:libQt6Gui\nleak:libQt6DBus\n"
-           "leak:libespeak-ng\nleak:libSDL2\nleak:libX11\nleak:libxcb\nleak:libglib\n";
-}
+// Leaks inside system libraries are not ours to fix (read by LeakSanitizer when present).
+extern "C" const char* __lsan_default_options() { return "suppressions=" TAVRINEX_LEAK_SUPPRESSIONS; }
 
 int main(int argc, char** argv)
 {
