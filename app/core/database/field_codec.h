@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QString>
 
+#include <optional>
 #include <type_traits>
 
 namespace tavrinex {
@@ -39,5 +41,31 @@ nlohmann::ordered_json jsonValue(qint64 value);
 nlohmann::ordered_json jsonValue(bool value);
 nlohmann::ordered_json jsonValue(const QDateTime& value);
 nlohmann::ordered_json jsonValue(double value);
+
+// A field of a nullable column: none is bound as NULL, printed as "null" and written as JSON null.
+template <typename T> struct IsOptional : std::false_type {};
+template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <typename T> std::size_t fieldHash(const T& value) { return qHash(value); }
+inline std::size_t fieldHash(bool value) { return qHash(int(value)); }
+template <typename T> std::size_t fieldHash(const std::optional<T>& value)
+{
+    return value ? fieldHash(*value) : std::size_t(0x5bd1e995);
+}
+
+template <typename T> QString plainText(const std::optional<T>& value)
+{
+    return value ? plainText(*value) : QStringLiteral("null");
+}
+
+template <typename T> nlohmann::ordered_json jsonValue(const std::optional<T>& value)
+{
+    return value ? jsonValue(*value) : nlohmann::ordered_json(nullptr);
+}
+
+template <typename T> SqlValue toSqlValue(const std::optional<T>& value)
+{
+    return value ? toSqlValue(*value) : SqlValue();
+}
 
 }  // namespace tavrinex

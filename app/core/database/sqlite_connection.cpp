@@ -38,9 +38,13 @@ StatementHandle prepare(sqlite3* handle, const QString& sql, const SqlValues& pa
 {
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(handle, utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(handle, utf8.constData(), int(utf8.size()), &raw, &rest) != SQLITE_OK)
         throwSqliteError(handle);
     StatementHandle statement(raw, &sqlite3_finalize);
+    // A second statement in the text would be silently skipped; refuse it instead.
+    if (!QByteArray(rest).trimmed().isEmpty())
+        throw SqliteError(QStringLiteral("Only one statement can run at a time"));
     if (sqlite3_bind_parameter_count(raw) != int(parameters.size()))
         throw SqliteError(QStringLiteral("Statement expects %1 parameters, got %2")
                               .arg(sqlite3_bind_parameter_count(raw))

@@ -5,7 +5,6 @@
 #include "core/database/integrity_check.h"
 #include "core/database/value.h"
 
-#include <QHashFunctions>
 #include <QString>
 #include <QStringList>
 
@@ -34,35 +33,10 @@ void forEachField(Record& record, Visit&& visit)
     }(std::make_index_sequence<count>{});
 }
 
-template <typename T> struct IsOptional : std::false_type {};
-template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <typename T> std::size_t fieldHash(const T& value) { return qHash(value); }
-inline std::size_t fieldHash(bool value) { return qHash(int(value)); }
-template <typename T> std::size_t fieldHash(const std::optional<T>& value)
-{
-    return value ? fieldHash(*value) : std::size_t(0x5bd1e995);
-}
-
-template <typename T> QString plainText(const std::optional<T>& value)
-{
-    return value ? plainText(*value) : QStringLiteral("null");
-}
-
-template <typename T> nlohmann::ordered_json jsonValue(const std::optional<T>& value)
-{
-    return value ? jsonValue(*value) : nlohmann::ordered_json(nullptr);
-}
-
 template <typename T> QString plainText(const Value<T>& value)
 {
     return value.isPresent() ? QStringLiteral("Value(") + plainText(value.value()) + u')'
                              : QStringLiteral("Value.absent()");
-}
-
-template <typename T> SqlValue toSqlValue(const std::optional<T>& value)
-{
-    return value ? toSqlValue(*value) : SqlValue();
 }
 
 template <typename Record>
