@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/database/sql_executor.h"
+
+#include <QString>
+
+#include <functional>
+
+struct sqlite3;
+
+namespace tavrinex {
+
+// One open SQLite file. Every value travels as a bound parameter; the SQL text holds only
+// quoted identifiers and placeholders. Not shared between threads: each thread opens its own.
+class SqliteConnection final : public SqlExecutor {
+public:
+    // Opens the file, creating it when missing. Throws SqliteError.
+    explicit SqliteConnection(const QString& path);
+    ~SqliteConnection() override;
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    StatementOutcome execute(const QString& sql, const SqlValues& parameters = {}) override;
+    std::vector<ResultRow> query(const QString& sql, const SqlValues& parameters = {}) override;
+
+    // The schema version kept in the file's header (PRAGMA user_version).
+    int userVersion();
+    void setUserVersion(int version);
+
+    // Runs the work inside one transaction: committed when it returns, rolled back when it throws.
+    void transaction(const std::function<void()>& work);
+
+private:
+    sqlite3* handle_ = nullptr;
+};
+
+}  // namespace tavrinex

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/database/condition.h"
+#include "core/database/sql_executor.h"
+#include "core/database/table_record.h"
+#include "core/database/table_sql.h"
+
+#include <QString>
+
+#include <concepts>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tavrinex {
+
+template <typename Record, typename Table>
+concept CompanionOf = std::same_as<typename Record::Table, Table> && requires(const Record& record) {
+    record.toColumns();
+};
+
+// The table description: one table's SQL name, columns and key, the integrity check and row
+// mapping, and the statements on the table, run through the executor with bound values only.
+template <typename Table>
+class TableDescription : public Table {
+public:
+    using Data = typename Table::Data;
+
+    explicit TableDescription(SqlExecutor& executor) : executor_(executor) {}
+
+    static QString aliasedName() { return QString::fromUtf8(Table::sqlName); }
+    static std::span<const ColumnDef> columns() { return Table::columnDefs; }
+
+    // Empty for a rowid table.
+    static std::vector<ColumnDef> primaryKey()
+    {
+        std::vector<ColumnDef> key;
+        for (const ColumnDef& column : columns())
+            if (column.autoIncrement())
+                key.push_back(column);
+        return key;
+    }
+
+    static QString createStatement() { return createTableStatement(aliasedName(), columns()); }
+
+    template <CompanionOf<Table> Companion>
+    static IntegrityReport validateIntegrity(const Companion& record, bool isInserting = false)
+    {
+        return companionIntegrity(record, isInserting);
+    }
+
+    static Data map(const ResultRow& row, const std::optional<QString>& tablePrefix = std::nullopt)
+    {
+        return mapRow<Data>(row, tablePrefix);
+    }
+
+    std::vector<Data> select(const Condition<Table>& where = {}, const Ordering<Table>& order = {}) const
+    {
+        std::vector<Data> rows;
+        for (const ResultRow& row : executor_.query(selectStatement(aliasedName(), where.sql, order.sql()), where.parameters))
+            rows.push_back(map(row));
+        return rows;
+    }
+
+    // Returns the new row's id. Throws InvalidDataError before anything is sent when the record
+    // lacks a required value or holds null for a column that is not nullable.
+    template <CompanionOf<Table> Companion>
+    qint64 insert(const Companion& record) const
+    {
+        refuseInvalid(validateIntegrity(record, true), record.toString());
+        const BoundColumns bound = record.toColumns();
+        return executor_.execute(insertStatement(aliasedName(), bound.names), bound.values).lastInsertRowId;
+    }
+
+    // Writes the present values on every row that matches; returns the number of rows changed.
+    template <CompanionOf<Table> Companion>
+    int update(const Companion& record, const Condition<Table>& where) const
+    {
+        refuseInvalid(validateIntegrity(record, false), record.toString());
+        const BoundColumns bound = record.toColumns();
+        if (bound.names.isEmpty())
+            return 0;
+        SqlValues parameters = bound.values;
+        parameters.insert(parameters.end(), where.parameters.begin(), where.parameters.end());
+        return executor_.execute(updateStatement(aliasedName(), bound.names, where.sql), parameters).changes;
+    }
+
+    // Returns the number of rows deleted.
+    int deleteWhere(const Condition<Table>& where) const
+    {
+        return executor_.execute(deleteStatement(aliasedName(), where.sql), where.parameters).changes;
+    }
+
+private:
+    SqlExecutor& executor_;
+};
+
+}  // namespace tavrinex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/database/column.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace tavrinex {
+
+// The SQL text of statements on one table. Identifiers are double-quoted; values never appear
+// in the text, only "?" placeholders.
+
+QString quotedIdentifier(const QString& name);
+
+// "name" TYPE NOT NULL|NULL [extra constraint]
+QString columnDeclaration(const ColumnDef& column);
+QString createTableStatement(const QString& table, std::span<const ColumnDef> columns);
+
+// An empty condition or order leaves its clause out.
+QString selectStatement(const QString& table, const QString& condition, const QString& order);
+QString insertStatement(const QString& table, const QStringList& columns);
+QString updateStatement(const QString& table, const QStringList& columns, const QString& condition);
+QString deleteStatement(const QString& table, const QString& condition);
+
+}  // namespace tavrinex

@@ -1,0 +1,253 @@
+#include "core/database/sqlite_connection.h"
+#include "core/database/tables/lesson_table.h"
+#include "core/database/tables/sub_lesson_table.h"
+#include "core/database/tables/task_table.h"
+#include "core/database/tables/user_progress_table.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace tavrinex;
+
+namespace {
+
+class TableStatements : public ::testing::Test {
+protected:
+    TableStatements()
+    {
+        for (const QString& statement : {LessonTableTable::createStatement(), TaskTableTable::createStatement(),
+                                         UserProgressTableTable::createStatement()})
+            connection.execute(statement);
+    }
+
+    SqlValue stored(const QString& sql) { return connection.query(sql).at(0).begin().value(); }
+
+    QTemporaryDir folder;
+    SqliteConnection connection{folder.filePath("tables.db")};
+    LessonTableTable lessons{connection};
+    TaskTableTable tasks{connection};
+    UserProgressTableTable progress{connection};
+};
+
+LessonTableCompanion lesson(const QString& serverId, qint64 number, const QString& course = "MR",
+                            bool practiceOnly = false)
+{
+    return {.serverId = serverId, .number = number, .name = "Lesson " + serverId, .createdAt = "null",
+            .updatedAt = "null", .infoQuitting = "null", .infoSuccess = "", .nameAudio = "null",
+            .infoQuittingAudio = "null", .infoSuccessAudio = "null", .practiceOnly = practiceOnly,
+            .courseLanguageId = course, .lesson_type_name = "", .weightage = 0};
+}
+
+TaskTableCompanion task(const QString& serverId, qint64 number, bool reinforcement = false)
+{
+    return {.serverId = serverId, .subLessonId = "40", .number = number, .reinforcementApplicable = reinforcement,
+            .reinforcementCount = 0, .createdAt = "null", .updatedAt = "null", .instruction = "Type",
+            .preloadedText = "null", .instructionAudio = "null", .preloadedTextAudio = "null", .languageId = "2",
+            .courseLanguageId = "MR"};
+}
+
+UserProgressTableCompanion run(const QString& lessonId, const QString& status, std::optional<QDateTime> local)
+{
+    return {.lesson_id = lessonId, .lesson_name = "Home row", .language = "mr", .status = status,
+            .sublesson_id = "40", .lesson_completed = 0, .last_update_at_server = local,
+            .last_update_at_local = local, .speed = 12.5, .accuracy = 90.0, .score = 1.0};
+}
+
+TEST_F(TableStatements, AnInsertedRowReadsBackEqualWithBooleansAsZeroAndOne)
+{
+    for (const bool practiceOnly : {true, false}) {
+        lessons.deleteWhere({});
+        EXPECT_EQ(lessons.insert(lesson("7", 3, "MR", practiceOnly)), 1);
+        EXPECT_EQ(stored("SELECT practice_only FROM lesson_table"), SqlValue(qint64(practiceOnly)));
+
+        const std::vector<LessonTableData> rows = lessons.select(LessonTable::courseLanguageId == "MR");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0], (LessonTableData{"7", 3, "Lesson 7", "null", "null", "null", "", "null", "null", "null",
+                                            practiceOnly, "MR", "", 0}));
+        EXPECT_EQ(rows[0].toJson()["practiceOnly"], practiceOnly);
+        EXPECT_EQ(rows[0].hashCode(), lessons.select()[0].hashCode());
+    }
+}
+
+TEST_F(TableStatements, ARefusedInsertNamesTheRecordAndWritesNothing)
+{
+    LessonTableCompanion record = lesson("7", 3);
+    record.weightage = Value<qint64>::absent();
+    try {
+        lessons.insert(record);
+        FAIL() << "the insert was not refused";
+    } catch (const InvalidDataError& error) {
+        EXPECT_EQ(error.message(), "Sorry, " + record.toString() +
+                                       " cannot be used for that because: \n"
+                                       "• weightage: This value was required, but isn't present\n");
+    }
+    EXPECT_TRUE(lessons.select().empty());
+
+    lessons.insert(lesson("7", 3));
+    EXPECT_EQ(lessons.update(record, LessonTable::serverId == "7"), 1);
+    record.weightage = std::nullopt;
+    EXPECT_THROW(lessons.update(record, LessonTable::serverId == "7"), InvalidDataError);
+}
+
+TEST_F(TableStatements, ValuesAreBoundAndNeverReadAsSql)
+{
+    const QString hostile = R"(x" OR 1=1 --)";
+    lessons.insert(lesson("7", 3));
+    lessons.insert(lesson("8", 4, hostile));
+
+    EXPECT_TRUE(lessons.select(LessonTable::courseLanguageId == R"(MR" OR 1=1 --)").empty());
+    EXPECT_TRUE(lessons.select(LessonTable::courseLanguageId == "x' OR '1'='1").empty());
+    const auto hostileRows = lessons.select(LessonTable::courseLanguageId == hostile);
+    ASSERT_EQ(hostileRows.size(), 1u);
+    EXPECT_EQ(hostileRows[0].serverId, "8");
+    EXPECT_EQ(lessons.deleteWhere(LessonTable::courseLanguageId == hostile), 1);
+    EXPECT_EQ(lessons.select().size(), 1u);
+}
+
+TEST_F(TableStatements, ConditionsAndOrders)
+{
+    for (const auto& [id, number, course, practice] :
+         std::vector<std::tuple<QString, int, QString, bool>>{{"1", 3, "MR", true},
+                                                              {"2", 1, "MR", false},
+                                                              {"3", 2, "MR", true},
+                                                              {"4", 1, "HI", true}})
+        lessons.insert(lesson(id, number, course, practice));
+
+    const auto ids = [](const std::vector<LessonTableData>& rows) {
+        std::vector<QString> result;
+        for (const LessonTableData& row : rows)
+            result.push_back(row.serverId);
+        return result;
+    };
+    using Ids = std::vector<QString>;
+    EXPECT_EQ(ids(lessons.select()), (Ids{"1", "2", "3", "4"}));
+    EXPECT_EQ(ids(lessons.select(LessonTable::courseLanguageId == "MR", LessonTable::number.ascending())),
+              (Ids{"2", "3", "1"}));
+    EXPECT_EQ(ids(lessons.select({}, LessonTable::number.ascending() + LessonTable::serverId.descending())),
+              (Ids{"4", "2", "3", "1"}));
+    EXPECT_EQ(ids(lessons.select(LessonTable::courseLanguageId == "MR" && LessonTable::practiceOnly == true)),
+              (Ids{"1", "3"}));
+    EXPECT_EQ(ids(lessons.select(LessonTable::number.isIn({1, 2}))), (Ids{"2", "3", "4"}));
+    EXPECT_EQ(ids(lessons.select(LessonTable::number.isIn({}))), Ids{});
+    EXPECT_EQ(ids(lessons.select(LessonTable::name.like("%SON 2"))), (Ids{"2"}));
+    EXPECT_EQ(ids(lessons.select(LessonTable::courseLanguageId == "mr")), Ids{});
+
+    EXPECT_EQ(lessons.deleteWhere(LessonTable::courseLanguageId == "EN"), 0);
+    EXPECT_EQ(lessons.deleteWhere(LessonTable::courseLanguageId == "MR"), 3);
+    EXPECT_EQ(ids(lessons.select()), (Ids{"4"}));
+}
+
+TEST_F(TableStatements, UpdateWritesOnlyPresentValuesOfMatchingRows)
+{
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(1000);
+    progress.insert(run("12", "in_progress", first));
+    progress.insert(run("12", "completed", first));
+    progress.insert(run("13", "in_progress", first));
+
+    const QDateTime later = QDateTime::fromSecsSinceEpoch(2000);
+    const auto openRun = UserProgressTable::lesson_id == "12" && UserProgressTable::status == "in_progress";
+    EXPECT_EQ(progress.update(UserProgressTableCompanion{.last_update_at_local = later}, openRun), 1);
+    EXPECT_EQ(progress.update(UserProgressTableCompanion{}, openRun), 0);
+
+    const auto rows = progress.select({}, UserProgressTable::id.ascending());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].last_update_at_local, later);
+    EXPECT_EQ(rows[0].last_update_at_server, first);
+    EXPECT_EQ(rows[0].lesson_name, "Home row");
+    EXPECT_EQ(rows[1].last_update_at_local, first);
+    EXPECT_EQ(rows[2].last_update_at_local, first);
+}
+
+TEST_F(TableStatements, AutoIncrementNeverReusesAnIdAfterDeletion)
+{
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(progress.insert(run("12", "completed", std::nullopt)), i + 1);
+    EXPECT_EQ(progress.deleteWhere({}), 3);
+    EXPECT_EQ(progress.insert(run("12", "completed", std::nullopt)), 4);
+    EXPECT_EQ(progress.select()[0].id, 4);
+}
+
+TEST_F(TableStatements, DateTimesKeepWholeSecondsAndAbsentTimesStayAbsent)
+{
+    const QDateTime written(QDate(2024, 5, 1), QTime(10, 5, 30, 900));
+    progress.insert(run("12", "completed", written));
+    progress.insert(run("13", "completed", std::nullopt));
+
+    EXPECT_EQ(stored("SELECT last_update_at_local FROM user_progress_table WHERE id = 1"),
+              SqlValue(written.toSecsSinceEpoch()));
+    const auto rows = progress.select();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].last_update_at_local, QDateTime(QDate(2024, 5, 1), QTime(10, 5, 30)));
+    EXPECT_EQ(rows[0].toJson()["last_update_at_local"], written.toSecsSinceEpoch() * 1000);
+    EXPECT_EQ(rows[1].last_update_at_server, std::nullopt);
+    EXPECT_EQ(rows[1].last_update_at_local, std::nullopt);
+    EXPECT_TRUE(isSqlNull(stored("SELECT last_update_at_server FROM user_progress_table WHERE id = 2")));
+}
+
+TEST_F(TableStatements, MappingReadsPrefixedLabelsOnlyWhenAskedTo)
+{
+    tasks.insert(task("9", 1, true));
+    const ResultRow plain = connection.query("SELECT * FROM task_table").at(0);
+    ResultRow prefixed;
+    for (auto it = plain.begin(); it != plain.end(); ++it)
+        prefixed.insert("t." + it.key(), it.value());
+
+    const TaskTableData row = tasks.select().at(0);
+    EXPECT_TRUE(row.reinforcementApplicable);
+    EXPECT_EQ(TaskTableTable::map(prefixed, QString("t")), row);
+    EXPECT_EQ(TaskTableTable::map(plain), row);
+    EXPECT_THROW(TaskTableTable::map(prefixed), RowMappingError);
+}
+
+TEST_F(TableStatements, TheRangeCheckRefusesOtherBooleanValues)
+{
+    EXPECT_THROW(connection.execute("INSERT INTO task_table VALUES ('9', '40', 1, 2, 0, '', '', '', '', '', '', '', "
+                                    "'MR');"),
+                 SqliteError);
+    EXPECT_TRUE(tasks.select().empty());
+}
+
+TEST(TableReads, AStoredValueThatCannotBecomeItsFieldFailsTheWholeRead)
+{
+    // A file written by other means, whose table lacks the NOT NULL constraints.
+    const std::vector<QString> badNumbers{"NULL", "'abc'"};
+    for (const QString& number : badNumbers) {
+        QTemporaryDir folder;
+        SqliteConnection connection(folder.filePath("lax.db"));
+        QString lax = SubLessonTableTable::createStatement();
+        lax.remove(" NOT NULL");
+        connection.execute(lax);
+        connection.execute("INSERT INTO sub_lesson_table VALUES ('1', '2', '3', 4, '', '', '', '', '', '', '', '', "
+                           "'', '', 'MR');");
+        connection.execute("INSERT INTO sub_lesson_table VALUES ('1', '2', '3', " + number +
+                           ", '', '', '', '', '', '', '', '', '', '', 'MR');");
+        EXPECT_THROW(SubLessonTableTable(connection).select(), RowMappingError) << number.toStdString();
+    }
+}
+
+TEST(SqliteConnectionTransaction, CommitsOnReturnAndRollsBackOnThrow)
+{
+    QTemporaryDir folder;
+    SqliteConnection connection(folder.filePath("tables.db"));
+    connection.execute(UserProgressTableTable::createStatement());
+    const UserProgressTableTable progress(connection);
+
+    EXPECT_THROW(connection.transaction([&] {
+        progress.insert(run("12", "completed", std::nullopt));
+        progress.insert(UserProgressTableCompanion{});
+    }),
+                 InvalidDataError);
+    EXPECT_TRUE(progress.select().empty());
+
+    connection.transaction([&] { progress.insert(run("12", "completed", std::nullopt)); });
+    EXPECT_EQ(progress.select().size(), 1u);
+
+    EXPECT_EQ(connection.userVersion(), 0);
+    connection.setUserVersion(2);
+    EXPECT_EQ(connection.userVersion(), 2);
+}
+
+}  // namespace
