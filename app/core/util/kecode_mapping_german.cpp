@@ -43,20 +43,10 @@ const TextTable& keyCodeByLabelTable()
 {
     static const TextTable table = [] {
         TextTable labels{
-            {u"Escape"_s, u"4294967323"_s},
-            {u"auto"_s, u"4294967305"_s}, {u"tab"_s, u"4294967305"_s},
-            {u"Backspace"_s, u"4294967304"_s}, {u"BackSpace"_s, u"4294967304"_s},
-            {u"backspace"_s, u"4294967304"_s},
-            {u"CAPS LOCK"_s, u"4294967556"_s},
-            {u"Enter"_s, u"4294967309"_s}, {u"enter"_s, u"4294967309"_s},
-            {u"LeftShift"_s, u"8589934850"_s}, {u"RightShift"_s, u"8589934851"_s},
-            {u"Control"_s, u"8589934848"_s}, {u"Strg"_s, u"8589934848"_s},
-            {u"control"_s, u"8589934849"_s}, {u"strg"_s, u"8589934849"_s},
+            {u"tab"_s, u"4294967305"_s},
+            {u"Strg"_s, u"8589934848"_s},
+            {u"strg"_s, u"8589934849"_s},
             {u"Space"_s, u"458796"_s}, {u"space"_s, u"458796"_s},
-            {u"LeftArrow"_s, u"4294968066"_s},
-            {u"RightArrow"_s, u"4294968067"_s}, {u"rightarrow"_s, u"4294968067"_s},
-            {u"DownArrow"_s, u"4294968065"_s}, {u"UpArrow"_s, u"4294968068"_s},
-            {u"Delete"_s, u"4294967423"_s}, {u"delete"_s, u"4294967423"_s},
             {u"'"_s, u"S458801"_s}, {u"apostrophe"_s, u"S458801"_s},
             {u"comma"_s, u"458806"_s}, {u"Comma"_s, u"458806"_s},
             {u"semicolon"_s, u"S458806"_s},
@@ -64,7 +54,7 @@ const TextTable& keyCodeByLabelTable()
             // The shifted Ü key is written with two blanks after the ampersand.
             {u"Shift &  Ü"_s, u"S458799"_s}, {u"shift &  Ü"_s, u"S458799"_s},
         };
-        keycode_tables::addFunctionKeyNames(labels, u"F"_s);
+        labels.insert(keycode_tables::specialKeyNames());
         const TextTable& characters = characterTable();
         for (auto entry = characters.cbegin(); entry != characters.cend(); ++entry) {
             const QString& character = entry.value();
@@ -84,21 +74,12 @@ const TextTable& keyCodeByLowerCaseNameTable()
 {
     static const TextTable table = [] {
         TextTable names{
-            {u"downarrow"_s, u"4294968065"_s}, {u"uparrow"_s, u"4294968068"_s},
-            {u"leftarrow"_s, u"4294968066"_s}, {u"rightarrow"_s, u"4294968067"_s},
-            {u"enter"_s, u"4294967309"_s},
             {u"space"_s, u"458796"_s},
-            {u"escape"_s, u"4294967323"_s},
-            {u"leftshift"_s, u"8589934850"_s}, {u"rightshift"_s, u"8589934851"_s},
-            {u"backspace"_s, u"4294967304"_s},
-            {u"delete"_s, u"4294967423"_s},
             {u"control"_s, u"8589934848"_s}, {u"strg"_s, u"8589934848"_s},
-            {u"caps lock"_s, u"4294967556"_s}, {u"capslock"_s, u"4294967556"_s},
             {u"semicolon"_s, u"S458806"_s},
             {u"apostrophe"_s, u"S458801"_s},
-            {u"tab"_s, u"4294967305"_s},
         };
-        keycode_tables::addFunctionKeyNames(names, u"f"_s);
+        names.insert(keycode_tables::lowerCaseSpecialKeyNames());
         return names;
     }();
     return table;

@@ -9,7 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace tavrinex {
 namespace {
 
-using keycode_tables::addFunctionKeyNames;
 using keycode_tables::functionKeyCodes;
 
 KeyGroupTable keyGroupsForEnglishTable()
@@ -123,23 +122,13 @@ const TextTable& specialKeyCodeByNameTable()
 {
     static const TextTable table = [] {
         TextTable names{
-            {u"Escape"_s, u"4294967323"_s},
-            {u"Delete"_s, u"4294967423"_s}, {u"delete"_s, u"4294967423"_s},
-            {u"Backspace"_s, u"4294967304"_s}, {u"BackSpace"_s, u"4294967304"_s},
-            {u"backspace"_s, u"4294967304"_s},
-            {u"tab"_s, u"4294967305"_s}, {u"Tab"_s, u"4294967305"_s}, {u"auto"_s, u"4294967305"_s},
-            {u"CAPS LOCK"_s, u"4294967556"_s}, {u"caps lock"_s, u"4294967556"_s},
+            {u"tab"_s, u"4294967305"_s}, {u"Tab"_s, u"4294967305"_s},
+            {u"caps lock"_s, u"4294967556"_s},
             {u"BackSlash"_s, u"92"_s}, {u"backslash"_s, u"92"_s}, {u"back slash"_s, u"92"_s},
-            {u"Enter"_s, u"4294967309"_s}, {u"enter"_s, u"4294967309"_s},
-            {u"LeftShift"_s, u"8589934850"_s}, {u"Left Shift"_s, u"8589934850"_s},
-            {u"RightShift"_s, u"8589934851"_s}, {u"Right Shift"_s, u"8589934851"_s},
-            {u"Control"_s, u"8589934848"_s}, {u"control"_s, u"8589934849"_s},
-            {u"DownArrow"_s, u"4294968065"_s}, {u"UpArrow"_s, u"4294968068"_s},
-            {u"LeftArrow"_s, u"4294968066"_s},
-            {u"RightArrow"_s, u"4294968067"_s}, {u"rightarrow"_s, u"4294968067"_s},
+            {u"Left Shift"_s, u"8589934850"_s}, {u"Right Shift"_s, u"8589934851"_s},
             {u"Space"_s, u"32"_s}, {u"space"_s, u"32"_s},
         };
-        addFunctionKeyNames(names, u"F"_s);
+        names.insert(keycode_tables::specialKeyNames());
         return names;
     }();
     return table;
@@ -149,22 +138,13 @@ const TextTable& keyCodeByLowerCaseNameTable()
 {
     static const TextTable table = [] {
         TextTable names{
-            {u"downarrow"_s, u"4294968065"_s}, {u"uparrow"_s, u"4294968068"_s},
-            {u"leftarrow"_s, u"4294968066"_s}, {u"rightarrow"_s, u"4294968067"_s},
-            {u"enter"_s, u"4294967309"_s},
             {u"space"_s, u"32"_s},
-            {u"escape"_s, u"4294967323"_s},
-            {u"leftshift"_s, u"8589934850"_s}, {u"rightshift"_s, u"8589934851"_s},
-            {u"backspace"_s, u"4294967304"_s},
-            {u"delete"_s, u"4294967423"_s},
             {u"control"_s, u"8589934848"_s},
-            {u"caps lock"_s, u"4294967556"_s}, {u"capslock"_s, u"4294967556"_s},
             {u"semicolon"_s, u"59"_s},
             {u"apostrophe"_s, u"34"_s},
             {u"backslash"_s, u"92"_s},
-            {u"tab"_s, u"4294967305"_s},
         };
-        addFunctionKeyNames(names, u"f"_s);
+        names.insert(keycode_tables::lowerCaseSpecialKeyNames());
         return names;
     }();
     return table;
@@ -220,6 +200,49 @@ void addFunctionKeyNames(TextTable& names, const QString& prefix)
     const QStringList keys = functionKeyCodes();
     for (qsizetype i = 0; i < keys.size(); ++i)
         names.insert(prefix + QString::number(i + 1), keys[i]);
+}
+
+const TextTable& specialKeyNames()
+{
+    static const TextTable table = [] {
+        TextTable names{
+            {u"Escape"_s, u"4294967323"_s},
+            {u"auto"_s, u"4294967305"_s},
+            {u"Backspace"_s, u"4294967304"_s}, {u"BackSpace"_s, u"4294967304"_s},
+            {u"backspace"_s, u"4294967304"_s},
+            {u"CAPS LOCK"_s, u"4294967556"_s},
+            {u"Enter"_s, u"4294967309"_s}, {u"enter"_s, u"4294967309"_s},
+            {u"LeftShift"_s, u"8589934850"_s}, {u"RightShift"_s, u"8589934851"_s},
+            {u"Control"_s, u"8589934848"_s}, {u"control"_s, u"8589934849"_s},
+            {u"DownArrow"_s, u"4294968065"_s}, {u"UpArrow"_s, u"4294968068"_s},
+            {u"LeftArrow"_s, u"4294968066"_s},
+            {u"RightArrow"_s, u"4294968067"_s}, {u"rightarrow"_s, u"4294968067"_s},
+            {u"Delete"_s, u"4294967423"_s}, {u"delete"_s, u"4294967423"_s},
+        };
+        addFunctionKeyNames(names, u"F"_s);
+        return names;
+    }();
+    return table;
+}
+
+const TextTable& lowerCaseSpecialKeyNames()
+{
+    static const TextTable table = [] {
+        TextTable names{
+            {u"downarrow"_s, u"4294968065"_s}, {u"uparrow"_s, u"4294968068"_s},
+            {u"leftarrow"_s, u"4294968066"_s}, {u"rightarrow"_s, u"4294968067"_s},
+            {u"enter"_s, u"4294967309"_s},
+            {u"escape"_s, u"4294967323"_s},
+            {u"leftshift"_s, u"8589934850"_s}, {u"rightshift"_s, u"8589934851"_s},
+            {u"backspace"_s, u"4294967304"_s},
+            {u"delete"_s, u"4294967423"_s},
+            {u"caps lock"_s, u"4294967556"_s}, {u"capslock"_s, u"4294967556"_s},
+            {u"tab"_s, u"4294967305"_s},
+        };
+        addFunctionKeyNames(names, u"f"_s);
+        return names;
+    }();
+    return table;
 }
 
 QHash<QString, std::optional<QString>> specialKeyLabels(const QString& spaceWithShift)

@@ -136,11 +136,8 @@ const TextTable& keyCodeByLabel()
             {u"shift & चंद्रबिंदू"_s, u"S120"_s},
             {u"Shift & भ"_s, u"S121"_s}, {u"shift & भ"_s, u"S121"_s},
         };
+        // Names, besides those of the special keys.
         const TextTable names{
-            {u"auto"_s, u"4294967305"_s},
-            {u"DownArrow"_s, u"4294968065"_s},
-            {u"Enter"_s, u"4294967309"_s}, {u"enter"_s, u"4294967309"_s},
-            {u"UpArrow"_s, u"4294968068"_s},
             {u"आ की मात्रा"_s, u"101"_s}, {u"काना"_s, u"101"_s},
             {u"छोटी इ की मात्रा"_s, u"102"_s}, {u"पहिली वेलांटी"_s, u"102"_s},
             {u"बडी ई"_s, u"114"_s}, {u"बडी ई की मात्रा"_s, u"114"_s}, {u"दुसरी वेलांटी"_s, u"114"_s},
@@ -159,38 +156,16 @@ const TextTable& keyCodeByLabel()
             {u"Space"_s, u"32"_s}, {u"space"_s, u"32"_s},
             {u"विसर्ग"_s, u"45"_s},
             {u"ऋकार"_s, u"61"_s}, {u"रुकार"_s, u"61"_s},
-            {u"Escape"_s, u"4294967323"_s},
             {u"अल्पविराम"_s, u"44"_s}, {u"कॉमा"_s, u"44"_s}, {u"comma"_s, u"44"_s},
             {u"Comma"_s, u"44"_s},
             {u"पूर्णविराम"_s, u"46"_s}, {u"full stop"_s, u"46"_s}, {u"Full Stop"_s, u"46"_s},
             {u"हलंत"_s, u"100"_s},
-            {u"LeftShift"_s, u"8589934850"_s},
-            {u"RightShift"_s, u"8589934851"_s},
-            {u"Backspace"_s, u"4294967304"_s}, {u"BackSpace"_s, u"4294967304"_s},
-            {u"backspace"_s, u"4294967304"_s},
-            {u"LeftArrow"_s, u"4294968066"_s},
-            {u"RightArrow"_s, u"4294968067"_s}, {u"rightarrow"_s, u"4294968067"_s},
-            {u"Delete"_s, u"4294967423"_s}, {u"delete"_s, u"4294967423"_s},
-            {u"F1"_s, u"4294969345"_s},
-            {u"F2"_s, u"4294969346"_s},
-            {u"F3"_s, u"4294969347"_s},
-            {u"F4"_s, u"4294969348"_s},
-            {u"F5"_s, u"4294969349"_s},
-            {u"F6"_s, u"4294969350"_s},
-            {u"F7"_s, u"4294969351"_s},
-            {u"F8"_s, u"4294969352"_s},
-            {u"F9"_s, u"4294969353"_s},
-            {u"F10"_s, u"4294969354"_s},
-            {u"F11"_s, u"4294969355"_s},
-            {u"F12"_s, u"4294969356"_s},
-            {u"Control"_s, u"8589934848"_s},
-            {u"control"_s, u"8589934849"_s},
             {u"BackSlash"_s, u"92"_s}, {u"backslash"_s, u"92"_s}, {u"back slash"_s, u"92"_s},
-            {u"CAPS LOCK"_s, u"4294967556"_s},
             {u"semicolon"_s, u"59"_s},
         };
         labels.insert(devanagariShiftLabels);
         labels.insert(names);
+        labels.insert(specialKeyNames());
         return labels;
     }();
     return table;
