@@ -3,6 +3,7 @@
 namespace tavrinex {
 
 class Clock;
+class Keyboard;
 class Scheduler;
 
 // The platform services the host hands the application when it starts it. The host creates
@@ -10,6 +11,7 @@ class Scheduler;
 struct PlatformServices {
     Scheduler* scheduler = nullptr;
     Clock* clock = nullptr;
+    Keyboard* keyboard = nullptr;
 };
 
 }  // namespace tavrinex

@@ -8,6 +8,7 @@ QtApplicationHost::QtApplicationHost(QWidget& rootView) : rootView_(rootView)
 {
     services_.scheduler = &scheduler_;
     services_.clock = &clock_;
+    services_.keyboard = &keyboard_;
 }
 
 QtApplicationHost::~QtApplicationHost() { application_.reset(); }

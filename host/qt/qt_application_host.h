@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/platform_services.h"
+#include "platform/qt_keyboard.h"
 #include "platform/qt_scheduler.h"
 
 #include <QWidget>
@@ -38,6 +39,7 @@ private:
     QWidget& rootView_;
     QtScheduler scheduler_;
     SystemClock clock_;
+    QtKeyboard keyboard_;
     PlatformServices services_;
     std::vector<std::string> registeredPlugins_;
     std::unique_ptr<Application> application_;
