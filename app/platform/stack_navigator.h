@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/navigator.h"
+
+#include <QPointer>
+
+#include <vector>
+
+class QStackedLayout;
+
+namespace tavrinex {
+
+// Navigator that shows its routes inside one container widget: the top page fills it, and
+// dialogs lie over the page below them. The shown route gets the keyboard focus, so the screen
+// reader announces it.
+class StackNavigator final : public Navigator {
+public:
+    explicit StackNavigator(QWidget& container);
+    ~StackNavigator() override;
+
+    void push(Route route) override;
+    void pushForResult(Route route, ResultCallback onResult) override;
+    void pushReplacement(Route route) override;
+    void pushAsOnlyRoute(Route route) override;
+    void pop(const QVariant& result = {}) override;
+    void popUntil(const QString& routeName) override;
+
+    int depth() const override { return static_cast<int>(entries_.size()); }
+    QStringList routeNames() const override;
+    QWidget* topWidget() const override;
+
+private:
+    struct Entry {
+        QString name;
+        Route::Kind kind;
+        QPointer<QWidget> widget;
+        ResultCallback onResult;
+    };
+
+    void add(Route route, ResultCallback onResult);
+    void removeTop(const QVariant& result);
+    void showTop();
+
+    QWidget& container_;
+    QStackedLayout* layout_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace tavrinex
