@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/app_error.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace tavrinex {
+
+// One request of a server call. Headers go out in the order they were set.
+struct HttpRequest {
+    QByteArray method = "GET";
+    QString path;  // under "/api/v2/", with its query as written
+    QList<QPair<QByteArray, QByteArray>> headers;
+    std::optional<QByteArray> body;
+
+    // Replaces a header of the same name (compared without case) or adds it at the end.
+    void setHeader(const QByteArray& name, const QByteArray& value);
+    std::optional<QByteArray> header(const QByteArray& name) const;
+};
+
+// The server's answer. `data` is the decoded body when its content type is JSON (null when the
+// body is empty), else the body's text.
+struct HttpAnswer {
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+    nlohmann::ordered_json data;
+};
+
+// A request the HTTP client could not complete.
+class HttpClientFailure : public AppError {
+public:
+    enum class Kind {
+        ConnectionError,  // the server could not be reached
+        NetworkError,     // the connection broke or the answer was not valid HTTP
+        BadResponse,      // a status outside 200 to 299; the answer is attached
+        Other,            // TLS failures, an answer marked JSON that cannot be decoded, ...
+    };
+
+    HttpClientFailure(Kind kind, QString message, std::optional<HttpAnswer> answer = std::nullopt)
+        : AppError(std::move(message)), kind_(kind), answer_(std::move(answer))
+    {
+    }
+
+    Kind kind() const { return kind_; }
+    const std::optional<HttpAnswer>& answer() const { return answer_; }
+
+private:
+    Kind kind_;
+    std::optional<HttpAnswer> answer_;
+};
+
+}  // namespace tavrinex

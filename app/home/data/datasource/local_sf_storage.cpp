@@ -1,0 +1,164 @@
+#include "home/data/datasource/local_sf_storage.h"
+
+#include "platform/app_error.h"
+#include "platform/diagnostic_log.h"
+#include "platform/preferences_store.h"
+#include "platform/protected_store.h"
+
+namespace tavrinex {
+namespace {
+
+const QString userIdKey = QStringLiteral("user_id_client_release_2");
+const QString userObjectKey = QStringLiteral("user_object");
+const QString accessTokenKey = QStringLiteral("access_token");
+const QString fcmTokenKey = QStringLiteral("fcm_token");
+const QString fontSizeKey = QStringLiteral("font_size_client_release_2");
+const QString foregroundColorKey = QStringLiteral("foreground_color_client_release_2");
+const QString backgroundColorKey = QStringLiteral("background_color_client_release_2");
+const QString deleteKeyRowKey = QStringLiteral("delete_key_row_position_client_release_2");
+const QString backslashKeyRowKey = QStringLiteral("backslash_key_row_position_client_release_2");
+const QString courseLanguageKey = QStringLiteral("current_course_language_client_release_2");
+// Protected entry of the user object's "pin", kept as the member's JSON text.
+const QString pinSecret = QStringLiteral("user_object.pin");
+
+constexpr double defaultFontSize = 26.0;
+
+PreferencesStore& preferences() { return sharedPreferencesStore(); }
+ProtectedStore& secrets() { return sharedProtectedStore(); }
+
+const nlohmann::ordered_json& member(const nlohmann::ordered_json& object, const char* name)
+{
+    static const nlohmann::ordered_json absent;
+    if (!object.is_object())
+        return absent;
+    const auto found = object.find(name);
+    return found == object.end() ? absent : *found;
+}
+
+QString reinforcementKey(const char* prefix, const QString& courseLanguage)
+{
+    return QLatin1String(prefix) + courseLanguage.trimmed().toLower();
+}
+
+QString listText(const std::optional<QStringList>& list)
+{
+    return list ? QLatin1Char('[') + list->join(QStringLiteral(", ")) + QLatin1Char(']') : QStringLiteral("null");
+}
+
+}  // namespace
+
+bool LocalSfStorage::isUserSessionLive() const { return preferences().contains(userIdKey); }
+
+std::optional<std::int64_t> LocalSfStorage::fetchCurrentActiveUserId() const { return preferences().getInt(userIdKey); }
+
+bool LocalSfStorage::createUserSession(const nlohmann::ordered_json& loginAnswer)
+{
+    const auto& user = member(member(loginAnswer, "data"), "user");
+    storeUserObject(user);
+    const auto& id = member(user, "id");
+    if (!id.is_number_integer())
+        throw AppError(QStringLiteral("The login answer carries no integer user id"));
+    preferences().set(userIdKey, id.get<std::int64_t>());
+    return true;
+}
+
+void LocalSfStorage::updateUserData(const nlohmann::ordered_json& editProfileAnswer)
+{
+    storeUserObject(member(member(editProfileAnswer, "data"), "user"));
+}
+
+void LocalSfStorage::storeUserObject(const nlohmann::ordered_json& user)
+{
+    auto withoutPin = user;
+    const auto pin = member(user, "pin");
+    const bool hasPin = user.is_object() && user.contains("pin");
+    if (hasPin)
+        withoutPin.erase("pin");
+    preferences().set(userObjectKey, QString::fromStdString(withoutPin.dump()));
+    if (hasPin)
+        secrets().write(pinSecret, QString::fromStdString(pin.dump()));
+    else
+        secrets().remove(pinSecret);
+}
+
+std::optional<QString> LocalSfStorage::getUserObject() const
+{
+    const auto stored = preferences().getString(userObjectKey);
+    if (!stored)
+        return std::nullopt;
+    const auto pin = secrets().read(pinSecret);
+    auto user = nlohmann::ordered_json::parse(stored->toStdString(), nullptr, false);
+    if (!pin || !user.is_object())
+        return stored;
+    user["pin"] = nlohmann::ordered_json::parse(pin->toStdString(), nullptr, false);
+    return QString::fromStdString(user.dump());
+}
+
+bool LocalSfStorage::terminateUserSession()
+{
+    preferences().remove(userObjectKey);
+    secrets().remove(pinSecret);
+    secrets().remove(accessTokenKey);
+    preferences().remove(fcmTokenKey);
+    preferences().remove(userIdKey);
+    return true;
+}
+
+std::optional<QString> LocalSfStorage::getAccessToken() const { return secrets().read(accessTokenKey); }
+void LocalSfStorage::setAccessToken(const QString& token) { secrets().write(accessTokenKey, token); }
+void LocalSfStorage::setFcmToken(const QString& token) { preferences().set(fcmTokenKey, token); }
+
+std::optional<QString> LocalSfStorage::getCurrentCourseLanguage() const { return preferences().getString(courseLanguageKey); }
+void LocalSfStorage::changeCourseLanguage(const QString& courseLanguage) { preferences().set(courseLanguageKey, courseLanguage); }
+
+std::optional<double> LocalSfStorage::getFontSize() const { return preferences().getDouble(fontSizeKey); }
+void LocalSfStorage::setFontSize(double size) { preferences().set(fontSizeKey, size); }
+std::optional<QString> LocalSfStorage::getForegroundColor() const { return preferences().getString(foregroundColorKey); }
+void LocalSfStorage::setForegroundColor(const QString& colorName) { preferences().set(foregroundColorKey, colorName); }
+std::optional<QString> LocalSfStorage::getBackgroundColor() const { return preferences().getString(backgroundColorKey); }
+void LocalSfStorage::setBackgroundColor(const QString& colorName) { preferences().set(backgroundColorKey, colorName); }
+
+void LocalSfStorage::setThemeIfEmpty()
+{
+    auto& store = preferences();
+    if (store.contains(fontSizeKey) && store.contains(foregroundColorKey) && store.contains(backgroundColorKey))
+        return;
+    setFontSize(defaultFontSize);
+    setForegroundColor(QStringLiteral("black"));
+    setBackgroundColor(QStringLiteral("white"));
+}
+
+std::optional<std::int64_t> LocalSfStorage::getDeleteKeyRowPosition() const { return preferences().getInt(deleteKeyRowKey); }
+std::optional<std::int64_t> LocalSfStorage::getBackSlashKeyRowPosition() const { return preferences().getInt(backslashKeyRowKey); }
+
+void LocalSfStorage::setDubiousKeys(std::int64_t backslashKeyRow, std::int64_t deleteKeyRow)
+{
+    preferences().set(deleteKeyRowKey, deleteKeyRow);
+    preferences().set(backslashKeyRowKey, backslashKeyRow);
+}
+
+void LocalSfStorage::saveReinforcementData(const QString& courseLanguage, const ReinforcementLists& lists)
+{
+    auto& store = preferences();
+    store.set(reinforcementKey("initial_text", courseLanguage), lists.initialText);
+    store.set(reinforcementKey("final_text", courseLanguage), lists.finalText);
+    store.set(reinforcementKey("initial_audio", courseLanguage), lists.initialAudio);
+    store.set(reinforcementKey("final_audio", courseLanguage), lists.finalAudio);
+}
+
+ReinforcementLists LocalSfStorage::loadReinforcementData(const QString& courseLanguage) const
+{
+    const auto& store = preferences();
+    const auto initialText = store.getStringList(reinforcementKey("initial_text", courseLanguage));
+    const auto finalText = store.getStringList(reinforcementKey("final_text", courseLanguage));
+    const auto initialAudio = store.getStringList(reinforcementKey("initial_audio", courseLanguage));
+    const auto finalAudio = store.getStringList(reinforcementKey("final_audio", courseLanguage));
+    logDeveloper(QStringLiteral("Initial text is ") + listText(initialText));
+    logDeveloper(QStringLiteral("Final text is ") + listText(finalText));
+    logDeveloper(QStringLiteral("Initial Audio is ") + listText(initialAudio));
+    logDeveloper(QStringLiteral("Final Audio is ") + listText(finalAudio));
+    return {initialText.value_or(QStringList()), finalText.value_or(QStringList()),
+            initialAudio.value_or(QStringList()), finalAudio.value_or(QStringList())};
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+
+namespace tavrinex {
+
+// The four reinforcement lists of one course language.
+struct ReinforcementLists {
+    QStringList initialText;
+    QStringList finalText;
+    QStringList initialAudio;
+    QStringList finalAudio;
+
+    bool operator==(const ReinforcementLists&) const = default;
+};
+
+// The preferences: who is signed in, the session's secrets, the course language, the display
+// theme, the dubious-key rows and the reinforcement lists. Create one wherever needed; all
+// instances share the process-wide stores, and every call is safe from a background worker.
+// The user's PIN and the access token rest in the protected store, never in the preferences.
+class LocalSfStorage {
+public:
+    bool isUserSessionLive() const;
+    std::optional<std::int64_t> fetchCurrentActiveUserId() const;
+    // Stores `data.user` of the login answer and its integer `id`; throws AppError when the id
+    // is missing or not an integer (the user object is written by then).
+    bool createUserSession(const nlohmann::ordered_json& loginAnswer);
+    void updateUserData(const nlohmann::ordered_json& editProfileAnswer);
+    // The user object as JSON text with its "pin"; none when nobody is stored.
+    std::optional<QString> getUserObject() const;
+    bool terminateUserSession();
+
+    std::optional<QString> getAccessToken() const;
+    void setAccessToken(const QString& token);
+    void setFcmToken(const QString& token);
+
+    std::optional<QString> getCurrentCourseLanguage() const;
+    void changeCourseLanguage(const QString& courseLanguage);
+
+    std::optional<double> getFontSize() const;
+    void setFontSize(double size);
+    std::optional<QString> getForegroundColor() const;
+    void setForegroundColor(const QString& colorName);
+    std::optional<QString> getBackgroundColor() const;
+    void setBackgroundColor(const QString& colorName);
+    void setThemeIfEmpty();
+
+    std::optional<std::int64_t> getDeleteKeyRowPosition() const;
+    std::optional<std::int64_t> getBackSlashKeyRowPosition() const;
+    void setDubiousKeys(std::int64_t backslashKeyRow, std::int64_t deleteKeyRow);
+
+    void saveReinforcementData(const QString& courseLanguage, const ReinforcementLists& lists);
+    // Absent lists read as empty; logs the four stored values.
+    ReinforcementLists loadReinforcementData(const QString& courseLanguage) const;
+
+private:
+    void storeUserObject(const nlohmann::ordered_json& user);
+};
+
+}  // namespace tavrinex

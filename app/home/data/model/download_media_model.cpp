@@ -1,0 +1,12 @@
+#include "home/data/model/download_media_model.h"
+
+#include "home/data/model/json_fields.h"
+
+namespace tavrinex {
+
+DownloadMediaModel DownloadMediaModel::fromJson(const nlohmann::ordered_json& answer)
+{
+    return {.zipFile = JsonFields(answer).text("zip_file", std::nullopt)};
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,93 @@
+#include "platform/keychain_protected_store.h"
+
+#include <qt6keychain/keychain.h>
+
+#include <future>
+
+namespace tavrinex {
+
+struct KeychainProtectedStore::JobResult {
+    QKeychain::Error error = QKeychain::NoError;
+    QString errorText;
+    QString text;
+};
+
+namespace {
+
+template <typename Job>
+Job* makeJob(const QString& service, const QString& name)
+{
+    auto* job = new Job(service);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(name);
+    return job;
+}
+
+}  // namespace
+
+KeychainProtectedStore::KeychainProtectedStore(QString service) : service_(std::move(service)), context_(new QObject)
+{
+    context_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
+    thread_.start();
+}
+
+KeychainProtectedStore::~KeychainProtectedStore()
+{
+    thread_.quit();
+    thread_.wait();
+}
+
+KeychainProtectedStore::JobResult KeychainProtectedStore::runOnStoreThread(
+    const std::function<void(std::function<void(JobResult)>)>& startJob)
+{
+    auto promise = std::make_shared<std::promise<JobResult>>();
+    auto answer = promise->get_future();
+    QMetaObject::invokeMethod(context_, [startJob, promise] {
+        startJob([promise](JobResult result) { promise->set_value(std::move(result)); });
+    });
+    JobResult result = answer.get();
+    if (result.error != QKeychain::NoError && result.error != QKeychain::EntryNotFound)
+        throw ProtectedStoreUnavailable(result.errorText);
+    return result;
+}
+
+std::optional<QString> KeychainProtectedStore::read(const QString& name)
+{
+    const JobResult result = runOnStoreThread([this, name](auto finish) {
+        auto* job = makeJob<QKeychain::ReadPasswordJob>(service_, name);
+        QObject::connect(job, &QKeychain::Job::finished, job, [job, finish] {
+            finish({job->error(), job->errorString(), job->textData()});
+        });
+        job->start();
+    });
+    if (result.error == QKeychain::EntryNotFound)
+        return std::nullopt;
+    return result.text;
+}
+
+void KeychainProtectedStore::write(const QString& name, const QString& value)
+{
+    runOnStoreThread([this, name, value](auto finish) {
+        auto* job = makeJob<QKeychain::WritePasswordJob>(service_, name);
+        job->setTextData(value);
+        QObject::connect(job, &QKeychain::Job::finished, job, [job, finish] {
+            finish({job->error(), job->errorString(), {}});
+        });
+        job->start();
+    });
+}
+
+void KeychainProtectedStore::remove(const QString& name)
+{
+    runOnStoreThread([this, name](auto finish) {
+        auto* job = makeJob<QKeychain::DeletePasswordJob>(service_, name);
+        QObject::connect(job, &QKeychain::Job::finished, job, [job, finish] {
+            finish({job->error(), job->errorString(), {}});
+        });
+        job->start();
+    });
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,93 @@
+#include "platform/qsettings_preferences_store.h"
+
+#include "platform/app_error.h"
+
+#include <QSettings>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace tavrinex {
+namespace {
+
+std::string encode(const PreferenceValue& value)
+{
+    return std::visit(
+        [](const auto& item) -> std::string {
+            using Item = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<Item, QString>) {
+                return nlohmann::json(item.toStdString()).dump();
+            } else if constexpr (std::is_same_v<Item, QStringList>) {
+                auto list = nlohmann::json::array();
+                for (const auto& text : item)
+                    list.push_back(text.toStdString());
+                return list.dump();
+            } else {
+                return nlohmann::json(item).dump();
+            }
+        },
+        value);
+}
+
+PreferenceValue decode(const QString& key, const QString& stored)
+{
+    const auto json = nlohmann::json::parse(stored.toStdString(), nullptr, false);
+    if (json.is_string())
+        return QString::fromStdString(json.get<std::string>());
+    if (json.is_number_integer())
+        return json.get<std::int64_t>();
+    if (json.is_number_float())
+        return json.get<double>();
+    if (json.is_array() && std::all_of(json.begin(), json.end(), [](const auto& item) { return item.is_string(); })) {
+        QStringList list;
+        for (const auto& item : json)
+            list << QString::fromStdString(item.template get<std::string>());
+        return list;
+    }
+    throw AppError(QStringLiteral("The preference %1 holds no value we can read").arg(key));
+}
+
+void throwOnError(const QSettings& settings)
+{
+    if (settings.status() != QSettings::NoError)
+        throw AppError(QStringLiteral("The preferences file %1 cannot be written").arg(settings.fileName()));
+}
+
+}  // namespace
+
+QSettingsPreferencesStore::QSettingsPreferencesStore(QString filePath) : filePath_(std::move(filePath)) {}
+
+// QSettings objects on one file share their data within the process and are safe on any
+// thread, so every call opens its own.
+std::optional<PreferenceValue> QSettingsPreferencesStore::read(const QString& key) const
+{
+    const QSettings settings(filePath_, QSettings::IniFormat);
+    const QVariant stored = settings.value(key);
+    if (!stored.isValid())
+        return std::nullopt;
+    return decode(key, stored.toString());
+}
+
+bool QSettingsPreferencesStore::contains(const QString& key) const
+{
+    return QSettings(filePath_, QSettings::IniFormat).contains(key);
+}
+
+void QSettingsPreferencesStore::set(const QString& key, const PreferenceValue& value)
+{
+    QSettings settings(filePath_, QSettings::IniFormat);
+    settings.setValue(key, QString::fromStdString(encode(value)));
+    settings.sync();
+    throwOnError(settings);
+}
+
+void QSettingsPreferencesStore::remove(const QString& key)
+{
+    QSettings settings(filePath_, QSettings::IniFormat);
+    settings.remove(key);
+    settings.sync();
+    throwOnError(settings);
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/preferences_store.h"
+
+namespace tavrinex {
+
+// Preferences in an INI file through QSettings. Each value is kept as its JSON text, so its kind
+// (text, integer, double, list of texts) survives a restart. Every write is flushed to the file
+// before it returns.
+class QSettingsPreferencesStore final : public PreferencesStore {
+public:
+    explicit QSettingsPreferencesStore(QString filePath);
+
+    bool contains(const QString& key) const override;
+    std::optional<PreferenceValue> read(const QString& key) const override;
+    void set(const QString& key, const PreferenceValue& value) override;
+    void remove(const QString& key) override;
+
+private:
+    QString filePath_;
+};
+
+}  // namespace tavrinex

@@ -1,0 +1,72 @@
+#include "platform/qsettings_preferences_store.h"
+
+#include "platform/app_error.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace tavrinex {
+namespace {
+
+class QSettingsPreferencesStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString file = folder.filePath(QStringLiteral("preferences.ini"));
+};
+
+TEST_F(QSettingsPreferencesStoreTest, EveryKindOfValueComesBackWithItsKind)
+{
+    const std::pair<const char*, PreferenceValue> cases[] = {
+        {"text", QStringLiteral("x, y = \"z\"")},
+        {"digits as text", QStringLiteral("26")},
+        {"integer", std::int64_t{5}},
+        {"whole double", 26.0},
+        {"double", 1.25},
+        {"empty list", QStringList{}},
+        {"one-item list", QStringList{"a"}},
+        {"list", QStringList{"a,b", "", "c"}},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        QSettingsPreferencesStore(file).set(QString::fromLatin1(key), value);
+        const QSettingsPreferencesStore reopened(file);
+        EXPECT_TRUE(reopened.contains(QString::fromLatin1(key)));
+        EXPECT_EQ(reopened.read(QString::fromLatin1(key)), value);
+    }
+}
+
+TEST_F(QSettingsPreferencesStoreTest, AbsentRemovedAndMistypedValues)
+{
+    QSettingsPreferencesStore store(file);
+    EXPECT_EQ(store.getString(QStringLiteral("missing")), std::nullopt);
+
+    store.set(QStringLiteral("size"), 26.0);
+    EXPECT_THROW(store.getInt(QStringLiteral("size")), AppError);
+    EXPECT_THROW(store.getStringList(QStringLiteral("size")), AppError);
+
+    store.remove(QStringLiteral("size"));
+    EXPECT_FALSE(store.contains(QStringLiteral("size")));
+    EXPECT_EQ(store.getDouble(QStringLiteral("size")), std::nullopt);
+}
+
+TEST_F(QSettingsPreferencesStoreTest, WritesFromSeveralThreadsAllLand)
+{
+    std::vector<std::thread> writers;
+    for (int index = 0; index < 8; ++index) {
+        writers.emplace_back([this, index] {
+            QSettingsPreferencesStore(file).set(QStringLiteral("key%1").arg(index), std::int64_t{index});
+        });
+    }
+    for (auto& writer : writers)
+        writer.join();
+
+    for (int index = 0; index < 8; ++index)
+        EXPECT_EQ(QSettingsPreferencesStore(file).getInt(QStringLiteral("key%1").arg(index)), index);
+}
+
+}  // namespace
+}  // namespace tavrinex

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/util/server_settings.h"
+#include "fake_server/fake_server.h"
+
+namespace tavrinex::testing {
+
+// The API key the tests' fake servers expect.
+inline constexpr const char* testApiKey = "0123456789abcdef0123456789abcdef";
+
+// The fake server of this test program, started on first use, with the shared HTTP client
+// (DioHandler::shared) set up to call it. Tests reset it before use.
+fake::FakeServer& sharedTestServer();
+
+inline ServerSettings settingsFor(const fake::FakeServer& server)
+{
+    return {QUrl(QString::fromStdString(server.baseUrl())), QString::fromLatin1(testApiKey)};
+}
+
+}  // namespace tavrinex::testing
