@@ -33,44 +33,37 @@ const nlohmann::ordered_json* JsonFields::find(const char* key, bool hasFallback
     return nullptr;
 }
 
-std::int64_t JsonFields::integer(const char* key, std::optional<std::int64_t> fallback) const
+template <typename T>
+T JsonFields::scalar(const char* key, const std::optional<T>& fallback, bool (nlohmann::ordered_json::*isKind)() const noexcept,
+                     const char* kindName) const
 {
     const auto* value = find(key, fallback.has_value());
     if (!value)
         return *fallback;
-    if (!value->is_number_integer())
-        throwWrongKind(key, "an integer");
-    return value->get<std::int64_t>();
+    if (!(value->*isKind)())
+        throwWrongKind(key, kindName);
+    return value->template get<T>();
+}
+
+std::int64_t JsonFields::integer(const char* key, std::optional<std::int64_t> fallback) const
+{
+    return scalar(key, fallback, &nlohmann::ordered_json::is_number_integer, "an integer");
 }
 
 double JsonFields::floating(const char* key, std::optional<double> fallback) const
 {
-    const auto* value = find(key, fallback.has_value());
-    if (!value)
-        return *fallback;
-    if (!value->is_number())
-        throwWrongKind(key, "a number");
-    return value->get<double>();
+    return scalar(key, fallback, &nlohmann::ordered_json::is_number, "a number");
 }
 
 bool JsonFields::flag(const char* key, std::optional<bool> fallback) const
 {
-    const auto* value = find(key, fallback.has_value());
-    if (!value)
-        return *fallback;
-    if (!value->is_boolean())
-        throwWrongKind(key, "true or false");
-    return value->get<bool>();
+    return scalar(key, fallback, &nlohmann::ordered_json::is_boolean, "true or false");
 }
 
 QString JsonFields::text(const char* key, std::optional<QString> fallback) const
 {
-    const auto* value = find(key, fallback.has_value());
-    if (!value)
-        return *fallback;
-    if (!value->is_string())
-        throwWrongKind(key, "a text");
-    return QString::fromStdString(value->get<std::string>());
+    const auto fallbackText = fallback ? std::optional(fallback->toStdString()) : std::nullopt;
+    return QString::fromStdString(scalar(key, fallbackText, &nlohmann::ordered_json::is_string, "a text"));
 }
 
 QStringList JsonFields::textList(const char* key) const

@@ -34,6 +34,9 @@ public:
     bool has(const char* key) const;
 
 private:
+    template <typename T>
+    T scalar(const char* key, const std::optional<T>& fallback, bool (nlohmann::ordered_json::*isKind)() const noexcept,
+             const char* kindName) const;
     // The member, or none when it is missing or null and a fallback exists.
     const nlohmann::ordered_json* find(const char* key, bool hasFallback) const;
 
