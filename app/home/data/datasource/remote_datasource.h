@@ -1,0 +1,27 @@
+#pragma once
+
+// HomeRemoteDatasource is both the local database and the server client. Other code reaches it
+// only through HomeRepository and the use cases. Its operations are implemented in several
+// files next to this one, one per area (remote_datasource_<area>.cpp); each area keeps its
+// declarations in its own section below.
+
+namespace tavrinex {
+
+class HomeRemoteDatasource {
+public:
+    // ---- Database object: one per thread of execution, connection opened at the first statement.
+
+    // ---- Lesson content queries.
+
+    // ---- Configuration loaders.
+
+    // ---- Progress store.
+
+    // ---- Session and account calls.
+
+    // ---- Content and version calls.
+
+    // ---- Progress, notification, support-request and certificate calls.
+};
+
+}  // namespace tavrinex
