@@ -11,6 +11,12 @@ class HomeRemoteDatasource {
 public:
     // ---- Database object: one per thread of execution, connection opened at the first statement.
 
+    // The calling thread's object, built on first use.
+    static HomeRemoteDatasource& instance();
+
+    HomeRemoteDatasource(const HomeRemoteDatasource&) = delete;
+    HomeRemoteDatasource& operator=(const HomeRemoteDatasource&) = delete;
+
     // ---- Lesson content queries.
 
     // ---- Configuration loaders.
@@ -22,6 +28,9 @@ public:
     // ---- Content and version calls.
 
     // ---- Progress, notification, support-request and certificate calls.
+
+private:
+    HomeRemoteDatasource() = default;
 };
 
 }  // namespace tavrinex
