@@ -4,8 +4,10 @@
 #include "core/database/sql_executor.h"
 #include "core/database/table_record.h"
 #include "core/database/table_sql.h"
+#include "platform/app_error.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <concepts>
 #include <optional>
@@ -42,6 +44,16 @@ public:
     }
 
     static QString createStatement() { return createTableStatement(aliasedName(), columns()); }
+
+    // The upgrade statement of one column, named by its SQL name; throws AppError for a name the
+    // table does not have.
+    static QString addColumnStatement(QStringView sqlName)
+    {
+        for (const ColumnDef& column : columns())
+            if (QString::fromUtf8(column.sqlName) == sqlName)
+                return ::tavrinex::addColumnStatement(aliasedName(), column);
+        throw AppError(QStringLiteral("Table \"%1\" has no column \"%2\"").arg(aliasedName(), sqlName));
+    }
 
     template <CompanionOf<Table> Companion>
     static IntegrityReport validateIntegrity(const Companion& record, bool isInserting = false)

@@ -61,6 +61,12 @@ QString createTableStatement(const QString& table, std::span<const ColumnDef> co
            declarations.join(QStringLiteral(", ")) + QStringLiteral(");");
 }
 
+QString addColumnStatement(const QString& table, const ColumnDef& column)
+{
+    return QStringLiteral("ALTER TABLE ") + quotedIdentifier(table) + QStringLiteral(" ADD COLUMN ") +
+           columnDeclaration(column) + u';';
+}
+
 QString selectStatement(const QString& table, const QString& condition, const QString& order)
 {
     return QStringLiteral("SELECT * FROM ") + quotedIdentifier(table) + whereClause(condition) +

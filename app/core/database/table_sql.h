@@ -17,6 +17,8 @@ QString quotedIdentifier(const QString& name);
 // "name" TYPE NOT NULL|NULL [extra constraint]
 QString columnDeclaration(const ColumnDef& column);
 QString createTableStatement(const QString& table, std::span<const ColumnDef> columns);
+// Appends one column to a table made by an older schema; the column is declared as on creation.
+QString addColumnStatement(const QString& table, const ColumnDef& column);
 
 // An empty condition or order leaves its clause out.
 QString selectStatement(const QString& table, const QString& condition, const QString& order);
