@@ -10,6 +10,14 @@ QString keyText(std::string_view key)
     return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
+// Integers are kept in 64 signed bits; the parser gives non-negative ones as unsigned.
+bool fitsInteger(const JsonValue& value)
+{
+    return value.is_number_integer() &&
+           (!value.is_number_unsigned() ||
+            value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()));
+}
+
 QString describe(const JsonValue* value)
 {
     if (value == nullptr)
@@ -20,8 +28,9 @@ QString describe(const JsonValue* value)
     case JsonValue::value_t::boolean:
         return QStringLiteral("a flag");
     case JsonValue::value_t::number_integer:
-    case JsonValue::value_t::number_unsigned:
         return QStringLiteral("an integer");
+    case JsonValue::value_t::number_unsigned:
+        return fitsInteger(*value) ? QStringLiteral("an integer") : QStringLiteral("an integer out of range");
     case JsonValue::value_t::number_float:
         return QStringLiteral("a real number");
     case JsonValue::value_t::string:
@@ -68,11 +77,8 @@ std::optional<qint64> JsonFields::integer(std::string_view key) const
     const JsonValue* value = member(key);
     if (isAbsent(value))
         return std::nullopt;
-    if (value->is_number_integer() && !value->is_number_unsigned())
-        return value->get<std::int64_t>();
-    if (value->is_number_unsigned() &&
-        value->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
-        return static_cast<qint64>(value->get<std::uint64_t>());
+    if (fitsInteger(*value))
+        return value->get<qint64>();
     failKind(key, "an integer or null", value);
 }
 
