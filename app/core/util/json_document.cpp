@@ -48,7 +48,7 @@ JsonValue parseJsonDocument(std::string_view text)
     checkNestingDepth(text);
     try {
         return JsonValue::parse(text.begin(), text.end());
-    } catch (const JsonValue::parse_error& error) {
+    } catch (const JsonValue::exception& error) {  // a syntax error or a number out of range
         throw AppError(QStringLiteral("Invalid JSON document: ") + QString::fromUtf8(error.what()));
     }
 }

@@ -4,7 +4,7 @@ namespace tavrinex::testing {
 
 JsonValue completeLessonsDocument()
 {
-    return parseJsonDocument(R"({
+    static const JsonValue document = parseJsonDocument(R"({
   "device_id": "device-1",
   "lessons": [{
     "id": 1, "number": 4, "name": "Home row", "info_quitting": "", "info_success": {"text": "Well done"},
@@ -35,11 +35,12 @@ JsonValue completeLessonsDocument()
           "info_success_audio": "ok.mp3"}]}]}],
     "published": true, "practice_only": false, "lesson_type_name": "Practice", "is_locked": true}]
 })");
+    return document;
 }
 
 JsonValue completeConfigurationDocument()
 {
-    return parseJsonDocument(R"({
+    static const JsonValue document = parseJsonDocument(R"({
   "characters": [{
     "id": 1, "character_type_id": 2, "english_character": "k", "uses_shift?": false, "hand": "Right",
     "finger": "Middle", "key_image_code": "k.png", "image_code": null, "symbol_code": 107,
@@ -105,6 +106,7 @@ JsonValue completeConfigurationDocument()
     "first_test_no_de": 9, "master_test_no_de": 19, "first_test_no_en_hi": 10, "master_test_no_en_hi": 20,
     "first_test_no_en_kn": null, "master_test_no_en_kn": 21}
 })");
+    return document;
 }
 
 JsonValue edited(JsonValue document, const std::vector<JsonEdit>& edits)
