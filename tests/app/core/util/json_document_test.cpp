@@ -1,5 +1,6 @@
 #include "core/util/json_document.h"
 
+#include "support/qstring_printer.h"
 #include "support/thrown_message.h"
 
 #include <gtest/gtest.h>

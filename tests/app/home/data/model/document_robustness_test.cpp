@@ -5,6 +5,7 @@
 
 #include "document_fixtures.h"
 #include "support/log_capture.h"
+#include "support/qstring_printer.h"
 #include "support/thrown_message.h"
 
 #include <gtest/gtest.h>
@@ -147,19 +148,28 @@ void decodeText(const DocumentKind& kind, const std::string& text, Outcomes& out
 
 constexpr int iterations = 800;
 
+// Decodes `iterations` texts that `mutatedText` makes, all from one seed.
+Outcomes runMutations(const DocumentKind& kind, std::uint32_t seed,
+                      const std::function<std::string(Mutator&)>& mutatedText)
+{
+    const testing::LogCapture quiet;
+    Mutator mutator(seed);
+    Outcomes outcomes;
+    for (int i = 0; i < iterations; ++i)
+        decodeText(kind, mutatedText(mutator), outcomes);
+    return outcomes;
+}
+
 TEST(DocumentRobustnessTest, MutatedDocumentsDecodeOrFailWithTheirError)
 {
     for (const DocumentKind& kind : documentKinds) {
         SCOPED_TRACE(kind.name);
-        const testing::LogCapture quiet;
-        Mutator mutator(20240611);
-        Outcomes outcomes;
-        for (int i = 0; i < iterations; ++i) {
+        const Outcomes outcomes = runMutations(kind, 20240611, [&](Mutator& mutator) {
             JsonValue document = kind.fixture();
             for (std::size_t n = 1 + mutator.below(3); n > 0; --n)
                 mutator.mutateTree(document);
-            decodeText(kind, document.dump(), outcomes);
-        }
+            return document.dump();
+        });
         // Both paths must be exercised, or the mutations are too weak to mean anything.
         EXPECT_GT(outcomes.decoded, iterations / 10);
         EXPECT_GT(outcomes.failed, iterations / 10);
@@ -170,16 +180,13 @@ TEST(DocumentRobustnessTest, MutatedTextParsesOrFailsWithTheirError)
 {
     for (const DocumentKind& kind : documentKinds) {
         SCOPED_TRACE(kind.name);
-        const testing::LogCapture quiet;
-        Mutator mutator(7);
-        Outcomes outcomes;
         const std::string original = kind.fixture().dump();
-        for (int i = 0; i < iterations; ++i) {
+        const Outcomes outcomes = runMutations(kind, 7, [&](Mutator& mutator) {
             std::string text = original;
             for (std::size_t n = 1 + mutator.below(4); n > 0; --n)
                 mutator.mutateText(text);
-            decodeText(kind, text, outcomes);
-        }
+            return text;
+        });
         EXPECT_GT(outcomes.failed, iterations / 2);
     }
 }

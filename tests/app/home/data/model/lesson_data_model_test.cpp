@@ -2,6 +2,7 @@
 
 #include "document_fixtures.h"
 #include "support/log_capture.h"
+#include "support/qstring_printer.h"
 #include "support/thrown_message.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "home/data/model/othermaster_data_model.h"
 
 #include "document_fixtures.h"
+#include "support/qstring_printer.h"
 #include "support/thrown_message.h"
 
 #include <gtest/gtest.h>
