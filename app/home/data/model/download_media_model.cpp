@@ -6,7 +6,7 @@ namespace tavrinex {
 
 DownloadMediaModel DownloadMediaModel::fromJson(const nlohmann::ordered_json& answer)
 {
-    return {.zipFile = JsonFields(answer).text("zip_file", std::nullopt)};
+    return {.zipFile = required(JsonFields(answer).text("zip_file"), "zip_file")};
 }
 
 }  // namespace tavrinex

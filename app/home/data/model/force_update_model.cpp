@@ -7,7 +7,8 @@ namespace tavrinex {
 ForceUpdateModel ForceUpdateModel::fromJson(const nlohmann::ordered_json& entry)
 {
     const JsonFields fields(entry);
-    return {.version = fields.text("version", std::nullopt), .forceUpdate = fields.flag("force_update", std::nullopt)};
+    return {.version = required(fields.text("version"), "version"),
+            .forceUpdate = required(fields.flag("force_update"), "force_update")};
 }
 
 }  // namespace tavrinex

@@ -1,99 +1,155 @@
 #include "home/data/model/json_fields.h"
 
-#include "platform/app_error.h"
+#include <limits>
 
 namespace tavrinex {
 namespace {
 
-[[noreturn]] void throwWrongKind(const char* key, const char* kind)
+QString keyText(std::string_view key)
 {
-    throw AppError(QStringLiteral("The member \"%1\" is not %2").arg(QLatin1String(key), QLatin1String(kind)));
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
+
+// Integers are kept in 64 signed bits; the parser gives non-negative ones as unsigned.
+bool fitsInteger(const JsonValue& value)
+{
+    return value.is_number_integer() &&
+           (!value.is_number_unsigned() ||
+            value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()));
+}
+
+QString describe(const JsonValue* value)
+{
+    if (value == nullptr)
+        return QStringLiteral("nothing");
+    switch (value->type()) {
+    case JsonValue::value_t::null:
+        return QStringLiteral("null");
+    case JsonValue::value_t::boolean:
+        return QStringLiteral("a flag");
+    case JsonValue::value_t::number_integer:
+        return QStringLiteral("an integer");
+    case JsonValue::value_t::number_unsigned:
+        return fitsInteger(*value) ? QStringLiteral("an integer") : QStringLiteral("an integer out of range");
+    case JsonValue::value_t::number_float:
+        return QStringLiteral("a real number");
+    case JsonValue::value_t::string:
+        return QStringLiteral("a text");
+    case JsonValue::value_t::array:
+        return QStringLiteral("an array");
+    case JsonValue::value_t::object:
+        return QStringLiteral("an object");
+    default:
+        return QStringLiteral("a value of another kind");
+    }
+}
+
+[[noreturn]] void failKind(std::string_view key, const char* expected, const JsonValue* found)
+{
+    throw AppError(u'"' + keyText(key) + QStringLiteral("\": expected ") + QLatin1StringView(expected) +
+                   QStringLiteral(", found ") + describe(found));
+}
+
+bool isAbsent(const JsonValue* value) { return value == nullptr || value->is_null(); }
 
 }  // namespace
 
-JsonFields::JsonFields(const nlohmann::ordered_json& object) : object_(object)
+JsonFields::JsonFields(const JsonValue& value) : object_(value)
 {
-    if (!object_.is_object())
-        throw AppError(QStringLiteral("Expected a JSON object"));
+    if (!value.is_object())
+        throw AppError(QStringLiteral("expected an object, found ") + describe(&value));
 }
 
-bool JsonFields::has(const char* key) const
+const JsonValue* JsonFields::member(std::string_view key) const
 {
     const auto found = object_.find(key);
-    return found != object_.end() && !found->is_null();
+    return found == object_.end() ? nullptr : &*found;
 }
 
-const nlohmann::ordered_json* JsonFields::find(const char* key, bool hasFallback) const
+const JsonValue& JsonFields::nullValue()
 {
-    if (has(key))
-        return &object_.at(key);
-    if (!hasFallback)
-        throw AppError(QStringLiteral("The required member \"%1\" is missing").arg(QLatin1String(key)));
-    return nullptr;
+    static const JsonValue null;
+    return null;
 }
 
-template <typename T>
-T JsonFields::scalar(const char* key, const std::optional<T>& fallback, bool (nlohmann::ordered_json::*isKind)() const noexcept,
-                     const char* kindName) const
+std::optional<qint64> JsonFields::integer(std::string_view key) const
 {
-    const auto* value = find(key, fallback.has_value());
-    if (!value)
-        return *fallback;
-    if (!(value->*isKind)())
-        throwWrongKind(key, kindName);
-    return value->template get<T>();
+    const JsonValue* value = member(key);
+    if (isAbsent(value))
+        return std::nullopt;
+    if (fitsInteger(*value))
+        return value->get<qint64>();
+    failKind(key, "an integer or null", value);
 }
 
-std::int64_t JsonFields::integer(const char* key, std::optional<std::int64_t> fallback) const
+std::optional<QString> JsonFields::text(std::string_view key) const
 {
-    return scalar(key, fallback, &nlohmann::ordered_json::is_number_integer, "an integer");
+    const JsonValue* value = member(key);
+    if (isAbsent(value))
+        return std::nullopt;
+    if (!value->is_string())
+        failKind(key, "a text or null", value);
+    return QString::fromStdString(value->get_ref<const std::string&>());
 }
 
-double JsonFields::floating(const char* key, std::optional<double> fallback) const
+std::optional<bool> JsonFields::flag(std::string_view key) const
 {
-    return scalar(key, fallback, &nlohmann::ordered_json::is_number, "a number");
+    const JsonValue* value = member(key);
+    if (isAbsent(value))
+        return std::nullopt;
+    if (!value->is_boolean())
+        failKind(key, "true, false or null", value);
+    return value->get<bool>();
 }
 
-bool JsonFields::flag(const char* key, std::optional<bool> fallback) const
+std::optional<double> JsonFields::floating(std::string_view key) const
 {
-    return scalar(key, fallback, &nlohmann::ordered_json::is_boolean, "true or false");
+    const JsonValue* value = member(key);
+    if (isAbsent(value))
+        return std::nullopt;
+    if (!value->is_number())
+        failKind(key, "a number or null", value);
+    return value->get<double>();
 }
 
-QString JsonFields::text(const char* key, std::optional<QString> fallback) const
+QStringList JsonFields::textList(std::string_view key) const
 {
-    const auto fallbackText = fallback ? std::optional(fallback->toStdString()) : std::nullopt;
-    return QString::fromStdString(scalar(key, fallbackText, &nlohmann::ordered_json::is_string, "a text"));
-}
-
-QStringList JsonFields::textList(const char* key) const
-{
-    QStringList list;
-    for (const auto& item : array(key)) {
-        if (!item.is_string())
-            throwWrongKind(key, "a list of texts");
-        list << QString::fromStdString(item.get<std::string>());
+    QStringList texts;
+    for (const JsonValue& element : array(key)) {
+        if (!element.is_string())
+            failKind(key, "an array of texts", &element);
+        texts << QString::fromStdString(element.get_ref<const std::string&>());
     }
-    return list;
+    return texts;
 }
 
-const nlohmann::ordered_json& JsonFields::array(const char* key) const
+bool JsonFields::has(std::string_view key) const { return !isAbsent(member(key)); }
+
+JsonValue JsonFields::any(std::string_view key) const
 {
-    const auto* value = find(key, false);
-    if (!value->is_array())
-        throwWrongKind(key, "a list");
+    const JsonValue* value = member(key);
+    return value != nullptr ? *value : nullValue();
+}
+
+const JsonValue& JsonFields::array(std::string_view key) const
+{
+    const JsonValue* value = member(key);
+    if (value == nullptr || !value->is_array())
+        failKind(key, "an array", value);
     return *value;
 }
 
-DateTime JsonFields::dateTime(const char* key, const QString& fallbackText) const
+const JsonValue& JsonFields::objectMember(std::string_view key) const
 {
-    return parseIsoDateTime(text(key, fallbackText));
+    const JsonValue* value = member(key);
+    if (value == nullptr || !value->is_object())
+        failKind(key, "an object", value);
+    return *value;
 }
 
-nlohmann::ordered_json JsonFields::any(const char* key, const nlohmann::ordered_json& fallback) const
+void JsonFields::failUnknownText(std::string_view key)
 {
-    const auto* value = find(key, true);
-    return value ? *value : fallback;
+    throw AppError(u'"' + keyText(key) + QStringLiteral("\": not one of the known texts"));
 }
 
 }  // namespace tavrinex

@@ -1,46 +1,124 @@
 #pragma once
 
-#include "core/util/date_time.h"
+#include "core/util/enum_values.h"
+#include "core/util/json_document.h"
+#include "platform/app_error.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <nlohmann/json.hpp>
-
-#include <cstdint>
+#include <exception>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace tavrinex {
 
-// Reads the members of one decoded JSON object by kind. A missing or null member gives the
-// fallback; without a fallback the member is required. A missing required member or a value
-// of another kind throws AppError; a date text that cannot be parsed throws FormatError.
-// Integers must be written without a decimal point; floating-point members take any number.
+// Reads the members of one JSON object by the value kinds of the server's documents. A member
+// that is missing reads like one that holds null. Every wrong kind throws AppError naming the key.
+//
+// A nested record type `Model` offers `static Model fromJson(const JsonValue&)` and names the
+// domain record it extends as `Model::Entity`; lists and nested objects are handed out as those
+// domain records.
 class JsonFields {
 public:
-    explicit JsonFields(const nlohmann::ordered_json& object);
+    // Throws unless `value` is an object.
+    explicit JsonFields(const JsonValue& value);
 
-    std::int64_t integer(const char* key, std::optional<std::int64_t> fallback) const;
-    double floating(const char* key, std::optional<double> fallback) const;
-    bool flag(const char* key, std::optional<bool> fallback) const;
-    QString text(const char* key, std::optional<QString> fallback) const;
-    QStringList textList(const char* key) const;
-    DateTime dateTime(const char* key, const QString& fallbackText) const;
-    // The member as it comes, whatever its kind.
-    nlohmann::ordered_json any(const char* key, const nlohmann::ordered_json& fallback) const;
-    // A required member that is a JSON array.
-    const nlohmann::ordered_json& array(const char* key) const;
+    // A JSON integer or null; anything else fails.
+    std::optional<qint64> integer(std::string_view key) const;
+    // A JSON string or null.
+    std::optional<QString> text(std::string_view key) const;
+    // true, false or null.
+    std::optional<bool> flag(std::string_view key) const;
+    // Any JSON number or null.
+    std::optional<double> floating(std::string_view key) const;
+    // An array of texts; the member must be present.
+    QStringList textList(std::string_view key) const;
     // Whether the member is present and not null.
-    bool has(const char* key) const;
+    bool has(std::string_view key) const;
+    // The value as it comes; null when missing.
+    JsonValue any(std::string_view key) const;
+    // The member must be an array; its elements are not looked at.
+    const JsonValue& array(std::string_view key) const;
+
+    // A text that the table knows gives its value; anything else, missing included, gives none.
+    template <typename E>
+    std::optional<E> enumeration(std::string_view key, const EnumValues<E>& values) const
+    {
+        const JsonValue* value = member(key);
+        if (value == nullptr || !value->is_string())
+            return std::nullopt;
+        return values.find(QString::fromStdString(value->get_ref<const std::string&>()));
+    }
+
+    // As enumeration, but a value the table does not know fails.
+    template <typename E>
+    E requiredEnumeration(std::string_view key, const EnumValues<E>& values) const
+    {
+        if (const std::optional<E> found = enumeration(key, values))
+            return *found;
+        failUnknownText(key);
+    }
+
+    // The member must be an array; each element is decoded as a `Model`, in document order.
+    template <typename Model>
+    std::vector<typename Model::Entity> list(std::string_view key) const
+    {
+        const JsonValue& elements = array(key);
+        std::vector<typename Model::Entity> records;
+        records.reserve(elements.size());
+        for (const JsonValue& element : elements)
+            records.push_back(Model::fromJson(element));
+        return records;
+    }
+
+    // The member must be an object, decoded as a `Model`.
+    template <typename Model>
+    typename Model::Entity object(std::string_view key) const
+    {
+        return Model::fromJson(objectMember(key));
+    }
+
+    // The member, or null when missing, handed to `Model` to decide what a missing value means.
+    template <typename Model>
+    typename Model::Entity optionalObject(std::string_view key) const
+    {
+        const JsonValue* value = member(key);
+        return Model::fromJson(value != nullptr ? *value : nullValue());
+    }
 
 private:
-    template <typename T>
-    T scalar(const char* key, const std::optional<T>& fallback, bool (nlohmann::ordered_json::*isKind)() const noexcept,
-             const char* kindName) const;
-    // The member, or none when it is missing or null and a fallback exists.
-    const nlohmann::ordered_json* find(const char* key, bool hasFallback) const;
+    const JsonValue* member(std::string_view key) const;
+    const JsonValue& objectMember(std::string_view key) const;
+    static const JsonValue& nullValue();
+    [[noreturn]] static void failUnknownText(std::string_view key);
 
-    const nlohmann::ordered_json& object_;
+    const JsonValue& object_;
 };
+
+// The value of a member that must be present and not null.
+template <typename T>
+T required(std::optional<T> value, std::string_view key)
+{
+    if (!value)
+        throw AppError(QStringLiteral("The required member \"%1\" is missing")
+                           .arg(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))));
+    return std::move(*value);
+}
+
+// Runs `decode`; any failure inside it comes out as an AppError whose text is `prefix` followed
+// by the failure's own text.
+template <typename Decode>
+auto decodeWithErrorPrefix(const QString& prefix, Decode&& decode) -> decltype(decode())
+{
+    try {
+        return decode();
+    } catch (const AppError& error) {
+        throw AppError(prefix + error.message());
+    } catch (const std::exception& error) {
+        throw AppError(prefix + QString::fromUtf8(error.what()));
+    }
+}
 
 }  // namespace tavrinex

@@ -1,55 +1,43 @@
 #include "home/data/model/user_progress_model.h"
 
+#include "core/util/date_time.h"
 #include "home/data/model/json_fields.h"
-#include "platform/app_error.h"
-
-#include <exception>
 
 namespace tavrinex {
 namespace {
 
 const SystemClock systemClock;
 
-template <typename Read>
-auto rethrowingAsModelError(Read read)
-{
-    try {
-        return read();
-    } catch (const AppError& error) {
-        throw AppError(QStringLiteral("Exception occur in lesson_model in parsing json ") + error.message());
-    } catch (const std::exception& error) {
-        throw AppError(QStringLiteral("Exception occur in lesson_model in parsing json ") + QString::fromUtf8(error.what()));
-    }
-}
+const QString modelErrorPrefix = QStringLiteral("Exception occur in lesson_model in parsing json ");
 
 DateTime serverTimeOrNow(const JsonFields& fields, const Clock& clock)
 {
     if (!fields.has("last_update_at_server"))
         return DateTime{std::chrono::time_point_cast<std::chrono::microseconds>(clock.now()), false};
-    return fields.dateTime("last_update_at_server", QString()).toLocal();
+    return parseIsoDateTime(*fields.text("last_update_at_server")).toLocal();
 }
 
 }  // namespace
 
 UserProgressModel UserProgressModel::fromJson(const nlohmann::ordered_json& record, const Clock& clock)
 {
-    return rethrowingAsModelError([&] {
+    return decodeWithErrorPrefix(modelErrorPrefix, [&] {
         const JsonFields fields(record);
-        fields.integer("id", 0);
+        fields.integer("id");
         return UserProgressModel{
-            .lessonId = fields.integer("lesson_id", std::nullopt),
-            .lessonNumber = fields.integer("lesson_number", 0),
-            .lessonName = fields.text("lesson_name", QString()),
-            .languageCode = fields.text("language_code", QString()),
-            .status = fields.text("status", QString()),
-            .subLessonId = fields.integer("sub_lesson_id", std::nullopt),
+            .lessonId = required(fields.integer("lesson_id"), "lesson_id"),
+            .lessonNumber = fields.integer("lesson_number").value_or(0),
+            .lessonName = fields.text("lesson_name").value_or(QString()),
+            .languageCode = fields.text("language_code").value_or(QString()),
+            .status = fields.text("status").value_or(QString()),
+            .subLessonId = required(fields.integer("sub_lesson_id"), "sub_lesson_id"),
             .lastUpdateAtServer = serverTimeOrNow(fields, clock),
             .lastUpdateAtLocal = serverTimeOrNow(fields, clock),
-            .lessonCompleted = fields.flag("lesson_completed", false),
-            .attemptCount = fields.integer("attempt_count", 0),
-            .score = fields.floating("score", 0.0),
-            .accuracy = fields.floating("accuracy", 0.0),
-            .speed = fields.floating("speed", 0.0),
+            .lessonCompleted = fields.flag("lesson_completed").value_or(false),
+            .attemptCount = fields.integer("attempt_count").value_or(0),
+            .score = fields.floating("score").value_or(0.0),
+            .accuracy = fields.floating("accuracy").value_or(0.0),
+            .speed = fields.floating("speed").value_or(0.0),
         };
     });
 }
@@ -62,12 +50,12 @@ UserProgressModel UserProgressModel::fromJson(const nlohmann::ordered_json& reco
 UserLessonProgressStatusListModel UserLessonProgressStatusListModel::fromJson(const nlohmann::ordered_json& page,
                                                                               const Clock& clock)
 {
-    return rethrowingAsModelError([&] {
+    return decodeWithErrorPrefix(modelErrorPrefix, [&] {
         const JsonFields fields(page);
         UserLessonProgressStatusListModel model;
         for (const auto& record : fields.array("user_progress_trackings"))
             model.userProgressTrackings << UserProgressModel::fromJson(record, clock);
-        model.totalCount = fields.integer("total_count", 0);
+        model.totalCount = fields.integer("total_count").value_or(0);
         return model;
     });
 }

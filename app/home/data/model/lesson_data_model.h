@@ -1,0 +1,22 @@
+#pragma once
+
+#include "home/data/model/json_model.h"
+#include "home/domain/entity/lesson_model_base_entity.h"
+
+namespace tavrinex::lesson_data_model {
+
+// Decoders of the lessons document. Each record's failure, nested ones included, comes out as
+// an AppError whose text starts "Exception occur in <record> in parsing json " and ends with the
+// text of the first fault, so one bad sub-task fails the whole document.
+
+// A missing or null object gives a Types with empty id and name.
+TAVRINEX_JSON_MODEL(Types, TypeBaseEntity);
+TAVRINEX_JSON_MODEL(Reinforcement, ReinforcementBaseEntity);
+TAVRINEX_JSON_MODEL(ReinforcementType, ReinforcementTypeBaseEntity);
+TAVRINEX_JSON_MODEL(SubTask, SubTaskBaseEntity);
+TAVRINEX_JSON_MODEL(Task, TaskBaseEntity);
+TAVRINEX_JSON_MODEL(SubLesson, SublessonBaseEntity);
+TAVRINEX_JSON_MODEL(Lesson, LessonBaseEntity);
+TAVRINEX_JSON_MODEL(LessonModel, LessonModelBaseEntity);
+
+}  // namespace tavrinex::lesson_data_model

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/util/enumerations.h"
+#include "core/util/json_document.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tavrinex {
+
+// The records of a course's lessons document. A field is empty where the document held null or
+// nothing; fields of JsonValue keep the value as it came.
+
+// A typed name: a sub-lesson's lesson type, a sub-task's character or expected-input type.
+struct TypeBaseEntity {
+    std::optional<qint64> id;
+    std::optional<LessonTypeName> name;
+};
+
+struct ReinforcementBaseEntity {
+    std::optional<qint64> id;
+    std::optional<QString> instruction;
+    std::optional<QString> instructionAudio;
+};
+
+struct ReinforcementTypeBaseEntity {
+    std::optional<ReinforcementTypeName> name;
+    std::vector<ReinforcementBaseEntity> reinforcements;
+};
+
+struct SubTaskBaseEntity {
+    std::optional<qint64> id;
+    std::optional<qint64> taskId;
+    std::optional<qint64> characterTypeId;
+    std::optional<qint64> expectedInputTypeId;
+    std::optional<qint64> number;
+    std::optional<qint64> startingCursorPos;
+    std::optional<qint64> expectedCursorPos;
+    std::optional<qint64> keystrokesCount;
+    std::optional<QString> instruction;
+    TypeBaseEntity characterType;
+    TypeBaseEntity expectedInputType;
+    std::optional<QString> expectedInput;
+    std::optional<TypingFeedbackSupplement> typingFeedbackSupplement;
+    std::optional<QString> infoSuccess;
+    std::optional<QString> instructionAudio;
+    std::optional<QString> feedbackAudio;
+    std::optional<QString> infoSuccessAudio;
+};
+
+struct TaskBaseEntity {
+    std::optional<qint64> id;
+    std::optional<qint64> subLessonId;
+    std::optional<qint64> number;
+    std::optional<bool> reinforcementApplicable;
+    std::optional<qint64> reinforcementCount;
+    std::optional<qint64> languageId;
+    std::optional<QString> instruction;
+    std::optional<QString> preloadedText;
+    std::optional<QString> instructionAudio;
+    JsonValue preloadedTextAudio;
+    std::vector<ReinforcementTypeBaseEntity> reinforcementTypes;
+    std::vector<SubTaskBaseEntity> subTasks;
+};
+
+struct SublessonBaseEntity {
+    std::optional<qint64> id;
+    std::optional<qint64> lessonId;
+    std::optional<qint64> lessonTypeId;
+    std::optional<qint64> number;
+    std::optional<QString> title;
+    TypeBaseEntity lessonType;
+    std::optional<QString> instruction;
+    std::optional<QString> infoSuccess;
+    JsonValue infoQuitting;
+    JsonValue titleAudio;
+    std::optional<QString> instructionAudio;
+    std::optional<QString> infoSuccessAudio;
+    JsonValue infoQuittingAudio;
+    std::vector<TaskBaseEntity> tasks;
+};
+
+struct LessonBaseEntity {
+    std::optional<qint64> id;
+    std::optional<qint64> number;
+    std::optional<QString> name;
+    // The document carries no times for a lesson.
+    std::optional<QDateTime> createdAt;
+    std::optional<QDateTime> updatedAt;
+    std::optional<InfoQuitting> infoQuitting;
+    JsonValue infoSuccess;
+    std::optional<QString> nameAudio;
+    std::optional<QString> infoQuittingAudio;
+    JsonValue infoSuccessAudio;
+    std::vector<SublessonBaseEntity> subLessons;
+    std::optional<bool> practiceOnly;
+    std::optional<QString> lessonTypeName;
+    bool isLocked = false;
+};
+
+struct LessonModelBaseEntity {
+    std::vector<LessonBaseEntity> lessons;
+};
+
+}  // namespace tavrinex
