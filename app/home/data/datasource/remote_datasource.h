@@ -5,7 +5,13 @@
 // files next to this one, one per area (remote_datasource_<area>.cpp); each area keeps its
 // declarations in its own section below.
 
+#include "core/database/sql_executor.h"
+
+#include <memory>
+
 namespace tavrinex {
+
+class SqliteConnection;
 
 class HomeRemoteDatasource {
 public:
@@ -16,6 +22,10 @@ public:
 
     HomeRemoteDatasource(const HomeRemoteDatasource&) = delete;
     HomeRemoteDatasource& operator=(const HomeRemoteDatasource&) = delete;
+    ~HomeRemoteDatasource();
+
+    // This thread's connection to the database file; it opens at the first statement.
+    SqlExecutor& database();
 
     // ---- Lesson content queries.
 
@@ -30,7 +40,10 @@ public:
     // ---- Progress, notification, support-request and certificate calls.
 
 private:
-    HomeRemoteDatasource() = default;
+    HomeRemoteDatasource();
+
+    class LazyConnection;
+    std::unique_ptr<LazyConnection> connection_;
 };
 
 }  // namespace tavrinex
