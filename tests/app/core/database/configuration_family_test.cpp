@@ -29,16 +29,17 @@ Companion missingValues()
     return record;
 }
 
-void change(QString& value) { value += u'x'; }
-void change(qint64& value) { ++value; }
-void change(bool& value) { value = !value; }
 template <typename T> void change(Value<T>& value) { value = std::nullopt; }
-template <typename T> void change(std::optional<T>& value)
+template <typename T> void change(T& value)
 {
-    if (value)
-        value.reset();
+    if constexpr (IsOptional<T>::value)
+        value = value ? T() : T(typename T::value_type());
+    else if constexpr (std::is_same_v<T, bool>)
+        value = !value;
+    else if constexpr (std::is_same_v<T, qint64>)
+        ++value;
     else
-        value = T();
+        value += u'x';
 }
 
 // The record with the field at `index` changed: another value, or null in an insert/update record.

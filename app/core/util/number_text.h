@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/app_error.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace tavrinex {
+
+// A text that was to be read as a number but is not one (the stored text "null" among them).
+class FormatError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// Settings and links are stored as decimal text. Blanks around the number are allowed.
+std::optional<qint64> decimalInteger(const QString& text);
+// Throw FormatError when the text is not a decimal integer, or not a decimal number.
+qint64 parseDecimalInteger(const QString& text);
+double parseDecimalNumber(const QString& text);
+
+}  // namespace tavrinex
