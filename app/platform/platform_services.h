@@ -2,14 +2,18 @@
 
 namespace tavrinex {
 
+class AudioPlayerFactory;
 class Clock;
 class Scheduler;
+class TextToSpeechFactory;
 
 // The platform services the host hands the application when it starts it. The host creates
 // them in its plugin registration order and releases them after the application.
 struct PlatformServices {
     Scheduler* scheduler = nullptr;
     Clock* clock = nullptr;
+    AudioPlayerFactory* audioPlayers = nullptr;
+    TextToSpeechFactory* speech = nullptr;
 };
 
 }  // namespace tavrinex

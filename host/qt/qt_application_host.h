@@ -3,8 +3,11 @@
 #include "../common/platform_plugins.h"
 
 #include "platform/clock.h"
+#include "platform/espeak_text_to_speech.h"
 #include "platform/platform_services.h"
 #include "platform/qt_scheduler.h"
+#include "platform/sdl_audio_output.h"
+#include "platform/sdl_audio_player.h"
 
 #include <QWidget>
 
@@ -31,6 +34,7 @@ public:
     void start();
 
     Scheduler& scheduler() { return scheduler_; }
+    const PlatformServices& services() const { return services_; }
     const std::vector<std::string>& registeredPlugins() const { return registeredPlugins_; }
 
 private:
@@ -38,6 +42,9 @@ private:
     QWidget& rootView_;
     QtScheduler scheduler_;
     SystemClock clock_;
+    std::unique_ptr<SdlAudioOutput> audioOutput_;
+    std::unique_ptr<SdlAudioPlayerFactory> audioPlayers_;
+    std::unique_ptr<EspeakTextToSpeechFactory> speech_;
     PlatformServices services_;
     std::vector<std::string> registeredPlugins_;
     std::unique_ptr<Application> application_;
