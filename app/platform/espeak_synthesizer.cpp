@@ -33,10 +33,7 @@ int collectSamples(short* wav, int count, espeak_EVENT* events)
 }  // namespace
 
 EspeakSynthesizer::EspeakSynthesizer(Scheduler& scheduler)
-    : scheduler_(scheduler), thread_(std::make_unique<WorkQueue>([this] {
-          if (sampleRate_ > 0)
-              espeak_Terminate();
-      }))
+    : scheduler_(scheduler), thread_(std::make_unique<WorkQueue>())
 {
 }
 
@@ -61,15 +58,17 @@ void EspeakSynthesizer::synthesize(SpeechRequest request, CancelFlag cancelled, 
     });
 }
 
-void EspeakSynthesizer::initialise()
+int EspeakSynthesizer::initialise()
 {
-    if (sampleRate_ != 0)
-        return;
-    sampleRate_ = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (sampleRate_ > 0)
-        espeak_SetSynthCallback(&collectSamples);
-    else
-        sampleRate_ = -1;
+    // The library is set up once for the process and never shut down: espeak-ng 1.51 hangs when
+    // it is terminated a second time. Only one synthesiser uses it at a time.
+    static const int processSampleRate = [] {
+        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (rate > 0)
+            espeak_SetSynthCallback(&collectSamples);
+        return rate;
+    }();
+    return processSampleRate;
 }
 
 void EspeakSynthesizer::selectVoice(const QString& language)
@@ -85,8 +84,8 @@ void EspeakSynthesizer::selectVoice(const QString& language)
 
 QByteArray EspeakSynthesizer::run(const SpeechRequest& request, const CancelFlag& cancelled)
 {
-    initialise();
-    if (sampleRate_ < 0)
+    const int sampleRate = initialise();
+    if (sampleRate <= 0)
         throw AppError(QStringLiteral("The speech engine cannot be started"));
     selectVoice(request.language);
     espeak_SetParameter(espeakRATE, request.parameters.wordsPerMinute, 0);
@@ -99,7 +98,7 @@ QByteArray EspeakSynthesizer::run(const SpeechRequest& request, const CancelFlag
                                              POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &collector);
     if (result != EE_OK)
         throw AppError(QStringLiteral("The text cannot be spoken"));
-    return collector.samples.empty() ? QByteArray() : encodeWav(collector.samples, sampleRate_);
+    return collector.samples.empty() ? QByteArray() : encodeWav(collector.samples, sampleRate);
 }
 
 }  // namespace tavrinex

@@ -41,12 +41,12 @@ public:
 
 private:
     // These run on the synthesis thread only.
-    void initialise();
+    // The library's sample rate; 0 or less when it cannot start.
+    static int initialise();
     void selectVoice(const QString& language);
     QByteArray run(const SpeechRequest& request, const CancelFlag& cancelled);
 
     Scheduler& scheduler_;
-    int sampleRate_ = 0;  // 0 until initialised, negative when the library failed
     std::set<QString> languagesWithoutVoice_;
     LifetimeGuard guard_;
     std::unique_ptr<WorkQueue> thread_;  // last: stopped before the members it uses go

@@ -4,7 +4,7 @@
 
 namespace tavrinex {
 
-WorkQueue::WorkQueue(Job atExit) : atExit_(std::move(atExit)), thread_([this] { run(); }) {}
+WorkQueue::WorkQueue() : thread_([this] { run(); }) {}
 
 WorkQueue::~WorkQueue()
 {
@@ -35,14 +35,12 @@ void WorkQueue::run()
             std::unique_lock lock(mutex_);
             wakeUp_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_)
-                break;
+                return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
         job();
     }
-    if (atExit_)
-        atExit_();
 }
 
 }  // namespace tavrinex

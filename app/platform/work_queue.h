@@ -9,13 +9,13 @@
 namespace tavrinex {
 
 // One background thread that runs jobs in the order given. Jobs report back to the UI thread
-// through Scheduler::post. Destroying the queue drops the jobs not yet started, waits for the
-// running one, then runs `atExit` on the thread (to release what the jobs set up there).
+// through Scheduler::post. Destroying the queue drops the jobs not yet started and waits for the
+// running one.
 class WorkQueue {
 public:
     using Job = std::function<void()>;
 
-    explicit WorkQueue(Job atExit = {});
+    WorkQueue();
     ~WorkQueue();
 
     WorkQueue(const WorkQueue&) = delete;
@@ -29,7 +29,6 @@ private:
     std::mutex mutex_;
     std::condition_variable wakeUp_;
     std::deque<Job> jobs_;
-    Job atExit_;
     bool stopping_ = false;
     std::thread thread_;
 };
