@@ -2,9 +2,11 @@
 
 namespace tavrinex {
 
+class AudioPlayerFactory;
 class Clock;
 class Keyboard;
 class Scheduler;
+class TextToSpeechFactory;
 
 // The platform services the host hands the application when it starts it. The host creates
 // them in its plugin registration order and releases them after the application.
@@ -12,6 +14,8 @@ struct PlatformServices {
     Scheduler* scheduler = nullptr;
     Clock* clock = nullptr;
     Keyboard* keyboard = nullptr;
+    AudioPlayerFactory* audioPlayers = nullptr;
+    TextToSpeechFactory* speech = nullptr;
 };
 
 }  // namespace tavrinex

@@ -19,6 +19,17 @@ void QtApplicationHost::start()
         application_ = std::make_unique<Application>(services_, rootView_);
 }
 
-void QtApplicationHost::registerPlugin(std::string_view pluginName) { registeredPlugins_.emplace_back(pluginName); }
+void QtApplicationHost::registerPlugin(std::string_view pluginName)
+{
+    registeredPlugins_.emplace_back(pluginName);
+    if (pluginName == "audio_player") {
+        audioOutput_ = std::make_unique<SdlAudioOutput>(scheduler_);
+        audioPlayers_ = std::make_unique<SdlAudioPlayerFactory>(*audioOutput_);
+        services_.audioPlayers = audioPlayers_.get();
+    } else if (pluginName == "text_to_speech") {
+        speech_ = std::make_unique<EspeakTextToSpeechFactory>(scheduler_, *audioPlayers_);
+        services_.speech = speech_.get();
+    }
+}
 
 }  // namespace tavrinex::host

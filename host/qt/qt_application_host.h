@@ -3,9 +3,12 @@
 #include "../common/platform_plugins.h"
 
 #include "platform/clock.h"
+#include "platform/espeak_text_to_speech.h"
 #include "platform/platform_services.h"
 #include "platform/qt_keyboard.h"
 #include "platform/qt_scheduler.h"
+#include "platform/sdl_audio_output.h"
+#include "platform/sdl_audio_player.h"
 
 #include <QWidget>
 
@@ -32,6 +35,7 @@ public:
     void start();
 
     Scheduler& scheduler() { return scheduler_; }
+    const PlatformServices& services() const { return services_; }
     const std::vector<std::string>& registeredPlugins() const { return registeredPlugins_; }
 
 private:
@@ -40,6 +44,9 @@ private:
     QtScheduler scheduler_;
     SystemClock clock_;
     QtKeyboard keyboard_;
+    std::unique_ptr<SdlAudioOutput> audioOutput_;
+    std::unique_ptr<SdlAudioPlayerFactory> audioPlayers_;
+    std::unique_ptr<EspeakTextToSpeechFactory> speech_;
     PlatformServices services_;
     std::vector<std::string> registeredPlugins_;
     std::unique_ptr<Application> application_;

@@ -26,6 +26,8 @@ TEST(QtEngineWindow, OpensTitledAtTheScaledPlaceAndShowsAfterTheFirstFrame)
     EXPECT_EQ(root->size(), QSize(1280, 720));
     EXPECT_EQ(window.applicationHost()->registeredPlugins(),
               std::vector<std::string>(kPlatformPluginOrder.begin(), kPlatformPluginOrder.end()));
+    EXPECT_NE(window.applicationHost()->services().audioPlayers, nullptr);
+    EXPECT_NE(window.applicationHost()->services().speech, nullptr);
 }
 
 }  // namespace

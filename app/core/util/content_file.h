@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace tavrinex {
+
+// Content paths are texts joined with backslashes; this is the form the file system takes.
+QString toFileSystemPath(const QString& path);
+
+// True for a bare file name: not empty, no separator, no drive, not "." or "..".
+bool isPlainFileName(const QString& fileName);
+
+// The whole file `fileName` inside `folder` (a folder path ending with a backslash). Names come
+// from downloaded content: one that is not a plain file name could reach outside the folder, so
+// it reads as a missing file (none).
+std::optional<QByteArray> readContentFile(const QString& folder, const QString& fileName);
+
+}  // namespace tavrinex

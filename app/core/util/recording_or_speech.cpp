@@ -1,0 +1,52 @@
+#include "core/util/recording_or_speech.h"
+
+#include "core/util/content_file.h"
+#include "platform/diagnostic_log.h"
+
+namespace tavrinex {
+
+namespace {
+
+void speakInstead(const std::weak_ptr<AudioPlayer>& player, const std::shared_ptr<TextToSpeech>& speech,
+                  const Prompt& prompt)
+{
+    const auto completePlayer = [player] {
+        const auto alive = player.lock();
+        if (alive && alive->state() != PlayerState::released)
+            alive->setPlayerState(PlayerState::completed);
+    };
+    speech->setCompletionHandler(completePlayer);
+    speech->setErrorHandler([completePlayer](const AppError& error) {
+        logDeveloper(QStringLiteral("Speech failed: ") + error.message());
+        completePlayer();
+    });
+    speech->setLanguage(prompt.speechLanguage);
+    speech->speak(prompt.text);
+}
+
+}  // namespace
+
+void playRecordingOrSpeak(const std::shared_ptr<AudioPlayer>& player, const std::shared_ptr<TextToSpeech>& speech,
+                          const Prompt& prompt)
+{
+    if (prompt.fileName.compare(QStringLiteral("null"), Qt::CaseInsensitive) == 0) {
+        speakInstead(player, speech, prompt);
+        return;
+    }
+    const std::optional<QByteArray> recording = readContentFile(prompt.folder, prompt.fileName);
+    if (!recording) {
+        logDeveloper(QStringLiteral("Recording missing: ") + prompt.fileName);
+        speakInstead(player, speech, prompt);
+        return;
+    }
+    std::weak_ptr<AudioPlayer> weakPlayer = player;
+    player->play(*recording, [weakPlayer, speech, prompt](const std::optional<AppError>& error) {
+        if (!error)
+            return;
+        logDeveloper(QStringLiteral("Recording cannot be played: ") + prompt.fileName + QStringLiteral(": ") +
+                     error->message());
+        speakInstead(weakPlayer, speech, prompt);
+    });
+}
+
+}  // namespace tavrinex
