@@ -5,8 +5,12 @@ namespace tavrinex {
 class AudioPlayerFactory;
 class Clock;
 class Keyboard;
+class PackageInfo;
 class Scheduler;
+class ScreenWakeLock;
 class TextToSpeechFactory;
+class UrlOpener;
+class WindowManager;
 
 // The platform services the host hands the application when it starts it. The host creates
 // them in its plugin registration order and releases them after the application.
@@ -16,6 +20,10 @@ struct PlatformServices {
     Keyboard* keyboard = nullptr;
     AudioPlayerFactory* audioPlayers = nullptr;
     TextToSpeechFactory* speech = nullptr;
+    WindowManager* windowManager = nullptr;
+    ScreenWakeLock* screenWakeLock = nullptr;
+    UrlOpener* urlOpener = nullptr;
+    PackageInfo* packageInfo = nullptr;
 };
 
 }  // namespace tavrinex

@@ -9,6 +9,8 @@ QtApplicationHost::QtApplicationHost(QWidget& rootView) : rootView_(rootView)
     services_.scheduler = &scheduler_;
     services_.clock = &clock_;
     services_.keyboard = &keyboard_;
+    services_.screenWakeLock = &screenWakeLock_;
+    services_.packageInfo = &packageInfo_;
 }
 
 QtApplicationHost::~QtApplicationHost() { application_.reset(); }
@@ -29,6 +31,12 @@ void QtApplicationHost::registerPlugin(std::string_view pluginName)
     } else if (pluginName == "text_to_speech") {
         speech_ = std::make_unique<EspeakTextToSpeechFactory>(scheduler_, *audioPlayers_);
         services_.speech = speech_.get();
+    } else if (pluginName == "url_launcher") {
+        urlOpener_ = std::make_unique<DesktopUrlOpener>();
+        services_.urlOpener = urlOpener_.get();
+    } else if (pluginName == "window_manager") {
+        windowManager_ = std::make_unique<QtWindowManager>(rootView_);
+        services_.windowManager = windowManager_.get();
     }
 }
 

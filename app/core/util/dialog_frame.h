@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/navigator.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QFrame;
+
+namespace tavrinex {
+
+// How a dialog sits over the screen: its surface colour and corners, its size as fractions of
+// the window (0 lets the content decide), where it is placed, and whether Escape closes it.
+struct DialogLook {
+    QColor background = Qt::transparent;
+    int cornerRadius = 0;
+    double widthFraction = 0.0;
+    double heightFraction = 0.0;
+    // Used instead of heightFraction while the window is taller than wide; below 0: the same.
+    double portraitHeightFraction = -1.0;
+    Qt::Alignment placement = Qt::AlignCenter;
+    bool dismissible = true;
+};
+
+// The route widget of every dialog: a barrier over the whole window holding the dialog's
+// surface with its content. The content's focus (its announcement field) is the dialog's, and
+// the content's window title is the dialog's accessible name.
+class DialogFrame final : public QWidget {
+public:
+    // `navigator` closes a dismissible dialog on Escape.
+    DialogFrame(std::unique_ptr<QWidget> content, DialogLook look, Navigator& navigator);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    DialogLook look_;
+    Navigator& navigator_;
+    QFrame* surface_;
+};
+
+// A dialog route whose content `buildContent` makes each time the route is built.
+Route dialogRoute(std::function<std::unique_ptr<QWidget>()> buildContent, DialogLook look, Navigator& navigator);
+
+}  // namespace tavrinex

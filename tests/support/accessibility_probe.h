@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAccessible>
+#include "support/qstring_printer.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <ostream>
+
+namespace tavrinex::testing {
+
+// What a screen reader learns about one element through Qt's accessibility interfaces.
+struct AccessibleElement {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    bool focused = false;
+
+    bool operator==(const AccessibleElement&) const = default;
+};
+
+inline void PrintTo(const AccessibleElement& element, std::ostream* out)
+{
+    *out << "{role 0x" << std::hex << element.role << std::dec << ", \"" << element.name.toStdString() << "\""
+         << (element.focused ? ", focused}" : "}");
+}
+
+inline AccessibleElement accessibleElement(QObject* object)
+{
+    QAccessibleInterface* element = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    if (!element)
+        return {};
+    return {element->role(), element->text(QAccessible::Name), element->state().focused != 0};
+}
+
+// The element that has the keyboard focus, as the screen reader would query it.
+inline AccessibleElement focusedElement() { return accessibleElement(QApplication::focusWidget()); }
+
+// The names of a widget's descendants that the screen reader can reach, in tree order.
+inline QStringList accessibleNamesWithin(QWidget* widget)
+{
+    QStringList names;
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        const QString name = accessibleElement(child).name;
+        if (!name.isEmpty() && child->isVisibleTo(widget))
+            names << name;
+    }
+    return names;
+}
+
+// Shows a window and makes it the active one, so it has a focused element.
+inline void showActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+}
+
+}  // namespace tavrinex::testing
