@@ -16,8 +16,10 @@ DialogFrame::DialogFrame(std::unique_ptr<QWidget> content, DialogLook look, Navi
     setAccessibleName(content->windowTitle());
 
     surface_->setObjectName(QStringLiteral("dialogSurface"));
+    const QString background =
+        look_.background.isValid() ? look_.background.name(QColor::HexArgb) : QStringLiteral("palette(window)");
     surface_->setStyleSheet(QStringLiteral("#dialogSurface { background-color: %1; border-radius: %2px; }")
-                                .arg(look_.background.name(QColor::HexArgb))
+                                .arg(background)
                                 .arg(look_.cornerRadius));
     auto* surfaceLayout = new QVBoxLayout(surface_);
     surfaceLayout->setContentsMargins(12, 12, 12, 12);

@@ -15,7 +15,8 @@ namespace tavrinex {
 // How a dialog sits over the screen: its surface colour and corners, its size as fractions of
 // the window (0 lets the content decide), where it is placed, and whether Escape closes it.
 struct DialogLook {
-    QColor background = Qt::transparent;
+    // No colour: the window colour of the theme.
+    QColor background;
     int cornerRadius = 0;
     double widthFraction = 0.0;
     double heightFraction = 0.0;

@@ -1,0 +1,29 @@
+#include "home/presentation/view/components/action_button.h"
+
+#include <QKeyEvent>
+
+namespace tavrinex {
+
+ActionButton::ActionButton(const QString& label, std::function<void()> onPressed, QWidget* parent)
+    : QPushButton(label, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet(QStringLiteral("QPushButton { border: 1px solid palette(mid); border-radius: 4px;"
+                                 " padding: 8px 20px; background-color: palette(base); }"
+                                 "QPushButton:focus { border: 2px solid palette(highlight); }"));
+    connect(this, &QPushButton::clicked, this, [onPressed = std::move(onPressed)] {
+        if (onPressed)
+            onPressed();
+    });
+}
+
+void ActionButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace tavrinex

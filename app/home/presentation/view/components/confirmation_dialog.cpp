@@ -1,0 +1,46 @@
+#include "home/presentation/view/components/confirmation_dialog.h"
+
+#include "core/util/announcement_field.h"
+#include "core/util/dialog_frame.h"
+#include "home/presentation/view/components/action_button.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace tavrinex {
+
+ConfirmationDialog::ConfirmationDialog(const QString& message, bool isDownload, Navigator& navigator)
+{
+    setWindowTitle(message);
+    auto* column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignCenter);
+    auto* messageField = new AnnouncementField(message, 18, 3, this);
+    column->addWidget(messageField);
+    setFocusProxy(messageField);
+    if (const QWidget* below = navigator.topWidget())
+        column->addSpacing(qRound(0.04 * below->window()->height()));
+
+    auto* row = new QHBoxLayout;
+    const auto answer = [&navigator](const char* result) {
+        return [&navigator, result] { navigator.pop(QString::fromLatin1(result)); };
+    };
+    row->addStretch();
+    row->addWidget(new ActionButton(isDownload ? QStringLiteral("Download") : QStringLiteral("Yes"), answer("Yes"), this));
+    row->addStretch();
+    row->addWidget(new ActionButton(isDownload ? QStringLiteral("Cancel") : QStringLiteral("No"), answer("No"), this));
+    row->addStretch();
+    column->addLayout(row);
+}
+
+void ConfirmationDialog::show(Navigator& navigator, const QString& message, bool isDownload,
+                              Navigator::ResultCallback onResult)
+{
+    const DialogLook look{.widthFraction = isDownload ? 0.6 : 0.4, .heightFraction = 0.34};
+    navigator.pushForResult(
+        dialogRoute([&navigator, message,
+                     isDownload] { return std::make_unique<ConfirmationDialog>(message, isDownload, navigator); },
+                    look, navigator),
+        std::move(onResult));
+}
+
+}  // namespace tavrinex
