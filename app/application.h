@@ -1,5 +1,15 @@
 #pragma once
 
+#include "app_lifecycle_observer.h"
+#include "application_sources.h"
+#include "core/util/force_update_check.h"
+#include "core/util/route_generator.h"
+#include "core/util/screen_context.h"
+#include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
+#include "platform/stack_navigator.h"
+
+#include <QMetaObject>
+
 #include <memory>
 
 class QWidget;
@@ -9,7 +19,10 @@ namespace tavrinex {
 struct PlatformServices;
 
 // The application's entry point: the host creates one when its window exists and destroys it
-// before the platform services and the Qt application object.
+// before the platform services and the Qt application object. It keeps the screen awake, sets
+// up the shared HTTP client, keeps the window from shrinking below its first size, applies the
+// display theme, shows the splash screen and checks for a forced update on every return to
+// the foreground.
 class Application {
 public:
     Application(PlatformServices& services, QWidget& rootView);
@@ -18,9 +31,27 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    Navigator& navigator() { return navigator_; }
+    FontColorThemeController& theme() { return theme_; }
+    ForceUpdateCheck& forceUpdateCheck() { return *forceUpdateCheck_; }
+    AppLifecycleObserver& lifecycle() { return lifecycle_; }
+    const RouteGenerator& routes() const { return routes_; }
+
 private:
+    void fixMinimumWindowSize();
+    void showSplashScreen();
+
     PlatformServices& services_;
     QWidget& rootView_;
+    FontColorThemeController theme_;
+    StackNavigator navigator_;
+    ScreenContext context_;
+    RouteGenerator routes_;
+    ApplicationSources sources_;
+    std::unique_ptr<ForceUpdateCheck> forceUpdateCheck_;
+    AppLifecycleObserver lifecycle_;
+    Subscription themeChanges_;
+    QMetaObject::Connection lifecycleChanges_;
 };
 
 }  // namespace tavrinex

@@ -62,12 +62,16 @@ public:
     std::shared_ptr<AudioPlayer> createPlayer() override
     {
         players_.push_back(std::make_shared<FakeAudioPlayer>(scheduler_));
+        players_.back()->failPlaysWith(playError_);
         return players_.back();
     }
+    // Players made from now on fail their plays with this error; empty to let them play.
+    void failNewPlayersWith(const QString& error) { playError_ = error; }
     const std::vector<std::shared_ptr<FakeAudioPlayer>>& players() const { return players_; }
 
 private:
     Scheduler& scheduler_;
+    QString playError_;
     std::vector<std::shared_ptr<FakeAudioPlayer>> players_;
 };
 

@@ -1,0 +1,83 @@
+#include "home/presentation/view/base_screens/splash_screen.h"
+
+#include "core/util/announcement_field.h"
+#include "platform/application_asset.h"
+#include "platform/app_error.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tavrinex {
+namespace {
+
+QFont boldFont(const QWidget& widget, int pixelSize)
+{
+    QFont font = widget.font();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+// The picture of an application asset; nothing when the asset is not shipped.
+QLabel* picture(const QString& assetPath)
+{
+    QPixmap image;
+    try {
+        image.loadFromData(readApplicationAsset(assetPath));
+    } catch (const AppError&) {
+        return nullptr;
+    }
+    auto* label = new QLabel;
+    label->setPixmap(image);
+    label->setScaledContents(true);
+    return label;
+}
+
+QWidget* getPartnerDetails(const QString& imageAsset, const QString& caption)
+{
+    auto* panel = new QWidget;
+    auto* column = new QVBoxLayout(panel);
+    if (QLabel* image = picture(imageAsset)) {
+        image->setAccessibleName(caption);
+        column->addWidget(image, 1);
+    }
+    auto* text = new QLabel(caption, panel);
+    text->setAlignment(Qt::AlignCenter);
+    text->setFont(boldFont(*text, 15));
+    column->addWidget(text);
+    return panel;
+}
+
+}  // namespace
+
+SplashScreen::SplashScreen(SplashScreenController::Services services, StartScreenRoutes routes, bool darkTheme)
+    : controller_(services, std::move(routes))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* column = new QVBoxLayout(this);
+    column->addStretch();
+    if (QLabel* logo = picture(QStringLiteral("images/dovrel_tavrin_logo_v1.png"))) {
+        logo->setAccessibleName(QStringLiteral("Tavrin"));
+        column->addWidget(logo, 0, Qt::AlignCenter);
+    }
+    auto* title = new AnnouncementField(QStringLiteral("Tavrin"), 0, 1, this);
+    title->setFont(boldFont(*title, 25));
+    column->addWidget(title);
+    setFocusProxy(title);
+
+    auto* partners = new QHBoxLayout;
+    partners->addStretch();
+    partners->addWidget(getPartnerDetails(QStringLiteral("images/dovrel_logo.jpg"), QStringLiteral("Kestrafield")));
+    partners->addWidget(getPartnerDetails(darkTheme ? QStringLiteral("images/qel_logo_white.png")
+                                                    : QStringLiteral("images/qel_logo_black.png"),
+                                          QStringLiteral("Sponsored by QEL")));
+    partners->addWidget(getPartnerDetails(QStringLiteral("images/zentrik_logo.png"), QStringLiteral("Technology partner")));
+    partners->addStretch();
+    column->addLayout(partners);
+    column->addStretch();
+
+    controller_.start();
+}
+
+}  // namespace tavrinex
