@@ -7,7 +7,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -39,8 +38,9 @@ using Responder = std::function<FakeAnswer(const RecordedRequest&)>;
 // A stand-in for the server: real HTTP on 127.0.0.1 and a port of its own, serving the routes
 // under "/api/v2/" that the application calls. Every request must carry the API key in
 // "Api-Key" (else 403), except the routes added without it. It also serves the sample course
-// (see sample_course_routes.h). Tests queue the next answers of a route and read what each request
-// carried. Thread-safe; listens from construction until `stop` or destruction.
+// (sample_course_routes.h). Tests queue the next answers of a route and read what each request
+// carried, headers in the order sent. Thread-safe; listens from construction until `stop` or
+// destruction.
 class FakeServer {
 public:
     explicit FakeServer(std::string apiKey, int port = 0);

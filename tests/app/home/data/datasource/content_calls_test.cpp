@@ -42,6 +42,17 @@ Result awaitResult(Operation operation)
     return std::move(*result);
 }
 
+// The names of the headers the calls set, in the order they went out.
+std::vector<std::string> callHeaders(const fake::RecordedRequest& request)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, value] : request.headers) {
+        if (name == "Api-Key" || name == "Locale" || name == "Accept" || name == "Authorization")
+            names.push_back(name);
+    }
+    return names;
+}
+
 template <typename T>
 QString failureText(const Outcome<T>& outcome)
 {
@@ -121,6 +132,7 @@ TEST_F(ContentCallsTest, DocumentsAreAskedForWithTheFixedQueryAndTheCourseInLoca
         const auto requests = server.requests("GET", path);
         ASSERT_EQ(requests.size(), 1U);
         EXPECT_EQ(requests[0].target, "/api/v2/" + path + dictionaryTarget);
+        EXPECT_THAT(callHeaders(requests[0]), ElementsAre("Api-Key", "Locale", "Accept", "Authorization"));
         EXPECT_EQ(requests[0].header("Locale"), "EN_MR");
         EXPECT_EQ(requests[0].header("Accept"), "application/json");
         EXPECT_EQ(requests[0].header("Api-Key"), testing::testApiKey);
@@ -136,8 +148,7 @@ TEST_F(ContentCallsTest, VersionCheckGoesOutWithoutTheSessionOrACourse)
     const auto requests = server.requests("GET", "check_version");
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_EQ(requests[0].target, "/api/v2/check_version");
-    EXPECT_EQ(requests[0].header("Authorization"), std::nullopt);
-    EXPECT_EQ(requests[0].header("Locale"), std::nullopt);
+    EXPECT_THAT(callHeaders(requests[0]), ElementsAre("Api-Key", "Accept"));
     EXPECT_EQ(requests[0].header("Api-Key"), testing::testApiKey);
 }
 
@@ -204,8 +215,8 @@ TEST_F(ContentCallsTest, ArchiveAddressIsTheTopLevelZipFileMember)
     const auto requests = server.requests("GET", "generate_zip_content");
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_EQ(requests[0].target, "/api/v2/generate_zip_content");
+    EXPECT_THAT(callHeaders(requests[0]), ElementsAre("Api-Key", "Locale", "Accept", "Authorization"));
     EXPECT_EQ(requests[0].header("Locale"), "HI");
-    EXPECT_EQ(requests[0].header("Accept"), "application/json");
 }
 
 TEST_F(ContentCallsTest, EveryFailureOfTheArchiveAddressGivesTheEmptyText)
