@@ -1,5 +1,7 @@
 #include "core/util/http_client.h"
 
+#include "core/util/json_document.h"
+
 #include <QNetworkReply>
 
 namespace tavrinex {
@@ -46,11 +48,15 @@ bool decodeBody(HttpAnswer& answer)
     }
     if (answer.body.isEmpty())
         return true;
-    answer.data = nlohmann::ordered_json::parse(answer.body.constBegin(), answer.body.constEnd(), nullptr, false);
-    if (!answer.data.is_discarded())
+    // Through the bounded parser: an answer (an error answer too) is copied along with its
+    // failure, and a copy of a value nested without bound would run out of stack.
+    try {
+        answer.data = parseJsonDocument(std::string_view(answer.body.constData(), static_cast<size_t>(answer.body.size())));
         return true;
-    answer.data = QString::fromUtf8(answer.body).toStdString();
-    return false;
+    } catch (const AppError&) {
+        answer.data = QString::fromUtf8(answer.body).toStdString();
+        return false;
+    }
 }
 
 Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply)

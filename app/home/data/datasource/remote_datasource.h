@@ -6,12 +6,23 @@
 // declarations in its own section below.
 
 #include "core/database/sql_executor.h"
+#include "platform/outcome.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 namespace tavrinex {
 
 class SqliteConnection;
+struct ForceUpdateModel;
+namespace lesson_data_model {
+class LessonModel;
+}
+namespace othermaster_data_model {
+class OtherMasterModel;
+}
 
 class HomeRemoteDatasource {
 public:
@@ -36,6 +47,19 @@ public:
     // ---- Session and account calls.
 
     // ---- Content and version calls.
+    // The first three raise "Something went wrong, please try again" for status 201 to 299 or
+    // an empty answer; the client's own failures and decoding errors reach the completion
+    // unchanged.
+
+    // This platform's entry of the version check, sent without the session.
+    void fetchWindowsUpdateForceInfo(std::function<void(Outcome<ForceUpdateModel>)> completion);
+    // The lessons and the configuration document of a course language.
+    void fetchLessonListFromServer(const QString& courseLanguage,
+                                   std::function<void(Outcome<lesson_data_model::LessonModel>)> completion);
+    void fetchOtherMasterDataFromServer(const QString& courseLanguage,
+                                        std::function<void(Outcome<othermaster_data_model::OtherMasterModel>)> completion);
+    // The address of the course's audio content archive; the empty text for every failure.
+    void downloadMediaContent(const QString& courseLanguage, std::function<void(QString)> completion);
 
     // ---- Progress, notification, support-request and certificate calls.
 
