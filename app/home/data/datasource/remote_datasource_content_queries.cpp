@@ -17,13 +17,17 @@ void appendOnce(std::vector<T>& list, const T& value)
         list.push_back(value);
 }
 
-// The game queries run only once a course is chosen; without one they read nothing.
-QString requiredCourseLanguage()
+// The rows of the stored course that match. The game queries run only once a course is chosen;
+// without one they read nothing.
+template <typename Table>
+std::vector<typename Table::Data> selectOfStoredCourse(const TableDescription<Table>& table,
+                                                       const Condition<Table>& where,
+                                                       const Ordering<Table>& order = {})
 {
-    const std::optional<QString> stored = LocalSfStorage().getCurrentCourseLanguage();
-    if (!stored)
+    const std::optional<QString> courseLanguage = LocalSfStorage().getCurrentCourseLanguage();
+    if (!courseLanguage)
         throw AppError(QStringLiteral("No course language is stored"));
-    return *stored;
+    return table.select(where && Table::courseLanguageId == *courseLanguage, order);
 }
 
 }  // namespace
@@ -96,39 +100,29 @@ std::vector<SubTaskTableData> HomeRemoteDatasource::getListOfSubTaskFromLocalDb(
 
 std::vector<OtherMasterGamesTableData> HomeRemoteDatasource::fetchGamesDetails(const QString& number)
 {
-    using T = OtherMasterGamesTable;
-    const QString courseLanguage = requiredCourseLanguage();
-    return otherMasterGamesTable().select(T::number == number && T::courseLanguageId == courseLanguage);
+    return selectOfStoredCourse(otherMasterGamesTable(), OtherMasterGamesTable::number == number);
 }
 
 std::vector<OtherMasterGamesDifficultyTypeTableData> HomeRemoteDatasource::fetchGameDifficultyDetails(const QString& gameId)
 {
-    using T = OtherMasterGamesDifficultyTypeTable;
-    const QString courseLanguage = requiredCourseLanguage();
-    return otherMasterGamesDifficultyTypeTable().select(T::gameId == gameId && T::courseLanguageId == courseLanguage);
+    return selectOfStoredCourse(otherMasterGamesDifficultyTypeTable(), OtherMasterGamesDifficultyTypeTable::gameId == gameId);
 }
 
 std::vector<OtherMasterGamesLevelsTableData> HomeRemoteDatasource::fetchGameLevelData(const QString& gameId)
 {
-    using T = OtherMasterGamesLevelsTable;
-    const QString courseLanguage = requiredCourseLanguage();
-    return otherMasterGamesLevelsTable().select(T::gameId == gameId && T::courseLanguageId == courseLanguage);
+    return selectOfStoredCourse(otherMasterGamesLevelsTable(), OtherMasterGamesLevelsTable::gameId == gameId);
 }
 
 std::vector<OtherMasterGamesLevelsStepsTableData> HomeRemoteDatasource::fetchGameLevelStepsById(const QString& levelId)
 {
     using T = OtherMasterGamesLevelsStepsTable;
-    const QString courseLanguage = requiredCourseLanguage();
-    return otherMasterGamesLevelsStepsTable().select(T::levelId == levelId && T::courseLanguageId == courseLanguage,
-                                                     T::number.ascending());
+    return selectOfStoredCourse(otherMasterGamesLevelsStepsTable(), T::levelId == levelId, T::number.ascending());
 }
 
 std::vector<OtherMasterGamesGameInstructionTableData> HomeRemoteDatasource::fetchGameInstructionsById(const QString& gameId)
 {
     using T = OtherMasterGamesGameInstructionTable;
-    const QString courseLanguage = requiredCourseLanguage();
-    return otherMasterGamesGameInstructionTable().select(T::gameId == gameId && T::courseLanguageId == courseLanguage,
-                                                         T::number.ascending());
+    return selectOfStoredCourse(otherMasterGamesGameInstructionTable(), T::gameId == gameId, T::number.ascending());
 }
 
 std::vector<OtherMasterKeyStrokesTableData> HomeRemoteDatasource::fetchKeyStrokesData(const QString& courseLanguage)
