@@ -23,6 +23,32 @@ bool equalsIgnoringCase(const std::string& left, const std::string& right)
 
 std::string routeKey(const std::string& method, const std::string& path) { return method + " " + path; }
 
+std::vector<std::string> segments(const std::string& text)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == '/')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// A route key whose path segments may be ":name" placeholders, each matching one segment.
+bool keyMatches(const std::string& pattern, const std::string& key)
+{
+    const auto patternParts = segments(pattern);
+    const auto keyParts = segments(key);
+    if (patternParts.size() != keyParts.size())
+        return false;
+    for (std::size_t i = 0; i < keyParts.size(); ++i) {
+        if (patternParts[i] != keyParts[i] && patternParts[i].rfind(':', 0) != 0)
+            return false;
+    }
+    return true;
+}
+
 RecordedRequest record(const httplib::Request& request)
 {
     RecordedRequest recorded{request.method, request.target, {}, request.body};
@@ -81,10 +107,10 @@ std::string FakeServer::baseUrl() const { return "http://127.0.0.1:" + std::to_s
 FakeAnswer FakeServer::answer(const std::string& method, const std::string& path, RecordedRequest request)
 {
     std::lock_guard lock(mutex_);
-    const auto found = routes_.find(routeKey(method, path));
-    if (found == routes_.end())
+    Route* found = findRoute(routeKey(method, path));
+    if (found == nullptr)
         return {404, R"({"message":"Not found"})"};
-    Route& route = found->second;
+    Route& route = *found;
     const bool keyMatches = request.header("Api-Key") == apiKey_;
     route.received.push_back(std::move(request));
     if (!keyMatches)
@@ -94,6 +120,17 @@ FakeAnswer FakeServer::answer(const std::string& method, const std::string& path
     FakeAnswer next = std::move(route.queued.front());
     route.queued.pop_front();
     return next;
+}
+
+FakeServer::Route* FakeServer::findRoute(const std::string& key)
+{
+    if (const auto exact = routes_.find(key); exact != routes_.end())
+        return &exact->second;
+    for (auto& [pattern, route] : routes_) {
+        if (keyMatches(pattern, key))
+            return &route;
+    }
+    return nullptr;
 }
 
 void FakeServer::enqueueAnswer(const std::string& method, const std::string& path, FakeAnswer answer)

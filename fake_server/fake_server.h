@@ -49,7 +49,9 @@ public:
     int port() const { return port_; }
     std::string baseUrl() const;
 
-    // Routes are named by method and path under "/api/v2/": ("GET", "check_version").
+    // Routes are named by method and path under "/api/v2/": ("GET", "check_version"). A path
+    // segment ":id" of a known route stands for any one segment ("complaints/:id"); a route
+    // named exactly wins over it.
     // Queued answers are used once each, in order; then the route's usual answer returns.
     // Queuing on a path the server does not know adds it, answering 200 with no body after.
     void enqueueAnswer(const std::string& method, const std::string& path, FakeAnswer answer);
@@ -69,6 +71,7 @@ private:
     };
 
     FakeAnswer answer(const std::string& method, const std::string& path, RecordedRequest request);
+    Route* findRoute(const std::string& key);
 
     std::string apiKey_;
     std::unique_ptr<httplib::Server> server_;

@@ -37,6 +37,12 @@ Kind kindOfNetworkError(QNetworkReply::NetworkError error)
     }
 }
 
+bool isNetworkUnreachable(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::HostNotFoundError || error == QNetworkReply::TemporaryNetworkFailureError ||
+           error == QNetworkReply::NetworkSessionFailedError || error == QNetworkReply::UnknownNetworkError;
+}
+
 // Decodes a JSON answer's body; false when it is not valid JSON.
 bool decodeBody(HttpAnswer& answer)
 {
@@ -59,7 +65,8 @@ Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply)
     answer.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (answer.status == 0) {
         return Outcome<HttpAnswer>::failure(
-            std::make_exception_ptr(HttpClientFailure(kindOfNetworkError(reply.error()), reply.errorString())));
+            std::make_exception_ptr(HttpClientFailure(kindOfNetworkError(reply.error()), reply.errorString(),
+                                                      std::nullopt, isNetworkUnreachable(reply.error()))));
     }
     answer.contentType = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray();
     answer.body = reply.readAll();
