@@ -57,6 +57,19 @@ RecordedRequest record(const httplib::Request& request)
     return recorded;
 }
 
+// The route of that key: the one named exactly, else the first whose placeholders match.
+template <typename Routes>
+auto* findRoute(Routes& routes, const std::string& key)
+{
+    if (const auto exact = routes.find(key); exact != routes.end())
+        return &exact->second;
+    for (auto& [pattern, route] : routes) {
+        if (keyMatches(pattern, key))
+            return &route;
+    }
+    return static_cast<decltype(&routes.begin()->second)>(nullptr);
+}
+
 }  // namespace
 
 std::optional<std::string> RecordedRequest::header(const std::string& name) const
@@ -77,6 +90,9 @@ FakeServer::FakeServer(std::string apiKey, int port) : apiKey_(std::move(apiKey)
         const std::string path = request.path.rfind(apiPrefix, 0) == 0 ? request.path.substr(apiPrefix.size()) : request.path;
         const FakeAnswer reply = answer(request.method, path, record(request));
         response.status = reply.status;
+        // cpp-httplib leaves the body of a GET unread; the connection must not serve another request.
+        if (request.method == "GET" && request.get_header_value_count("Content-Length") > 0)
+            response.set_header("Connection", "close");
         if (!reply.body.empty() || reply.contentType != "application/json")
             response.set_content(reply.body, reply.contentType);
     };
@@ -107,7 +123,7 @@ std::string FakeServer::baseUrl() const { return "http://127.0.0.1:" + std::to_s
 FakeAnswer FakeServer::answer(const std::string& method, const std::string& path, RecordedRequest request)
 {
     std::lock_guard lock(mutex_);
-    Route* found = findRoute(routeKey(method, path));
+    auto* found = findRoute(routes_, routeKey(method, path));
     if (found == nullptr)
         return {404, R"({"message":"Not found"})"};
     Route& route = *found;
@@ -122,17 +138,6 @@ FakeAnswer FakeServer::answer(const std::string& method, const std::string& path
     return next;
 }
 
-FakeServer::Route* FakeServer::findRoute(const std::string& key)
-{
-    if (const auto exact = routes_.find(key); exact != routes_.end())
-        return &exact->second;
-    for (auto& [pattern, route] : routes_) {
-        if (keyMatches(pattern, key))
-            return &route;
-    }
-    return nullptr;
-}
-
 void FakeServer::enqueueAnswer(const std::string& method, const std::string& path, FakeAnswer answer)
 {
     std::lock_guard lock(mutex_);
@@ -142,8 +147,8 @@ void FakeServer::enqueueAnswer(const std::string& method, const std::string& pat
 std::vector<RecordedRequest> FakeServer::requests(const std::string& method, const std::string& path) const
 {
     std::lock_guard lock(mutex_);
-    const auto found = routes_.find(routeKey(method, path));
-    return found == routes_.end() ? std::vector<RecordedRequest>{} : found->second.received;
+    const auto* found = findRoute(routes_, routeKey(method, path));
+    return found == nullptr ? std::vector<RecordedRequest>{} : found->received;
 }
 
 void FakeServer::reset()

@@ -19,7 +19,7 @@ namespace tavrinex::fake {
 // What a route answers.
 struct FakeAnswer {
     int status = 200;
-    std::string body;
+    std::string body;  // empty for a GET: the server does not read its body (see Content-Length)
     std::string contentType = "application/json";
 };
 
@@ -55,6 +55,7 @@ public:
     // Queued answers are used once each, in order; then the route's usual answer returns.
     // Queuing on a path the server does not know adds it, answering 200 with no body after.
     void enqueueAnswer(const std::string& method, const std::string& path, FakeAnswer answer);
+    // What the route that this path reaches received (all requests of a placeholder route).
     std::vector<RecordedRequest> requests(const std::string& method, const std::string& path) const;
     // Forgets queued answers and recorded requests.
     void reset();
@@ -71,7 +72,6 @@ private:
     };
 
     FakeAnswer answer(const std::string& method, const std::string& path, RecordedRequest request);
-    Route* findRoute(const std::string& key);
 
     std::string apiKey_;
     std::unique_ptr<httplib::Server> server_;

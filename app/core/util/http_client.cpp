@@ -113,8 +113,12 @@ void HttpClient::send(HttpRequest request, Completion completion)
             Qt::QueuedConnection);
         return;
     }
-    QNetworkReply* reply = request.body ? manager_.sendCustomRequest(networkRequest(settings_, request), request.method, *request.body)
-                                        : manager_.sendCustomRequest(networkRequest(settings_, request), request.method);
+    // A request without a body other than GET and HEAD still says its length (0): servers may
+    // refuse a PATCH, POST or PUT without one.
+    const bool sendsLength = request.body || (request.method != "GET" && request.method != "HEAD");
+    QNetworkReply* reply =
+        sendsLength ? manager_.sendCustomRequest(networkRequest(settings_, request), request.method, request.body.value_or(QByteArray()))
+                    : manager_.sendCustomRequest(networkRequest(settings_, request), request.method);
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, request, completion] {
         reply->deleteLater();
         deliver(request, outcomeOf(*reply), completion);
