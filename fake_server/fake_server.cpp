@@ -141,7 +141,9 @@ FakeAnswer FakeServer::answer(const std::string& method, const std::string& path
 void FakeServer::enqueueAnswer(const std::string& method, const std::string& path, FakeAnswer answer)
 {
     std::lock_guard lock(mutex_);
-    routes_[routeKey(method, path)].queued.push_back(std::move(answer));
+    const std::string key = routeKey(method, path);
+    auto* route = findRoute(routes_, key);
+    (route != nullptr ? *route : routes_[key]).queued.push_back(std::move(answer));
 }
 
 std::vector<RecordedRequest> FakeServer::requests(const std::string& method, const std::string& path) const

@@ -52,7 +52,8 @@ public:
     // Routes are named by method and path under "/api/v2/": ("GET", "check_version"). A path
     // segment ":id" of a known route stands for any one segment ("complaints/:id"); a route
     // named exactly wins over it.
-    // Queued answers are used once each, in order; then the route's usual answer returns.
+    // Queued answers are used once each, in order; then the route's usual answer returns. A path
+    // that a placeholder route reaches queues on that route.
     // Queuing on a path the server does not know adds it, answering 200 with no body after.
     void enqueueAnswer(const std::string& method, const std::string& path, FakeAnswer answer);
     // What the route that this path reaches received (all requests of a placeholder route).

@@ -4,6 +4,7 @@ namespace tavrinex {
 
 class Clock;
 class Keyboard;
+class PushMessaging;
 class Scheduler;
 
 // The platform services the host hands the application when it starts it. The host creates
@@ -12,6 +13,7 @@ struct PlatformServices {
     Scheduler* scheduler = nullptr;
     Clock* clock = nullptr;
     Keyboard* keyboard = nullptr;
+    PushMessaging* pushMessaging = nullptr;
 };
 
 }  // namespace tavrinex

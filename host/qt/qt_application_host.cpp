@@ -9,6 +9,7 @@ QtApplicationHost::QtApplicationHost(QWidget& rootView) : rootView_(rootView)
     services_.scheduler = &scheduler_;
     services_.clock = &clock_;
     services_.keyboard = &keyboard_;
+    services_.pushMessaging = &pushMessaging_;
 }
 
 QtApplicationHost::~QtApplicationHost() { application_.reset(); }

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/platform_services.h"
+#include "platform/push_messaging.h"
 #include "platform/qt_keyboard.h"
 #include "platform/qt_scheduler.h"
 
@@ -40,6 +41,7 @@ private:
     QtScheduler scheduler_;
     SystemClock clock_;
     QtKeyboard keyboard_;
+    NoPushMessaging pushMessaging_;
     PlatformServices services_;
     std::vector<std::string> registeredPlugins_;
     std::unique_ptr<Application> application_;

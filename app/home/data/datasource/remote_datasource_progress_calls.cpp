@@ -10,8 +10,6 @@
 namespace tavrinex {
 namespace {
 
-const std::optional<QString> marathi = QStringLiteral("MR");
-
 void send(QByteArray method, const QString& path, const std::optional<QString>& courseLanguage, ResultReader readResult,
           HomeRemoteDatasource::ResponseCompletion completion, const std::optional<JsonValue>& body = std::nullopt)
 {
@@ -70,18 +68,18 @@ void HomeRemoteDatasource::fetchCurrentSublessonProgressFromServer(ResponseCompl
 
 void HomeRemoteDatasource::fetchNotificationList(const QString& pageNumber, ResponseCompletion completion)
 {
-    send("GET", QStringLiteral("notifications") + pageQuery(pageNumber), marathi, wholeAnswer(), std::move(completion));
+    send("GET", QStringLiteral("notifications") + pageQuery(pageNumber), marathiLocale, wholeAnswer(), std::move(completion));
 }
 
 void HomeRemoteDatasource::markAsReadNotificationOnServer(const QString& id, ResponseCompletion completion)
 {
-    send("PATCH", QStringLiteral("notifications/") + encodedComponent(id) + QStringLiteral("/mark_read"), marathi,
+    send("PATCH", QStringLiteral("notifications/") + encodedComponent(id) + QStringLiteral("/mark_read"), marathiLocale,
          wholeAnswer(), std::move(completion));
 }
 
 void HomeRemoteDatasource::fetchComplaintList(const QString& pageNumber, ResponseCompletion completion)
 {
-    send("GET", QStringLiteral("complaints") + pageQuery(pageNumber), marathi, wholeAnswer(), std::move(completion));
+    send("GET", QStringLiteral("complaints") + pageQuery(pageNumber), marathiLocale, wholeAnswer(), std::move(completion));
 }
 
 void HomeRemoteDatasource::postComplaintData(const QString& lessonId, const QString& description, const QString& title,
@@ -108,7 +106,7 @@ void HomeRemoteDatasource::fetchComplaintDetails(const QString& id, ResponseComp
 
 void HomeRemoteDatasource::cancelComplaint(const QString& id, ResponseCompletion completion)
 {
-    send("PATCH", QStringLiteral("complaints/") + encodedComponent(id) + QStringLiteral("/cancel"), marathi,
+    send("PATCH", QStringLiteral("complaints/") + encodedComponent(id) + QStringLiteral("/cancel"), marathiLocale,
          answerMember("data"), std::move(completion));
 }
 

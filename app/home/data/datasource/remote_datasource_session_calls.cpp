@@ -10,8 +10,6 @@
 namespace tavrinex {
 namespace {
 
-const std::optional<QString> marathi = QStringLiteral("MR");
-
 std::string text(const QString& value) { return value.toStdString(); }
 
 void send(const ServerRequest& request, ResultReader readResult, HomeRemoteDatasource::ResponseCompletion completion)
@@ -40,7 +38,7 @@ void HomeRemoteDatasource::loginUser(const QString& password, const QString& use
     body["password"] = text(password);
     body["device_id"] = text(deviceIdentifier());
     body["notification_token"] = "";
-    const auto request = ServerRequest("POST", QStringLiteral("sessions/login")).contentType().apiKey().locale(marathi).body(body);
+    const auto request = ServerRequest("POST", QStringLiteral("sessions/login")).contentType().apiKey().locale(marathiLocale).body(body);
     send(request, [](const HttpAnswer& answer) -> std::any {
         LocalSfStorage().setFcmToken(QString());
         storeAccessToken(answer.data);
@@ -59,7 +57,7 @@ void HomeRemoteDatasource::logoutUser(ResponseCompletion completion)
     }
     // The logout goes on whatever the upload gives.
     saveCurrentSublessonProgressOnServer(progress, [this, completion = std::move(completion)](const Outcome<APIResponse>&) {
-        send(ServerRequest::standard("DELETE", QStringLiteral("sessions/destroy"), marathi),
+        send(ServerRequest::standard("DELETE", QStringLiteral("sessions/destroy"), marathiLocale),
              [this](const HttpAnswer& answer) -> std::any {
                  deleteAllProgressAfterLogout();
                  return answer.data;
@@ -72,7 +70,7 @@ void HomeRemoteDatasource::refreshToken(const QString& deviceToken, ResponseComp
 {
     JsonValue body;
     body["notification_token"] = text(deviceToken);
-    auto request = ServerRequest::standard("POST", QStringLiteral("sessions/refresh"), marathi);
+    auto request = ServerRequest::standard("POST", QStringLiteral("sessions/refresh"), marathiLocale);
     request.header("notification_token", deviceToken.toUtf8()).body(body);
     send(request, answerMember("data"), std::move(completion));
 }
@@ -81,7 +79,7 @@ void HomeRemoteDatasource::sendEmailForForgotPassword(const QString& userName, R
 {
     JsonValue body;
     body["username"] = text(userName);
-    send(ServerRequest("POST", QStringLiteral("sessions/forgot_password")).contentType().apiKey().locale(marathi).body(body),
+    send(ServerRequest("POST", QStringLiteral("sessions/forgot_password")).contentType().apiKey().locale(marathiLocale).body(body),
          answerMember("message"), std::move(completion));
 }
 
@@ -104,7 +102,7 @@ void HomeRemoteDatasource::signupUser(const UserDetailsEntity& details, const QS
     user["username"] = text(userName);
     JsonValue body;
     body["user"] = std::move(user);
-    send(ServerRequest("POST", QStringLiteral("users")).contentType().apiKey().locale(marathi).body(body),
+    send(ServerRequest("POST", QStringLiteral("users")).contentType().apiKey().locale(marathiLocale).body(body),
          [](const HttpAnswer& answer) -> std::any {
              const JsonFields data(JsonFields(answer.data).objectMember("data"));
              return FinalUserDetailsModel::fromJson(data.objectMember("user"));
@@ -121,7 +119,7 @@ void HomeRemoteDatasource::checkUserName(const UserDetailsEntity& details, const
     user["username"] = text(userName);
     JsonValue body;
     body["user"] = std::move(user);
-    auto request = ServerRequest::standard("GET", QStringLiteral("user/unique_username"), marathi);
+    auto request = ServerRequest::standard("GET", QStringLiteral("user/unique_username"), marathiLocale);
     send(request.body(body), [](const HttpAnswer& answer) -> std::any {
         const JsonValue& data = JsonFields(answer.data).present("data");
         if (data.is_object() && JsonFields(data).has("suggestions"))
@@ -136,7 +134,7 @@ void HomeRemoteDatasource::changePassword(const QString& password, ResponseCompl
     user["password"] = text(password);
     JsonValue body;
     body["user"] = std::move(user);
-    auto request = ServerRequest::standard("PUT", QStringLiteral("user/change_password"), marathi);
+    auto request = ServerRequest::standard("PUT", QStringLiteral("user/change_password"), marathiLocale);
     send(request.body(body), wholeAnswer(), std::move(completion));
 }
 

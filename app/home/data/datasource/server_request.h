@@ -33,6 +33,9 @@ private:
     HttpRequest request_;
 };
 
+// The fixed "Locale" of the account, notification and support-request list calls.
+inline const std::optional<QString> marathiLocale = QStringLiteral("MR");
+
 // One path segment or query value, percent-encoded, so outside text cannot change the address.
 QString encodedComponent(const QString& text);
 // The query of a paged list: "?per_page=10&page_no=<page>".
