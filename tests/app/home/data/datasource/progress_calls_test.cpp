@@ -3,11 +3,9 @@
 #include "home/data/datasource/remote_datasource.h"
 #include "home/data/model/contact_dovrel_details_model.h"
 #include "home/data/model/user_progress_model.h"
-#include "support/fake_stores.h"
 #include "support/manual_clock.h"
 #include "support/progress_table.h"
-#include "support/server_call.h"
-#include "support/test_server.h"
+#include "server_calls_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -17,26 +15,15 @@ namespace {
 using Completion = HomeRemoteDatasource::ResponseCompletion;
 using namespace std::chrono;
 
-class ProgressCallsTest : public ::testing::Test {
+class ProgressCallsTest : public testing::ServerCallsTest {
 protected:
     void SetUp() override
     {
-        server.reset();
+        ServerCallsTest::SetUp();
         LocalSfStorage().changeCourseLanguage("HI");
     }
 
-    Outcome<APIResponse> run(const std::function<void(Completion)>& start) { return testing::awaitCall<APIResponse>(start); }
-    fake::RecordedRequest lastRequest(const std::string& method, const std::string& path)
-    {
-        const auto requests = server.requests(method, path);
-        EXPECT_FALSE(requests.empty()) << method << ' ' << path;
-        return requests.empty() ? fake::RecordedRequest{} : requests.back();
-    }
-
-    testing::FakeStores stores;
     testing::ProgressTable progress;
-    fake::FakeServer& server = testing::sharedTestServer();
-    HomeRemoteDatasource& datasource = HomeRemoteDatasource::instance();
 };
 
 struct RequestCase {
@@ -87,12 +74,8 @@ TEST_F(ProgressCallsTest, EachCallSendsItsAddressLocaleAndBody)
             stores.preferences.remove("current_course_language_client_release_2");
         for (const auto& requestCase : cases) {
             SCOPED_TRACE(std::string(requestCase.name) + (courseLanguage ? " with a course" : " without a course"));
-            server.reset();
-            const auto outcome = run([&](Completion completion) { requestCase.call(datasource, completion); });
-            ASSERT_TRUE(outcome.hasValue());
-            EXPECT_NE(outcome.value().success(), nullptr);
-
-            const auto request = lastRequest(requestCase.method, requestCase.route);
+            const auto request = sentAlone([&](Completion completion) { requestCase.call(datasource, completion); },
+                                           requestCase.method, requestCase.route);
             EXPECT_EQ(request.target, requestCase.target);
             const std::optional<std::string> locale =
                 !requestCase.storedLocale ? std::optional<std::string>("MR")
@@ -111,8 +94,8 @@ TEST_F(ProgressCallsTest, IdsAndPageNumbersCannotChangeTheAddress)
     run([&](Completion c) { datasource.fetchComplaintDetails("a/b", c); });
     run([&](Completion c) { datasource.fetchNotificationList("1&per_page=1000", c); });
 
-    EXPECT_EQ(lastRequest("GET", "complaints/a/b").target, "/api/v2/complaints/a%2Fb");
-    EXPECT_EQ(lastRequest("GET", "notifications").target, "/api/v2/notifications?per_page=10&page_no=1%26per_page%3D1000");
+    EXPECT_EQ(onlyRequest("GET", "complaints/a/b").target, "/api/v2/complaints/a%2Fb");
+    EXPECT_EQ(onlyRequest("GET", "notifications").target, "/api/v2/notifications?per_page=10&page_no=1%26per_page%3D1000");
 }
 
 TEST_F(ProgressCallsTest, UploadSendsEveryRowInOrder)
@@ -126,7 +109,7 @@ TEST_F(ProgressCallsTest, UploadSendsEveryRowInOrder)
 
     run([&](Completion c) { datasource.saveCurrentSublessonProgressOnServer(progress.rows(), c); });
 
-    EXPECT_EQ(lastRequest("POST", "user_progress_trackings").body,
+    EXPECT_EQ(onlyRequest("POST", "user_progress_trackings").body,
               R"({"data":[{"lesson_id":"3","sub_lesson_id":"9","status":"in_progress","lesson_completed":false,)"
               R"("created_time":"2024-05-01 08:30:00.000Z","marks":0,"speed":12.5,"accuracy":95.0},)"
               R"({"lesson_id":"3","sub_lesson_id":"10","status":"completed","lesson_completed":true,)"

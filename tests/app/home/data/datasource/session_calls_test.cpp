@@ -2,11 +2,9 @@
 #include "home/data/datasource/remote_datasource.h"
 #include "home/data/model/final_user_details_model.h"
 #include "platform/device_identifier.h"
-#include "support/fake_stores.h"
 #include "support/log_capture.h"
 #include "support/progress_table.h"
-#include "support/server_call.h"
-#include "support/test_server.h"
+#include "server_calls_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -14,29 +12,13 @@ namespace tavrinex {
 namespace {
 
 using fake::FakeAnswer;
-using testing::awaitCall;
 using Completion = HomeRemoteDatasource::ResponseCompletion;
 
 const UserDetailsEntity asha{.userType = "institute", .name = "Asha", .mobile = "9000000000", .email = "asha@example.org",
                              .gender = "Female", .password = "2468", .state = "Goa", .dob = "2001-02-03",
                              .latitude = "15.4", .longitude = "73.8"};
 
-class SessionCallsTest : public ::testing::Test {
-protected:
-    void SetUp() override { server.reset(); }
-
-    Outcome<APIResponse> run(const std::function<void(Completion)>& start) { return awaitCall<APIResponse>(start); }
-    fake::RecordedRequest onlyRequest(const std::string& method, const std::string& path)
-    {
-        const auto requests = server.requests(method, path);
-        EXPECT_EQ(requests.size(), 1U) << method << ' ' << path;
-        return requests.empty() ? fake::RecordedRequest{} : requests.front();
-    }
-
-    testing::FakeStores stores;
-    fake::FakeServer& server = testing::sharedTestServer();
-    HomeRemoteDatasource& datasource = HomeRemoteDatasource::instance();
-};
+using SessionCallsTest = testing::ServerCallsTest;
 
 struct RequestCase {
     const char* name;
@@ -75,12 +57,8 @@ TEST_F(SessionCallsTest, EachCallSendsItsAddressHeadersAndBody)
     testing::ProgressTable progress;
     for (const auto& requestCase : cases) {
         SCOPED_TRACE(requestCase.name);
-        server.reset();
-        const auto outcome = run([&](Completion completion) { requestCase.call(datasource, completion); });
-        ASSERT_TRUE(outcome.hasValue());
-        EXPECT_NE(outcome.value().success(), nullptr);
-
-        const auto request = onlyRequest(requestCase.method, requestCase.route);
+        const auto request = sentAlone([&](Completion completion) { requestCase.call(datasource, completion); },
+                                       requestCase.method, requestCase.route);
         EXPECT_EQ(request.target, requestCase.target);
         EXPECT_EQ(request.header("Locale"), requestCase.locale);
         EXPECT_EQ(request.header("Api-Key"), testing::testApiKey);
