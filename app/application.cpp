@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "core/util/dio_handler.h"
 #include "platform/platform_services.h"
 
 #include <QWidget>
@@ -10,8 +11,10 @@ Application::Application(PlatformServices& services, QWidget& rootView)
     : services_(services), rootView_(rootView)
 {
     rootView_.setAccessibleName(QStringLiteral("Tavrinex"));
+    DioHandler::shared().setPlatform(services_.scheduler, services_.pushMessaging);
 }
 
-Application::~Application() = default;
+// The services go before the process-wide HTTP client does.
+Application::~Application() { DioHandler::shared().setPlatform(nullptr, nullptr); }
 
 }  // namespace tavrinex

@@ -21,6 +21,45 @@ bool equalsIgnoringCase(const std::string& left, const std::string& right)
 
 std::string routeKey(const std::string& method, const std::string& path) { return method + " " + path; }
 
+std::vector<std::string> segments(const std::string& text)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == '/')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// A route key whose path segments may be ":name" placeholders, each matching one segment.
+bool keyMatches(const std::string& pattern, const std::string& key)
+{
+    const auto patternParts = segments(pattern);
+    const auto keyParts = segments(key);
+    if (patternParts.size() != keyParts.size())
+        return false;
+    for (std::size_t i = 0; i < keyParts.size(); ++i) {
+        if (patternParts[i] != keyParts[i] && patternParts[i].rfind(':', 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The route of that key: the one named exactly, else the first whose placeholders match.
+template <typename Routes>
+auto* findRoute(Routes& routes, const std::string& key)
+{
+    if (const auto exact = routes.find(key); exact != routes.end())
+        return &exact->second;
+    for (auto& [pattern, route] : routes) {
+        if (keyMatches(pattern, key))
+            return &route;
+    }
+    return static_cast<decltype(&routes.begin()->second)>(nullptr);
+}
+
 }  // namespace
 
 std::optional<std::string> RecordedRequest::header(const std::string& name) const
@@ -57,10 +96,10 @@ std::string FakeServer::baseUrl() const { return "http://127.0.0.1:" + std::to_s
 FakeAnswer FakeServer::answer(const std::string& method, const std::string& path, const RecordedRequest& request)
 {
     std::lock_guard lock(mutex_);
-    const auto found = routes_.find(routeKey(method, path));
-    if (found == routes_.end())
+    auto* found = findRoute(routes_, routeKey(method, path));
+    if (found == nullptr)
         return {404, R"({"message":"Not found"})"};
-    Route& route = found->second;
+    Route& route = *found;
     const bool keyMatches = !route.needsApiKey || request.header("Api-Key") == apiKey_;
     route.received.push_back(request);
     if (!keyMatches)
@@ -83,14 +122,16 @@ void FakeServer::addRoute(const std::string& method, const std::string& path, Re
 void FakeServer::enqueueAnswer(const std::string& method, const std::string& path, FakeAnswer answer)
 {
     std::lock_guard lock(mutex_);
-    routes_[routeKey(method, path)].queued.push_back(std::move(answer));
+    const std::string key = routeKey(method, path);
+    auto* route = findRoute(routes_, key);
+    (route != nullptr ? *route : routes_[key]).queued.push_back(std::move(answer));
 }
 
 std::vector<RecordedRequest> FakeServer::requests(const std::string& method, const std::string& path) const
 {
     std::lock_guard lock(mutex_);
-    const auto found = routes_.find(routeKey(method, path));
-    return found == routes_.end() ? std::vector<RecordedRequest>{} : found->second.received;
+    const auto* found = findRoute(routes_, routeKey(method, path));
+    return found == nullptr ? std::vector<RecordedRequest>{} : found->received;
 }
 
 void FakeServer::reset()

@@ -17,7 +17,7 @@ class HttpListener;
 // What a route answers.
 struct FakeAnswer {
     int status = 200;
-    std::string body;
+    std::string body;  // empty for a GET: the server does not read its body (see Content-Length)
     std::string contentType = "application/json";
 };
 
@@ -52,10 +52,14 @@ public:
     int port() const;
     std::string baseUrl() const;
 
-    // Routes are named by method and path under "/api/v2/": ("GET", "check_version").
-    // Queued answers are used once each, in order; then the route's usual answer returns.
+    // Routes are named by method and path under "/api/v2/": ("GET", "check_version"). A path
+    // segment ":id" of a known route stands for any one segment ("complaints/:id"); a route
+    // named exactly wins over it.
+    // Queued answers are used once each, in order; then the route's usual answer returns. A path
+    // that a placeholder route reaches queues on that route.
     // Queuing on a path the server does not know adds it, answering 200 with no body after.
     void enqueueAnswer(const std::string& method, const std::string& path, FakeAnswer answer);
+    // What the route that this path reaches received (all requests of a placeholder route).
     std::vector<RecordedRequest> requests(const std::string& method, const std::string& path) const;
     // Adds or replaces a route whose usual answer is made per request. A path outside "/api/v2/"
     // is named with its leading slash ("/media/x.zip").

@@ -5,6 +5,7 @@ namespace tavrinex {
 class AudioPlayerFactory;
 class Clock;
 class Keyboard;
+class PushMessaging;
 class Scheduler;
 class TextToSpeechFactory;
 
@@ -16,6 +17,7 @@ struct PlatformServices {
     Keyboard* keyboard = nullptr;
     AudioPlayerFactory* audioPlayers = nullptr;
     TextToSpeechFactory* speech = nullptr;
+    PushMessaging* pushMessaging = nullptr;
 };
 
 }  // namespace tavrinex

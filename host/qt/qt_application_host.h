@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/espeak_text_to_speech.h"
 #include "platform/platform_services.h"
+#include "platform/push_messaging.h"
 #include "platform/qt_keyboard.h"
 #include "platform/qt_scheduler.h"
 #include "platform/sdl_audio_output.h"
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<SdlAudioOutput> audioOutput_;
     std::unique_ptr<SdlAudioPlayerFactory> audioPlayers_;
     std::unique_ptr<EspeakTextToSpeechFactory> speech_;
+    NoPushMessaging pushMessaging_;
     PlatformServices services_;
     std::vector<std::string> registeredPlugins_;
     std::unique_ptr<Application> application_;
