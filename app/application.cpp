@@ -2,6 +2,7 @@
 
 #include "core/util/apply_theme.h"
 #include "core/util/dio_handler.h"
+#include "core/util/navigation_service.h"
 #include "home/presentation/view/base_screens/splash_screen.h"
 #include "home/presentation/view/start_screens.h"
 #include "platform/app_error.h"
@@ -55,7 +56,9 @@ Application::Application(PlatformServices& services, QWidget& rootView)
     if (services_.screenWakeLock)
         services_.screenWakeLock->keepScreenOn();
     initializeHttpClientOnce();
+    DioHandler::shared().setPlatform(services_.scheduler, services_.pushMessaging);
     fixMinimumWindowSize();
+    NavigationService::setNavigator(&navigator_);
 
     forceUpdateCheck_ = std::make_unique<ForceUpdateCheck>(ForceUpdateCheck::Services{
         *services_.scheduler, navigator_, sources_, *services_.packageInfo, *services_.urlOpener});
@@ -70,7 +73,14 @@ Application::Application(PlatformServices& services, QWidget& rootView)
                                          });
 }
 
-Application::~Application() { QObject::disconnect(lifecycleChanges_); }
+// The services and the navigator go before the process-wide HTTP client does.
+Application::~Application()
+{
+    QObject::disconnect(lifecycleChanges_);
+    if (NavigationService::navigator() == &navigator_)
+        NavigationService::setNavigator(nullptr);
+    DioHandler::shared().setPlatform(nullptr, nullptr);
+}
 
 void Application::fixMinimumWindowSize()
 {

@@ -1,19 +1,35 @@
 #include "application_sources.h"
 
-#include "platform/app_error.h"
+#include "home/data/datasource/remote_datasource.h"
+#include "home/domain/usecase/logout_user_usecase.h"
+#include "platform/diagnostic_log.h"
 
 namespace tavrinex {
 
 void ApplicationSources::fetchForceUpdateInfo(std::function<void(Outcome<ForceUpdateModel>)> completion)
 {
-    completion(Outcome<ForceUpdateModel>::failure(
-        std::make_exception_ptr(AppError(QStringLiteral("The version check is not available")))));
+    HomeRemoteDatasource::instance().fetchWindowsUpdateForceInfo(std::move(completion));
 }
 
-QString ApplicationSources::fetchAppStartingTune(const QString&) { return QString(); }
+QString ApplicationSources::fetchAppStartingTune(const QString& courseLanguage)
+{
+    return HomeRemoteDatasource::instance().fetchAppStartingTune(courseLanguage);
+}
 
-void ApplicationSources::fetchSideAudio(const QString&) {}
+void ApplicationSources::fetchSideAudio(const QString& courseLanguage)
+{
+    HomeRemoteDatasource::instance().fetchSideAudioFromDatabase(courseLanguage);
+}
 
-void ApplicationSources::logoutUser(std::function<void()> done) { done(); }
+void ApplicationSources::logoutUser(std::function<void()> done)
+{
+    // The caller ends the local session whatever the server says.
+    try {
+        LogoutUserUsecase(HomeRemoteDatasource::instance()).call([done](const Outcome<APIResponse>&) { done(); });
+    } catch (const std::exception& error) {
+        logDeveloper(QStringLiteral("Logout failed: ") + QString::fromUtf8(error.what()));
+        done();
+    }
+}
 
 }  // namespace tavrinex

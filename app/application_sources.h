@@ -5,10 +5,8 @@
 
 namespace tavrinex {
 
-// What start-up reads from the server and the database. The version check, the course's
-// sounds and the server logout are not part of the application yet: until they are, the
-// version check fails (so no update dialog appears), a course has no start tune or side
-// sounds, and logging out ends only the local session.
+// What start-up reads from the server and the database: the version check, the course's
+// start tune and side sounds, and the server logout, all on the UI thread's database object.
 class ApplicationSources final : public ForceUpdateSource, public StartTuneSource, public SideAudioSource,
                                  public SessionEnder {
 public:

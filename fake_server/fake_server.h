@@ -1,25 +1,23 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
-
 namespace tavrinex::fake {
+
+class HttpListener;
 
 // What a route answers.
 struct FakeAnswer {
     int status = 200;
-    std::string body;
+    std::string body;  // empty for a GET: the server does not read its body (see Content-Length)
     std::string contentType = "application/json";
 };
 
@@ -34,10 +32,15 @@ struct RecordedRequest {
     std::optional<std::string> header(const std::string& name) const;
 };
 
+// Builds a route's answer from the request it got.
+using Responder = std::function<FakeAnswer(const RecordedRequest&)>;
+
 // A stand-in for the server: real HTTP on 127.0.0.1 and a port of its own, serving the routes
 // under "/api/v2/" that the application calls. Every request must carry the API key in
-// "Api-Key" (else 403). Tests queue the next answers of a route and read what each request
-// carried. Thread-safe; listens from construction until `stop` or destruction.
+// "Api-Key" (else 403), except the routes added without it. It also serves the sample course
+// (sample_course_routes.h). Tests queue the next answers of a route and read what each request
+// carried, headers in the order sent. Thread-safe; listens from construction until `stop` or
+// destruction.
 class FakeServer {
 public:
     explicit FakeServer(std::string apiKey, int port = 0);
@@ -46,14 +49,22 @@ public:
     FakeServer(const FakeServer&) = delete;
     FakeServer& operator=(const FakeServer&) = delete;
 
-    int port() const { return port_; }
+    int port() const;
     std::string baseUrl() const;
 
-    // Routes are named by method and path under "/api/v2/": ("GET", "check_version").
-    // Queued answers are used once each, in order; then the route's usual answer returns.
+    // Routes are named by method and path under "/api/v2/": ("GET", "check_version"). A path
+    // segment ":id" of a known route stands for any one segment ("complaints/:id"); a route
+    // named exactly wins over it.
+    // Queued answers are used once each, in order; then the route's usual answer returns. A path
+    // that a placeholder route reaches queues on that route.
     // Queuing on a path the server does not know adds it, answering 200 with no body after.
     void enqueueAnswer(const std::string& method, const std::string& path, FakeAnswer answer);
+    // What the route that this path reaches received (all requests of a placeholder route).
     std::vector<RecordedRequest> requests(const std::string& method, const std::string& path) const;
+    // Adds or replaces a route whose usual answer is made per request. A path outside "/api/v2/"
+    // is named with its leading slash ("/media/x.zip").
+    void addRoute(const std::string& method, const std::string& path, Responder usual, bool needsApiKey = true);
+
     // Forgets queued answers and recorded requests.
     void reset();
 
@@ -63,19 +74,19 @@ public:
 
 private:
     struct Route {
-        FakeAnswer usual;
+        Responder usual;
+        bool needsApiKey = true;
         std::deque<FakeAnswer> queued;
         std::vector<RecordedRequest> received;
     };
 
-    FakeAnswer answer(const std::string& method, const std::string& path, RecordedRequest request);
+    FakeAnswer answer(const std::string& method, const std::string& path, const RecordedRequest& request);
 
     std::string apiKey_;
-    std::unique_ptr<httplib::Server> server_;
-    int port_ = 0;
-    std::thread listener_;
     mutable std::mutex mutex_;
     std::map<std::string, Route> routes_;
+    // Last, so it stops serving before the routes go.
+    std::unique_ptr<HttpListener> listener_;
 };
 
 }  // namespace tavrinex::fake

@@ -1,7 +1,9 @@
 // The fake server as a program, so the application can be tried without the real server:
 //   TAVRINEX_API_KEY=<key> tavrinex_fake_server [port]
-// Serves http://127.0.0.1:<port>/api/v2/ until interrupted.
+// Serves http://127.0.0.1:<port>/api/v2/ until interrupted, with the sample course that the
+// build puts next to the program (TAVRINEX_SAMPLE_COURSE_DIR names another folder).
 #include "fake_server.h"
+#include "sample_course_routes.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -28,7 +30,8 @@ int main(int argc, char** argv)
 
     try {
         tavrinex::fake::FakeServer server(apiKey, port);
-        std::cout << "Fake server listening on " << server.baseUrl() << std::endl;
+        std::cout << "Fake server listening on " << server.baseUrl() << " with the sample course in "
+                  << tavrinex::fake::sampleCourseFolder() << std::endl;
         int received = 0;
         sigwait(&stopSignals, &received);
         server.stop();

@@ -6,6 +6,7 @@ class AudioPlayerFactory;
 class Clock;
 class Keyboard;
 class PackageInfo;
+class PushMessaging;
 class Scheduler;
 class ScreenWakeLock;
 class TextToSpeechFactory;
@@ -20,6 +21,7 @@ struct PlatformServices {
     Keyboard* keyboard = nullptr;
     AudioPlayerFactory* audioPlayers = nullptr;
     TextToSpeechFactory* speech = nullptr;
+    PushMessaging* pushMessaging = nullptr;
     WindowManager* windowManager = nullptr;
     ScreenWakeLock* screenWakeLock = nullptr;
     UrlOpener* urlOpener = nullptr;

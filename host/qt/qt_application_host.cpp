@@ -28,6 +28,8 @@ void QtApplicationHost::registerPlugin(std::string_view pluginName)
         audioOutput_ = std::make_unique<SdlAudioOutput>(scheduler_);
         audioPlayers_ = std::make_unique<SdlAudioPlayerFactory>(*audioOutput_);
         services_.audioPlayers = audioPlayers_.get();
+    } else if (pluginName == "push_messaging_core") {
+        services_.pushMessaging = &pushMessaging_;
     } else if (pluginName == "text_to_speech") {
         speech_ = std::make_unique<EspeakTextToSpeechFactory>(scheduler_, *audioPlayers_);
         services_.speech = speech_.get();

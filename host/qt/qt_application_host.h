@@ -6,6 +6,7 @@
 #include "platform/desktop_url_opener.h"
 #include "platform/espeak_text_to_speech.h"
 #include "platform/platform_services.h"
+#include "platform/push_messaging.h"
 #include "platform/qt_keyboard.h"
 #include "platform/qt_package_info.h"
 #include "platform/qt_scheduler.h"
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<SdlAudioOutput> audioOutput_;
     std::unique_ptr<SdlAudioPlayerFactory> audioPlayers_;
     std::unique_ptr<EspeakTextToSpeechFactory> speech_;
+    NoPushMessaging pushMessaging_;
     std::unique_ptr<DesktopUrlOpener> urlOpener_;
     std::unique_ptr<QtWindowManager> windowManager_;
     PlatformServices services_;

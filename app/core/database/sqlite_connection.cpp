@@ -84,6 +84,9 @@ SqliteConnection::SqliteConnection(const QString& path)
         throw SqliteError(message);
     }
     sqlite3_extended_result_codes(handle_, 1);
+    // Another connection to the file (a background worker's) may hold the write lock for a
+    // while; wait for it instead of failing with "database is locked".
+    sqlite3_busy_timeout(handle_, busyTimeoutMilliseconds);
 }
 
 SqliteConnection::~SqliteConnection() { sqlite3_close(handle_); }
@@ -131,7 +134,8 @@ void SqliteConnection::setUserVersion(int version)
 
 void SqliteConnection::transaction(const std::function<void()>& work)
 {
-    execute(QStringLiteral("BEGIN;"));
+    // The write lock is taken at once, so two connections never both read and then both write.
+    execute(QStringLiteral("BEGIN IMMEDIATE;"));
     try {
         work();
     } catch (...) {

@@ -14,6 +14,9 @@ namespace tavrinex {
 // quoted identifiers and placeholders. Not shared between threads: each thread opens its own.
 class SqliteConnection final : public SqlExecutor {
 public:
+    // How long a statement waits for another connection's lock before it fails.
+    static constexpr int busyTimeoutMilliseconds = 5000;
+
     // Opens the file, creating it when missing. Throws SqliteError.
     explicit SqliteConnection(const QString& path);
     ~SqliteConnection() override;
@@ -27,7 +30,8 @@ public:
     int userVersion();
     void setUserVersion(int version);
 
-    // Runs the work inside one transaction: committed when it returns, rolled back when it throws.
+    // Runs the work inside one write transaction: committed when it returns, rolled back when it
+    // throws.
     void transaction(const std::function<void()>& work);
 
 private:

@@ -45,13 +45,13 @@ public:
 
     static QString createStatement() { return createTableStatement(aliasedName(), columns()); }
 
-    // The upgrade statement of one column, named by its SQL name; throws AppError for a name the
-    // table does not have.
-    static QString addColumnStatement(QStringView sqlName)
+    // The upgrade statement of one column, named by its SQL name, with an optional default for the
+    // rows the table already holds; throws AppError for a name the table does not have.
+    static QString addColumnStatement(QStringView sqlName, const SqlValue& defaultValue = {})
     {
         for (const ColumnDef& column : columns())
             if (QString::fromUtf8(column.sqlName) == sqlName)
-                return ::tavrinex::addColumnStatement(aliasedName(), column);
+                return ::tavrinex::addColumnStatement(aliasedName(), column, defaultValue);
         throw AppError(QStringLiteral("Table \"%1\" has no column \"%2\"").arg(aliasedName(), sqlName));
     }
 

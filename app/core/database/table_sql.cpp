@@ -61,10 +61,25 @@ QString createTableStatement(const QString& table, std::span<const ColumnDef> co
            declarations.join(QStringLiteral(", ")) + QStringLiteral(");");
 }
 
-QString addColumnStatement(const QString& table, const ColumnDef& column)
+QString sqlLiteral(const SqlValue& value)
 {
+    if (const auto* integer = std::get_if<qint64>(&value))
+        return QString::number(*integer);
+    if (const auto* real = std::get_if<double>(&value))
+        return QString::number(*real, 'g', 17);
+    if (const auto* text = std::get_if<QString>(&value)) {
+        QString escaped = *text;
+        escaped.replace(u'\'', QStringLiteral("''"));
+        return u'\'' + escaped + u'\'';
+    }
+    return QStringLiteral("NULL");
+}
+
+QString addColumnStatement(const QString& table, const ColumnDef& column, const SqlValue& defaultValue)
+{
+    const QString defaultClause = isSqlNull(defaultValue) ? QString() : QStringLiteral(" DEFAULT ") + sqlLiteral(defaultValue);
     return QStringLiteral("ALTER TABLE ") + quotedIdentifier(table) + QStringLiteral(" ADD COLUMN ") +
-           columnDeclaration(column) + u';';
+           columnDeclaration(column) + defaultClause + u';';
 }
 
 QString selectStatement(const QString& table, const QString& condition, const QString& order)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/column.h"
+#include "core/database/sql_value.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,8 +18,11 @@ QString quotedIdentifier(const QString& name);
 // "name" TYPE NOT NULL|NULL [extra constraint]
 QString columnDeclaration(const ColumnDef& column);
 QString createTableStatement(const QString& table, std::span<const ColumnDef> columns);
-// Appends one column to a table made by an older schema; the column is declared as on creation.
-QString addColumnStatement(const QString& table, const ColumnDef& column);
+// Appends one column to a table made by an older schema; the column is declared as on creation,
+// followed by a DEFAULT clause when a default value is given (existing rows take it).
+QString addColumnStatement(const QString& table, const ColumnDef& column, const SqlValue& defaultValue = {});
+// A value written into the SQL text itself, where SQLite takes no bound parameter.
+QString sqlLiteral(const SqlValue& value);
 
 // An empty condition or order leaves its clause out.
 QString selectStatement(const QString& table, const QString& condition, const QString& order);

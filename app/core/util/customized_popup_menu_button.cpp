@@ -1,6 +1,6 @@
 #include "core/util/customized_popup_menu_button.h"
 
-#include "core/util/theme_option_names.h"
+#include "core/util/constant.h"
 #include "home/presentation/view/components/font_color_theme_dialog.h"
 
 #include <QMenu>
@@ -17,7 +17,7 @@ CustomizedPopupMenuButton::CustomizedPopupMenuButton(Navigator& navigator, FontC
     setFocusPolicy(Qt::StrongFocus);
 
     auto* menu = new QMenu(this);
-    QAction* item = menu->addAction(menuItemList.first());
+    QAction* item = menu->addAction(Constants::menuItemList.first());
     item->setParent(menu);
     setMenu(menu);
     connect(menu, &QMenu::triggered, this, [&navigator, &theme, &speech](QAction* chosen) {

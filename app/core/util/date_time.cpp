@@ -58,4 +58,19 @@ DateTime parseIsoDateTime(const QString& text)
     return {instant, true};
 }
 
+QString utcTimestampText(Microseconds instant)
+{
+    const auto day = floor<days>(instant);
+    const year_month_day date(day);
+    const hh_mm_ss time(instant - day);
+    const auto micros = time.subseconds().count();
+    QString text = QString::asprintf("%04d-%02u-%02u %02d:%02d:%02d.%03d", static_cast<int>(date.year()),
+                                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                                     static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                                     static_cast<int>(time.seconds().count()), static_cast<int>(micros / 1000));
+    if (micros % 1000 != 0)
+        text += QString::asprintf("%03d", static_cast<int>(micros % 1000));
+    return text + QLatin1Char('Z');
+}
+
 }  // namespace tavrinex

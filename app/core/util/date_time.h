@@ -24,4 +24,8 @@ struct DateTime {
 // "0000-00-00T00:00:00.000Z" is 30 November of year -1. Throws FormatError.
 DateTime parseIsoDateTime(const QString& text);
 
+// The instant in UTC as the server's progress records take it: "2024-03-01 10:20:30.123Z", with
+// three more fractional digits when the microseconds are not zero.
+QString utcTimestampText(Microseconds instant);
+
 }  // namespace tavrinex

@@ -1,7 +1,11 @@
 #include "core/util/dio_handler.h"
 
+#include "core/util/push_notification_service.h"
 #include "home/data/datasource/local_sf_storage.h"
+#include "home/domain/usecase/logout_user_usecase.h"
+#include "home/domain/usecase/refresh_token_usecase.h"
 #include "platform/app_error.h"
+#include "platform/qt_scheduler.h"
 
 namespace tavrinex {
 namespace {
@@ -28,6 +32,13 @@ DioHandler& DioHandler::shared()
     return *instance;
 }
 
+DioHandler::DioHandler() : refreshTokenUsecase_(std::make_unique<RefreshTokenUsecase>(HomeRemoteDatasource::instance()))
+{
+    setPlatform(nullptr, nullptr);
+}
+
+DioHandler::~DioHandler() = default;
+
 void DioHandler::initialize() { initialize(ServerSettings::load()); }
 
 void DioHandler::initialize(ServerSettings settings)
@@ -36,12 +47,22 @@ void DioHandler::initialize(ServerSettings settings)
         throw AppError(QStringLiteral("The HTTP client is already set up"));
     httpClient_ = std::make_unique<HttpClient>(settings, addAccessToken);
     clientWithoutSession_ = std::make_unique<HttpClient>(settings);
-    // Session renewal (a new token on status 401, the forced logout on status 410) joins here
-    // as the shared client's error step: httpClient_->setErrorStep(...). Until then every
-    // failure passes on unchanged.
+    logoutUserUsecase_ = std::make_unique<LogoutUserUsecase>(HomeRemoteDatasource::instance());
+    httpClient_->setErrorStep([this](const HttpRequest& request, const HttpClientFailure& failure, HttpClient::Completion passOn) {
+        handleFailure(request, failure, std::move(passOn));
+    });
 }
 
 HttpClient& DioHandler::httpClient() const { return existing(httpClient_); }
 HttpClient& DioHandler::clientWithoutSession() const { return existing(clientWithoutSession_); }
+
+void DioHandler::setPlatform(Scheduler* scheduler, PushMessaging* pushMessaging)
+{
+    static auto* defaultScheduler = new QtScheduler;
+    static auto* defaultPushMessaging = new NoPushMessaging;
+    scheduler_ = scheduler ? scheduler : defaultScheduler;
+    pushNotificationService_ =
+        std::make_unique<PushNotificationService>(pushMessaging ? *pushMessaging : *defaultPushMessaging, *scheduler_);
+}
 
 }  // namespace tavrinex

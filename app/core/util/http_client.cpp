@@ -1,5 +1,7 @@
 #include "core/util/http_client.h"
 
+#include "core/util/json_document.h"
+
 #include <QNetworkReply>
 
 namespace tavrinex {
@@ -37,6 +39,12 @@ Kind kindOfNetworkError(QNetworkReply::NetworkError error)
     }
 }
 
+bool isNetworkUnreachable(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::HostNotFoundError || error == QNetworkReply::TemporaryNetworkFailureError ||
+           error == QNetworkReply::NetworkSessionFailedError || error == QNetworkReply::UnknownNetworkError;
+}
+
 // Decodes a JSON answer's body; false when it is not valid JSON.
 bool decodeBody(HttpAnswer& answer)
 {
@@ -46,11 +54,15 @@ bool decodeBody(HttpAnswer& answer)
     }
     if (answer.body.isEmpty())
         return true;
-    answer.data = nlohmann::ordered_json::parse(answer.body.constBegin(), answer.body.constEnd(), nullptr, false);
-    if (!answer.data.is_discarded())
+    // Through the bounded parser: an answer (an error answer too) is copied along with its
+    // failure, and a copy of a value nested without bound would run out of stack.
+    try {
+        answer.data = parseJsonDocument(std::string_view(answer.body.constData(), static_cast<size_t>(answer.body.size())));
         return true;
-    answer.data = QString::fromUtf8(answer.body).toStdString();
-    return false;
+    } catch (const AppError&) {
+        answer.data = QString::fromUtf8(answer.body).toStdString();
+        return false;
+    }
 }
 
 Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply)
@@ -59,7 +71,8 @@ Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply)
     answer.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (answer.status == 0) {
         return Outcome<HttpAnswer>::failure(
-            std::make_exception_ptr(HttpClientFailure(kindOfNetworkError(reply.error()), reply.errorString())));
+            std::make_exception_ptr(HttpClientFailure(kindOfNetworkError(reply.error()), reply.errorString(),
+                                                      std::nullopt, isNetworkUnreachable(reply.error()))));
     }
     answer.contentType = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray();
     answer.body = reply.readAll();
@@ -106,8 +119,12 @@ void HttpClient::send(HttpRequest request, Completion completion)
             Qt::QueuedConnection);
         return;
     }
-    QNetworkReply* reply = request.body ? manager_.sendCustomRequest(networkRequest(settings_, request), request.method, *request.body)
-                                        : manager_.sendCustomRequest(networkRequest(settings_, request), request.method);
+    // A request without a body other than GET and HEAD still says its length (0): servers may
+    // refuse a PATCH, POST or PUT without one.
+    const bool sendsLength = request.body || (request.method != "GET" && request.method != "HEAD");
+    QNetworkReply* reply =
+        sendsLength ? manager_.sendCustomRequest(networkRequest(settings_, request), request.method, request.body.value_or(QByteArray()))
+                    : manager_.sendCustomRequest(networkRequest(settings_, request), request.method);
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, request, completion] {
         reply->deleteLater();
         deliver(request, outcomeOf(*reply), completion);

@@ -19,6 +19,8 @@ struct HttpRequest {
     QString path;  // under "/api/v2/", with its query as written
     QList<QPair<QByteArray, QByteArray>> headers;
     std::optional<QByteArray> body;
+    // Set on the one sending again after a token refresh, which never starts another refresh.
+    bool resentAfterRefresh = false;
 
     // Replaces a header of the same name (compared without case) or adds it at the end.
     void setHeader(const QByteArray& name, const QByteArray& value);
@@ -44,17 +46,21 @@ public:
         Other,            // TLS failures, an answer marked JSON that cannot be decoded, ...
     };
 
-    HttpClientFailure(Kind kind, QString message, std::optional<HttpAnswer> answer = std::nullopt)
-        : AppError(std::move(message)), kind_(kind), answer_(std::move(answer))
+    HttpClientFailure(Kind kind, QString message, std::optional<HttpAnswer> answer = std::nullopt,
+                      bool networkUnreachable = false)
+        : AppError(std::move(message)), kind_(kind), answer_(std::move(answer)), networkUnreachable_(networkUnreachable)
     {
     }
 
     Kind kind() const { return kind_; }
     const std::optional<HttpAnswer>& answer() const { return answer_; }
+    // This computer has no way to the server (no network, or the host name does not resolve).
+    bool networkUnreachable() const { return networkUnreachable_; }
 
 private:
     Kind kind_;
     std::optional<HttpAnswer> answer_;
+    bool networkUnreachable_;
 };
 
 }  // namespace tavrinex

@@ -7,7 +7,7 @@ namespace tavrinex {
 std::optional<qint64> decimalInteger(const QString& text)
 {
     bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
+    const qint64 value = text.trimmed().toLongLong(&ok, 10);
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
@@ -18,13 +18,18 @@ qint64 parseDecimalInteger(const QString& text)
     throw FormatError(QStringLiteral("Invalid decimal integer: \"%1\"").arg(text));
 }
 
-double parseDecimalNumber(const QString& text)
+std::optional<double> decimalNumber(const QString& text)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        throw FormatError(QStringLiteral("Invalid decimal number: \"%1\"").arg(text));
-    return value;
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+double parseDecimalNumber(const QString& text)
+{
+    if (const std::optional<double> value = decimalNumber(text))
+        return *value;
+    throw FormatError(QStringLiteral("Invalid decimal number: \"%1\"").arg(text));
 }
 
 }  // namespace tavrinex

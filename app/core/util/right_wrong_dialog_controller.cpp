@@ -1,6 +1,6 @@
 #include "core/util/right_wrong_dialog_controller.h"
 
-#include "core/util/feedback_flags.h"
+#include "core/util/constant.h"
 #include "platform/diagnostic_log.h"
 
 namespace tavrinex {
@@ -44,7 +44,11 @@ void RightWrongDialogController::close()
     if (isClosed_)
         return;
     isClosed_ = true;
-    releaseLessonAfterFeedback(isRightAnswer_);
+    // After a wrong answer the learner may try again; after a right one, or an unjudged key,
+    // the lesson controller releases the keyboard itself.
+    if (isRightAnswer_ == false)
+        Constants::keyboardBlocked = false;
+    Constants::evaluationInProgress = false;
     closeRoute_();
 }
 

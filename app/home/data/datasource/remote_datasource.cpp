@@ -2,8 +2,12 @@
 
 #include "core/database/sqlite_connection.h"
 #include "platform/app_directories.h"
+#include "platform/app_error.h"
+#include "platform/diagnostic_log.h"
 
 #include <QDir>
+
+#include <exception>
 
 namespace tavrinex {
 
@@ -11,7 +15,7 @@ namespace {
 const QString databaseFileName = QStringLiteral("tavrin_database_client_release_2");
 }
 
-// Opens the file at the first statement that runs on it.
+// Opens the file at the first statement that runs on it and brings its schema up to date.
 class HomeRemoteDatasource::LazyConnection final : public SqlExecutor {
 public:
     StatementOutcome execute(const QString& sql, const SqlValues& parameters) override
@@ -23,16 +27,45 @@ public:
         return open().query(sql, parameters);
     }
 
+    void close()
+    {
+        connection_.reset();
+        failedOpening_ = nullptr;
+    }
+
 private:
     SqliteConnection& open()
     {
-        if (!connection_)
-            connection_ = std::make_unique<SqliteConnection>(
-                QDir(AppDirectories::applicationSupport()).filePath(databaseFileName));
+        if (failedOpening_)
+            std::rethrow_exception(failedOpening_);
+        if (!connection_) {
+            const QString path = databasePath();
+            // SQLite's own refusal to open the file is not remembered: the next statement retries.
+            auto connection = std::make_unique<SqliteConnection>(path);
+            try {
+                migrateDatabase(*connection);
+            } catch (...) {
+                failedOpening_ = std::current_exception();
+                throw;
+            }
+            connection_ = std::move(connection);
+        }
         return *connection_;
     }
 
+    QString databasePath()
+    {
+        const QString folder = AppDirectories::applicationSupport();
+        if (folder.isEmpty()) {
+            logDeveloper(QStringLiteral("The application support directory is not available"));
+            failedOpening_ = std::make_exception_ptr(AppError(QStringLiteral("something")));
+            std::rethrow_exception(failedOpening_);
+        }
+        return QDir(folder).filePath(databaseFileName);
+    }
+
     std::unique_ptr<SqliteConnection> connection_;
+    std::exception_ptr failedOpening_;
 };
 
 HomeRemoteDatasource::HomeRemoteDatasource() : connection_(std::make_unique<LazyConnection>()) {}
@@ -46,5 +79,7 @@ HomeRemoteDatasource& HomeRemoteDatasource::instance()
 }
 
 SqlExecutor& HomeRemoteDatasource::database() { return *connection_; }
+
+void HomeRemoteDatasource::close() { connection_->close(); }
 
 }  // namespace tavrinex

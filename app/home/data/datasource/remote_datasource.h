@@ -6,16 +6,46 @@
 // declarations in its own section below.
 
 #include "core/database/sql_executor.h"
+#include "core/database/tables/user_progress_table.h"
+#include "core/util/api_response.h"
+#include "core/util/enumerations.h"
+#include "home/data/datasource/database_migration.h"
+#include "home/data/datasource/database_schema.h"
+#include "home/domain/entity/edit_profile_api_result_entity.h"
+#include "home/domain/entity/user_details_entity.h"
+#include "platform/outcome.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace tavrinex {
 
 class SqliteConnection;
+struct ForceUpdateModel;
+namespace lesson_data_model {
+class LessonModel;
+}
+namespace othermaster_data_model {
+class OtherMasterModel;
+}
 
 class HomeRemoteDatasource {
 public:
     // ---- Database object: one per thread of execution, connection opened at the first statement.
+    //
+    // The file is "tavrin_database_client_release_2" in the application support directory. Its
+    // opening creates or upgrades the schema (see database_migration.h). When the directory
+    // cannot be had, the statement fails with "something"; when a schema step fails, it fails
+    // with that step's error; either way every later statement fails the same way until close().
+    // When SQLite cannot open the file, the statement fails with SQLite's message and the next
+    // statement tries again. The UI thread's object is never closed; a background worker uses
+    // its own thread's object and calls close() when its work ends, also when the work fails.
+
+    static constexpr int schemaVersion = databaseSchemaVersion;
 
     // The calling thread's object, built on first use.
     static HomeRemoteDatasource& instance();
@@ -27,17 +57,128 @@ public:
     // This thread's connection to the database file; it opens at the first statement.
     SqlExecutor& database();
 
-    // ---- Lesson content queries.
+    // Closes this thread's connection and forgets a failed opening; a later statement opens the
+    // file again.
+    void close();
 
-    // ---- Configuration loaders.
+    // One description per table of the schema: userTable(), lessonTable(), ... userProgressTable().
+#define TAVRINEX_TABLE_GETTER(field, Definition) \
+    TableDescription<Definition> field() { return TableDescription<Definition>(database()); }
+    TAVRINEX_DATABASE_SCHEMA(TAVRINEX_TABLE_GETTER)
+#undef TAVRINEX_TABLE_GETTER
+
+    // ---- Lesson content queries. Rows come in stored order unless an order is named. Database
+    // errors reach the caller.
+
+    // The course's lessons of one category, by lesson number.
+    std::vector<LessonTableData> fetchLessonDataFromLocalDb(const QString& courseLanguage,
+                                                            LessonListCategory category);
+    std::vector<SubLessonTableData> getSubLessonsDetailsById(const QString& courseLanguage, const QString& lessonId);
+    std::vector<SubLessonTableData> getSubLessonsDetailsOfHelpById(const QString& courseLanguage,
+                                                                   const QString& lessonTypeId);
+    // These two read the stored course language; without one they return an empty list.
+    std::vector<TaskTableData> getListOfTaskFromLocalDb(const QString& subLessonId);
+    std::vector<SubTaskTableData> getListOfSubTaskFromLocalDb(const QString& taskId);
+    // The game queries read the stored course language; without one they throw AppError.
+    std::vector<OtherMasterGamesTableData> fetchGamesDetails(const QString& number);
+    std::vector<OtherMasterGamesDifficultyTypeTableData> fetchGameDifficultyDetails(const QString& gameId);
+    std::vector<OtherMasterGamesLevelsTableData> fetchGameLevelData(const QString& gameId);
+    // By step number, in numeric order.
+    std::vector<OtherMasterGamesLevelsStepsTableData> fetchGameLevelStepsById(const QString& levelId);
+    // By instruction number, in text order ("1", "10", "2").
+    std::vector<OtherMasterGamesGameInstructionTableData> fetchGameInstructionsById(const QString& gameId);
+    std::vector<OtherMasterKeyStrokesTableData> fetchKeyStrokesData(const QString& courseLanguage);
+    std::optional<UserTableData> fetchUserDetails(qint64 userId);
+    // The course's last stored configuration row.
+    std::optional<OtherMasterConfigurationTableData> fetchConfigData(const QString& courseLanguage);
+
+    // ---- Configuration loaders: read a course's configuration into this thread's Constants.
+    // Lists are replaced whole. A setting whose row is missing keeps its value, and so does a
+    // numeric setting whose text is not a number (logged); the others still load. Database
+    // errors reach the caller, except in fetchListOfLessonTypeObject.
+
+    // The course's lesson types, each distinct row once; false (and the list unchanged) on error.
+    bool fetchListOfLessonTypeObject(const QString& courseLanguage);
+    void fetchAudioFromDatabase(const QString& courseLanguage);
+    void fetchSideAudioFromDatabase(const QString& courseLanguage);
+    // The start tune's file name, or the empty text.
+    QString fetchAppStartingTune(const QString& courseLanguage);
+    void fetchIdleScenarioData(const QString& courseLanguage);
+    void fetchEvaluationData(const QString& courseLanguage);
+    void fetchDubiousKeyDataFromLocalDb(const QString& courseLanguage);
+    void fetchFeedbackMessageAndReinforcementData(const QString& courseLanguage);
+    void fetchExpectedInputTypeWithItsId(const QString& courseLanguage);
+    void fetchCharactersObjectFromLocalDatabase(const QString& courseLanguage);
+    // Uses the stored course language (none matches no row).
+    void fetchSoundConfigurationTableData();
 
     // ---- Progress store.
 
+    // The progress rows of the stored course language (compared lower-cased), in stored order.
+    // Throws AppError before any query when no course language is stored.
+    std::vector<UserProgressTableData> getProgressOfCurrentUser();
+    // Deletes the progress rows of every language; returns how many there were.
+    int deleteAllProgressAfterLogout();
+
     // ---- Session and account calls.
+    // Each sends one request through the shared client and completes once on the UI thread with
+    // the call's APIResponse, or with the error the call raises (a status-200 answer that lacks
+    // the member the call reads).
+
+    using ResponseCompletion = std::function<void(Outcome<APIResponse>)>;
+
+    // Stores the answer's data.token as the access token and empties the device token.
+    void loginUser(const QString& password, const QString& userName, ResponseCompletion completion);
+    // Uploads the course's progress first; deletes all local progress once the server agrees.
+    void logoutUser(ResponseCompletion completion);
+    // Yields the answer's "data" (the new access token); stores nothing.
+    void refreshToken(const QString& deviceToken, ResponseCompletion completion);
+    void sendEmailForForgotPassword(const QString& userName, ResponseCompletion completion);
+    // Yields the FinalUserDetailsModel of data.user.
+    void signupUser(const UserDetailsEntity& details, const QString& userName, ResponseCompletion completion);
+    // Yields data.suggestions, or "data" itself when there are none.
+    void checkUserName(const UserDetailsEntity& details, const QString& userName, ResponseCompletion completion);
+    void changePassword(const QString& password, ResponseCompletion completion);
+    // Never an APIResponse: a result with the user's id or the error text to show. Rewrites the
+    // stored user object on success.
+    void editUserOnServer(const UserDetailsEntity& details,
+                          std::function<void(Outcome<EditProfileAPIResultModel>)> completion);
 
     // ---- Content and version calls.
+    // The first three raise "Something went wrong, please try again" for status 201 to 299 or
+    // an empty answer; the client's own failures and decoding errors reach the completion
+    // unchanged.
+
+    // This platform's entry of the version check, sent without the session.
+    void fetchWindowsUpdateForceInfo(std::function<void(Outcome<ForceUpdateModel>)> completion);
+    // The lessons and the configuration document of a course language.
+    void fetchLessonListFromServer(const QString& courseLanguage,
+                                   std::function<void(Outcome<lesson_data_model::LessonModel>)> completion);
+    void fetchOtherMasterDataFromServer(const QString& courseLanguage,
+                                        std::function<void(Outcome<othermaster_data_model::OtherMasterModel>)> completion);
+    // The address of the course's audio content archive; the empty text for every failure.
+    void downloadMediaContent(const QString& courseLanguage, std::function<void(QString)> completion);
 
     // ---- Progress, notification, support-request and certificate calls.
+    // Ids and page numbers go into the address percent-encoded.
+
+    void saveCurrentSublessonProgressOnServer(const std::vector<UserProgressTableData>& rows,
+                                              ResponseCompletion completion);
+    // Without a page number the whole list is asked for, and once its page has decoded all local
+    // progress is deleted, so the server's list can replace it.
+    void fetchUserLessonProgressList(const std::optional<QString>& pageNumber, ResponseCompletion completion);
+    void fetchLessonProgressAttemptsListFromServer(const QString& id, ResponseCompletion completion);
+    // Yields a std::vector<UserProgressModel>.
+    void fetchCurrentSublessonProgressFromServer(ResponseCompletion completion);
+    void fetchNotificationList(const QString& pageNumber, ResponseCompletion completion);
+    void markAsReadNotificationOnServer(const QString& id, ResponseCompletion completion);
+    void fetchComplaintList(const QString& pageNumber, ResponseCompletion completion);
+    void postComplaintData(const QString& lessonId, const QString& description, const QString& title,
+                           ResponseCompletion completion);
+    // Yields the ContactDovrelDetailsModel of data.complaint.
+    void fetchComplaintDetails(const QString& id, ResponseCompletion completion);
+    void cancelComplaint(const QString& id, ResponseCompletion completion);
+    void getCertificateUrl(bool master, ResponseCompletion completion);
 
 private:
     HomeRemoteDatasource();

@@ -147,6 +147,14 @@ const JsonValue& JsonFields::objectMember(std::string_view key) const
     return *value;
 }
 
+const JsonValue& JsonFields::present(std::string_view key) const
+{
+    const JsonValue* value = member(key);
+    if (isAbsent(value))
+        failKind(key, "a value", value);
+    return *value;
+}
+
 void JsonFields::failUnknownText(std::string_view key)
 {
     throw AppError(u'"' + keyText(key) + QStringLiteral("\": not one of the known texts"));

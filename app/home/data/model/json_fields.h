@@ -41,6 +41,10 @@ public:
     JsonValue any(std::string_view key) const;
     // The member must be an array; its elements are not looked at.
     const JsonValue& array(std::string_view key) const;
+    // The member must be an object.
+    const JsonValue& objectMember(std::string_view key) const;
+    // The member as it comes; it must be present and not null.
+    const JsonValue& present(std::string_view key) const;
 
     // A text that the table knows gives its value; anything else, missing included, gives none.
     template <typename E>
@@ -90,7 +94,6 @@ public:
 
 private:
     const JsonValue* member(std::string_view key) const;
-    const JsonValue& objectMember(std::string_view key) const;
     static const JsonValue& nullValue();
     [[noreturn]] static void failUnknownText(std::string_view key);
 

@@ -1,5 +1,6 @@
 #include "home/presentation/logic/splash_screen_controller.h"
 
+#include "core/util/constant.h"
 #include "core/util/content_file.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/presentation/logic/start_tune_path.h"
@@ -42,6 +43,7 @@ SplashScreenController::~SplashScreenController()
 
 void SplashScreenController::start()
 {
+    Constants::changeScreenOrientation(true);
     callFetchAllAudios();
     appTunePlayer = services_.audioPlayers.createPlayer();
     playAppStartingTune();

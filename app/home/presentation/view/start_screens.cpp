@@ -1,5 +1,6 @@
 #include "home/presentation/view/start_screens.h"
 
+#include "core/util/navigation_service.h"
 #include "home/presentation/view/stand_in_screen.h"
 
 namespace tavrinex {
@@ -8,7 +9,7 @@ StartScreenRoutes startScreenRoutes(ScreenContext&)
 {
     return {
         [] { return Route::page(lessonListRouteName, [] { return std::make_unique<StandInScreen>(QStringLiteral("LessonListScreen")); }); },
-        [] { return Route::page(QString(), [] { return std::make_unique<StandInScreen>(QStringLiteral("LoginScreen")); }); },
+        [] { return SessionScreens::loginScreen(true); },
     };
 }
 

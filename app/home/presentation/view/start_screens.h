@@ -7,8 +7,9 @@ namespace tavrinex {
 
 inline const QString lessonListRouteName = QStringLiteral("Lesson list screen");
 
-// The lesson list (on the route named "Lesson list screen", opened from the splash) and the
-// login screen (unnamed). Both are stand-ins until those screens are part of the application.
+// The lesson list (on the route named "Lesson list screen", opened from the splash; a stand-in
+// until the lesson list is part of the application) and the login screen (unnamed, from
+// SessionScreens).
 StartScreenRoutes startScreenRoutes(ScreenContext& context);
 
 }  // namespace tavrinex

@@ -128,3 +128,26 @@ TEST(CreateStatement, RunsTwiceOnARealFileWithoutChangingIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AddColumnStatement, ADefaultFillsTheRowsATableAlreadyHolds)
+{
+    EXPECT_EQ(LessonTableTable::addColumnStatement(u"weightage", qint64(0)).toStdString(),
+              "ALTER TABLE \"lesson_table\" ADD COLUMN \"weightage\" INTEGER NOT NULL DEFAULT 0;");
+    EXPECT_EQ(LessonTableTable::addColumnStatement(u"lesson_type_name", QString("it's")).toStdString(),
+              "ALTER TABLE \"lesson_table\" ADD COLUMN \"lesson_type_name\" TEXT NOT NULL DEFAULT 'it''s';");
+
+    QTemporaryDir folder;
+    SqliteConnection connection(folder.filePath("older.db"));
+    connection.execute("CREATE TABLE \"lesson_table\" (\"server_id\" TEXT NOT NULL);");
+    connection.execute("INSERT INTO lesson_table VALUES ('7');");
+    connection.execute(LessonTableTable::addColumnStatement(u"weightage", qint64(0)));
+    connection.execute(LessonTableTable::addColumnStatement(u"lesson_type_name", QString("it's")));
+    const auto rows = connection.query("SELECT weightage, lesson_type_name FROM lesson_table;");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].value("weightage"), SqlValue(qint64(0)));
+    EXPECT_EQ(rows[0].value("lesson_type_name"), SqlValue(QString("it's")));
+}
+
+}  // namespace

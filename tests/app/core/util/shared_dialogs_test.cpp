@@ -1,4 +1,5 @@
 #include "core/util/common_app_bar.h"
+#include "core/util/constant.h"
 #include "core/util/customized_popup_menu_button.h"
 #include "core/util/right_wrong_image_dialog.h"
 #include "core/util/show_alert_dialog.h"
@@ -53,23 +54,35 @@ TEST_F(SharedDialogsTest, RightWrongPictureClosesOnceWhenTheAudioEndsOrAfterFive
     const struct {
         const char* name;
         std::optional<std::int64_t> audioEndsAt;
-    } cases[] = {{"audio ends first", 1200}, {"audio ends with the timer", 5000}, {"audio never ends", std::nullopt}};
+        std::optional<bool> isRightAnswer;
+        bool keyboardStaysBlocked;
+    } cases[] = {
+        {"wrong, audio ends first", 1200, false, false},
+        {"right, audio ends with the timer", 5000, true, true},
+        {"unjudged, audio never ends", std::nullopt, std::nullopt, true},
+        {"wrong, audio never ends", std::nullopt, false, false},
+    };
     for (const auto& c : cases) {
         LogCapture log;
+        Constants::keyboardBlocked = true;
+        Constants::evaluationInProgress = true;
         auto player = std::make_shared<FakeAudioPlayer>(scheduler);
         player->play("feedback");
         scheduler.runPending();
-        ShowRightWrongDialog::show(navigator, scheduler, "images/wrong.png", player, false);
+        ShowRightWrongDialog::show(navigator, scheduler, "images/wrong.png", player, c.isRightAnswer);
         ASSERT_EQ(navigator.depth(), 3) << c.name;
         EXPECT_EQ(accessibleElement(navigator.topWidget()).name, "wrong");
         if (c.audioEndsAt)
             scheduler.runAfter(std::chrono::milliseconds(*c.audioEndsAt), [player] { player->finishPlaying(); });
         scheduler.advance(4999);
-        EXPECT_EQ(navigator.depth(), c.audioEndsAt && *c.audioEndsAt < 5000 ? 2 : 3) << c.name;
+        const bool closedEarly = c.audioEndsAt && *c.audioEndsAt < 5000;
+        EXPECT_EQ(navigator.depth(), closedEarly ? 2 : 3) << c.name;
+        EXPECT_EQ(Constants::evaluationInProgress, !closedEarly) << c.name;
         scheduler.advance(10000);
         EXPECT_EQ(navigator.routeNames(), QStringList({"Lesson list screen", ""})) << c.name;
-        EXPECT_EQ(log.allLines().count("Right wrong player state changed"), c.audioEndsAt ? 1 : 0)
-            << c.name;
+        EXPECT_EQ(log.allLines().count("Right wrong player state changed"), c.audioEndsAt ? 1 : 0) << c.name;
+        EXPECT_EQ(Constants::keyboardBlocked, c.keyboardStaysBlocked) << c.name;
+        EXPECT_FALSE(Constants::evaluationInProgress) << c.name;
     }
 }
 

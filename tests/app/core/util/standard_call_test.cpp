@@ -93,6 +93,31 @@ TEST_F(StandardCallTest, UnreachableServerAsksForAConnection)
     EXPECT_EQ(*outcome.value().failure(), (APIFailedResponse{"Please connect to internet", 404}));
 }
 
+TEST_F(StandardCallTest, OnlyAHostThatCannotBeReachedCountsAsNoNetwork)
+{
+    auto stopped = std::make_unique<fake::FakeServer>(testing::testApiKey);
+    const QUrl refused(QString::fromStdString(stopped->baseUrl()));
+    stopped.reset();
+    const std::pair<QUrl, bool> cases[] = {
+        {QUrl("https://tavrinex-server.invalid"), true},
+        {refused, false},
+    };
+    for (const auto& [address, unreachable] : cases) {
+        SCOPED_TRACE(address.toString().toStdString());
+        HttpClient offline({address, QString::fromLatin1(testing::testApiKey)});
+        std::optional<Outcome<HttpAnswer>> outcome;
+        offline.send(versionRequest(), [&](Outcome<HttpAnswer> answer) { outcome = std::move(answer); });
+        ASSERT_TRUE(testing::waitUntil([&] { return outcome.has_value(); }));
+        try {
+            outcome->value();
+            ADD_FAILURE() << "the request did not fail";
+        } catch (const HttpClientFailure& failure) {
+            EXPECT_EQ(failure.kind(), HttpClientFailure::Kind::ConnectionError);
+            EXPECT_EQ(failure.networkUnreachable(), unreachable);
+        }
+    }
+}
+
 TEST_F(StandardCallTest, ReaderErrorsAreFormatFailuresOrReachTheCaller)
 {
     const auto formatOutcome = call(client, versionRequest(), [](const HttpAnswer&) -> std::any {

@@ -2,7 +2,7 @@
 
 #include "core/util/announcement_field.h"
 #include "core/util/dialog_frame.h"
-#include "core/util/theme_option_names.h"
+#include "core/util/constant.h"
 #include "platform/text_to_speech.h"
 
 #include <QApplication>
@@ -49,6 +49,7 @@ FontColorThemeDialog::FontColorThemeDialog(FontColorThemeController& theme,
         column->addWidget(row);
     }
     column->addWidget(divider());
+    const QStringList colourThemes = Constants().colourThemes;
     for (int i = 0; i < 4; ++i) {
         const auto node = static_cast<ThemeDialogNode>(static_cast<int>(ThemeDialogNode::pair0) + i);
         const QString name = colourThemes.at(i);

@@ -1,0 +1,99 @@
+#include "home/data/datasource/remote_datasource.h"
+
+#include "core/util/dio_handler.h"
+#include "core/util/raising_call.h"
+#include "home/data/model/download_media_model.h"
+#include "home/data/model/force_update_model.h"
+#include "home/data/model/lesson_data_model.h"
+#include "home/data/model/othermaster_data_model.h"
+#include "platform/diagnostic_log.h"
+
+namespace tavrinex {
+namespace {
+
+using lesson_data_model::LessonModel;
+using othermaster_data_model::OtherMasterModel;
+
+// The dictionary addresses carry this query for every course: the server takes the course from
+// the "Locale" header and ignores the query, so it is sent exactly as the server expects it.
+const QString dictionaryQuery = QStringLiteral("?Locale=HI?Accept=application/json&Api-Key=");
+
+// "Api-Key", then "Locale" when a course is given, then "Accept".
+HttpRequest contentRequest(const HttpClient& client, const QString& path, const std::optional<QString>& courseLanguage)
+{
+    HttpRequest request;
+    request.path = path;
+    request.setHeader("Api-Key", client.settings().apiKey.toUtf8());
+    if (courseLanguage)
+        request.setHeader("Locale", courseLanguage->toUtf8());
+    request.setHeader("Accept", "application/json");
+    return request;
+}
+
+QString errorText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& failure) {
+        return failure.message();
+    } catch (const std::exception& failure) {
+        return QString::fromUtf8(failure.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+}  // namespace
+
+void HomeRemoteDatasource::fetchWindowsUpdateForceInfo(std::function<void(Outcome<ForceUpdateModel>)> completion)
+{
+    HttpClient& client = DioHandler::shared().clientWithoutSession();
+    sendRaisingCall<ForceUpdateModel>(
+        client, contentRequest(client, QStringLiteral("check_version"), std::nullopt),
+        {QStringLiteral("Fetch force update windows version error  from server API Response: "),
+         QStringLiteral("Error in fetching windows force update state from server")},
+        [](const HttpAnswer& answer) { return ForceUpdateModel::fromJson(answer.data.at("data").at("windows")); },
+        std::move(completion));
+}
+
+void HomeRemoteDatasource::fetchLessonListFromServer(const QString& courseLanguage,
+                                                     std::function<void(Outcome<LessonModel>)> completion)
+{
+    HttpClient& client = DioHandler::shared().httpClient();
+    sendRaisingCall<LessonModel>(client, contentRequest(client, QStringLiteral("dictionary/lessons") + dictionaryQuery, courseLanguage),
+                                 {QStringLiteral("Fetch lesson list from server API Response: "),
+                                  QStringLiteral("Error in fetching lesson list from server")},
+                                 [](const HttpAnswer& answer) { return LessonModel::fromJson(answer.data); }, std::move(completion));
+}
+
+void HomeRemoteDatasource::fetchOtherMasterDataFromServer(const QString& courseLanguage,
+                                                          std::function<void(Outcome<OtherMasterModel>)> completion)
+{
+    HttpClient& client = DioHandler::shared().httpClient();
+    sendRaisingCall<OtherMasterModel>(
+        client, contentRequest(client, QStringLiteral("dictionary/other_master") + dictionaryQuery, courseLanguage),
+        {QStringLiteral("Fetch other master data from server API Response: "),
+         QStringLiteral("Error in fetching other master data from server")},
+        [](const HttpAnswer& answer) { return OtherMasterModel::fromJson(answer.data); }, std::move(completion));
+}
+
+void HomeRemoteDatasource::downloadMediaContent(const QString& courseLanguage, std::function<void(QString)> completion)
+{
+    HttpClient& client = DioHandler::shared().httpClient();
+    sendRaisingCall<QString>(
+        client, contentRequest(client, QStringLiteral("generate_zip_content"), courseLanguage),
+        {QStringLiteral("Download Media Content from server API Response: "),
+         QStringLiteral("Error in downloading media content from server")},
+        // The address stands at the top level of the answer, not inside "data".
+        [](const HttpAnswer& answer) { return DownloadMediaModel::fromJson(answer.data).zipFile; },
+        [completion = std::move(completion)](const Outcome<QString>& address) {
+            if (address.hasValue()) {
+                completion(address.value());
+                return;
+            }
+            logDeveloper(QStringLiteral("Exception accur in downloadMediaContent ") + errorText(address.error()));
+            completion(QString());
+        });
+}
+
+}  // namespace tavrinex

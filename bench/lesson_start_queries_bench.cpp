@@ -1,0 +1,152 @@
+// Cost of the database queries a lesson start runs, on a file holding a realistic course:
+// 100 lessons x 10 sub-lessons x 5 tasks x 10 sub-tasks = 1,000 sub-lessons and 50,000 sub-tasks.
+#include "core/database/table_record.h"
+#include "home/data/datasource/local_sf_storage.h"
+#include "home/data/datasource/remote_datasource.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace tavrinex;
+
+constexpr int lessonCount = 100;
+constexpr int subLessonsPerLesson = 10;
+constexpr int tasksPerSubLesson = 5;
+constexpr int subTasksPerTask = 10;
+const QString course = QStringLiteral("MR");
+const QString lessonTypeNames[] = {"LessonTypeName.CHARACTER_ACQUAINTANCE", "LessonTypeName.CHARACTER_PRACTICE",
+                                   "LessonTypeName.WORD_PRACTICE", "LessonTypeName.CHARACTER_TEST"};
+
+// An insert record with every column present: empty texts, zeros and false.
+template <typename Companion>
+Companion emptyRecord()
+{
+    Companion record;
+    forEachField(record, [](const ColumnDef&, auto& value) {
+        using T = std::remove_cvref_t<decltype(*value.value())>;
+        value = T{};
+    });
+    record.courseLanguageId = course;
+    return record;
+}
+
+void fillCourse(HomeRemoteDatasource& database)
+{
+    database.database().execute(QStringLiteral("BEGIN;"));
+    int subLessonId = 0, taskId = 0, subTaskId = 0;
+    for (int lesson = 0; lesson < lessonCount; ++lesson) {
+        auto lessonRow = emptyRecord<LessonTableCompanion>();
+        lessonRow.serverId = QString::number(lesson);
+        lessonRow.number = qint64(lesson + 1);
+        lessonRow.name = QStringLiteral("Lesson %1").arg(lesson + 1);
+        database.lessonTable().insert(lessonRow);
+        for (int s = 0; s < subLessonsPerLesson; ++s, ++subLessonId) {
+            auto subLesson = emptyRecord<SubLessonTableCompanion>();
+            subLesson.serverId = QString::number(subLessonId);
+            subLesson.lessonId = QString::number(lesson);
+            subLesson.lessonTypeId = QString::number(s % 4);
+            subLesson.title = QStringLiteral("Character practice");
+            database.subLessonTable().insert(subLesson);
+            // As the content download stores them: one lesson-type row per sub-lesson.
+            auto lessonType = emptyRecord<LessonTypeTableCompanion>();
+            lessonType.serverId = QString::number(s % 4);
+            lessonType.name = lessonTypeNames[s % 4];
+            database.lessonTypeTable().insert(lessonType);
+            for (int t = 0; t < tasksPerSubLesson; ++t, ++taskId) {
+                auto task = emptyRecord<TaskTableCompanion>();
+                task.serverId = QString::number(taskId);
+                task.subLessonId = QString::number(subLessonId);
+                task.instruction = QStringLiteral("Type the letters");
+                database.taskTable().insert(task);
+                for (int k = 0; k < subTasksPerTask; ++k, ++subTaskId) {
+                    auto subTask = emptyRecord<SubTaskTableCompanion>();
+                    subTask.serverId = QString::number(subTaskId);
+                    subTask.taskId = QString::number(taskId);
+                    subTask.expectedInput = QStringLiteral("क");
+                    subTask.instruction = QStringLiteral("Type the letter क");
+                    subTask.instructionAudio = QStringLiteral("sub_task_%1.mp3").arg(subTaskId);
+                    database.subTaskTable().insert(subTask);
+                }
+            }
+        }
+    }
+    database.database().execute(QStringLiteral("COMMIT;"));
+}
+
+// The database file, filled once for every benchmark of the run.
+HomeRemoteDatasource& filledDatabase()
+{
+    static QTemporaryDir folder;
+    static const bool filled = [] {
+        qputenv("TAVRINEX_SUPPORT_DIR", folder.path().toUtf8());
+        LocalSfStorage().changeCourseLanguage(course);
+        fillCourse(HomeRemoteDatasource::instance());
+        return true;
+    }();
+    (void)filled;
+    return HomeRemoteDatasource::instance();
+}
+
+// A lesson in the middle of the course.
+const QString lessonId = QString::number(lessonCount / 2);
+
+void lessonList(benchmark::State& state)
+{
+    HomeRemoteDatasource& database = filledDatabase();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(database.fetchLessonDataFromLocalDb(course, LessonListCategory::all));
+}
+BENCHMARK(lessonList)->Unit(benchmark::kMillisecond);
+
+void subLessonsOfLesson(benchmark::State& state)
+{
+    HomeRemoteDatasource& database = filledDatabase();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(database.getSubLessonsDetailsById(course, lessonId));
+}
+BENCHMARK(subLessonsOfLesson)->Unit(benchmark::kMillisecond);
+
+void tasksOfSubLesson(benchmark::State& state)
+{
+    HomeRemoteDatasource& database = filledDatabase();
+    const QString subLessonId = database.getSubLessonsDetailsById(course, lessonId).front().serverId;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(database.getListOfTaskFromLocalDb(subLessonId));
+}
+BENCHMARK(tasksOfSubLesson)->Unit(benchmark::kMillisecond);
+
+void subTasksOfTask(benchmark::State& state)
+{
+    HomeRemoteDatasource& database = filledDatabase();
+    const QString subLessonId = database.getSubLessonsDetailsById(course, lessonId).front().serverId;
+    const QString taskId = database.getListOfTaskFromLocalDb(subLessonId).front().serverId;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(database.getListOfSubTaskFromLocalDb(taskId));
+}
+BENCHMARK(subTasksOfTask)->Unit(benchmark::kMillisecond);
+
+// Opening a lesson and running its first sub-lesson: the lesson's sub-lessons, the first
+// sub-lesson's tasks and the sub-tasks of each task.
+void lessonStart(benchmark::State& state)
+{
+    HomeRemoteDatasource& database = filledDatabase();
+    for (auto _ : state) {
+        const auto subLessons = database.getSubLessonsDetailsById(course, lessonId);
+        for (const auto& task : database.getListOfTaskFromLocalDb(subLessons.front().serverId))
+            benchmark::DoNotOptimize(database.getListOfSubTaskFromLocalDb(task.serverId));
+    }
+}
+BENCHMARK(lessonStart)->Unit(benchmark::kMillisecond);
+
+void testLessonList(benchmark::State& state)
+{
+    HomeRemoteDatasource& database = filledDatabase();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(database.fetchLessonDataFromLocalDb(course, LessonListCategory::test));
+}
+BENCHMARK(testLessonList)->Unit(benchmark::kMillisecond);
+
+}  // namespace

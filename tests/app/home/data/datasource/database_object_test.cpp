@@ -1,0 +1,245 @@
+#include "core/database/database_errors.h"
+#include "core/database/sqlite_connection.h"
+#include "core/database/table_sql.h"
+#include "core/database/tables/othermaster_configuration_version2_columns.h"
+#include "database_fixture.h"
+#include "support/own_thread.h"
+#include "support/table_rows.h"
+#include "support/thrown_message.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace tavrinex {
+namespace {
+
+using testing::DatabaseTest;
+using testing::insertRow;
+using testing::runOnOwnThread;
+using testing::thrownMessage;
+using ::testing::ElementsAreArray;
+
+const std::vector<QString> schemaList = {
+    "user_table", "lesson_table", "character_type_table", "expected_input_type_table", "lesson_type_table",
+    "reinforcement_table", "reinforcement_type_table", "sub_lesson_table", "sub_task_table", "task_table",
+    "other_master_character_character_type_table", "other_master_characters_table",
+    "other_master_configuration_configuration_game_table", "other_master_configuration_configuration_lesson_table",
+    "other_master_configuration_evaluation_accuracy_table",
+    "other_master_configuration_evaluation_certificate_grade_accuracy_grade_table",
+    "other_master_configuration_evaluation_certificate_grade_certificate_grade_speed_table",
+    "other_master_configuration_evaluation_certificate_grade_table",
+    "other_master_configuration_evaluation_speed_table", "other_master_configuration_evaluation_table",
+    "other_master_configuration_feedback_message_table", "other_master_configuration_idle_scenario_table",
+    "other_master_configuration_table", "other_master_dubious_key_table",
+    "other_master_dubious_key_row_dubious_instruction_type_table", "other_master_dubious_key_row_table",
+    "other_master_games_difficulty_type_table", "other_master_games_game_instruction_table",
+    "other_master_games_game_instruction_games_instruction_type_table", "other_master_games_levels_steps_table",
+    "other_master_games_levels_table", "other_master_games_table", "other_master_key_strokes_table",
+    "other_master_message_categories_table",
+    "other_master_message_categories_message_groups_message_details_table",
+    "other_master_message_categories_message_groups_table", "other_master_sound_configuration_table",
+    "other_master_configuration_configuration_game_configuration_game_point_table",
+    "other_master_configuration_configuration_game_configuration_game_time_table", "user_progress_table"};
+
+// The file's tables in creation order, without SQLite's own.
+std::vector<QString> tablesOf(SqliteConnection& connection)
+{
+    std::vector<QString> names;
+    for (const ResultRow& row : connection.query("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                 "name <> 'sqlite_sequence' ORDER BY rowid;"))
+        names.push_back(std::get<QString>(row.value("name")));
+    return names;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// How many descriptors of this process have the file open.
+int openHandles(const QString& path)
+{
+    int count = 0;
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QFileInfo& entry : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files))
+        count += entry.symLinkTarget() == target ? 1 : 0;
+    return count;
+}
+
+// A file as version 1 left it: no "weightage" and "lesson_type_name", none of the later
+// configuration columns, no progress table; two lessons and a configuration row.
+void writeVersion1File(const QString& path)
+{
+    const auto isLater = [](const ColumnDef& column) {
+        const QString name = QString::fromUtf8(column.sqlName);
+        if (name == "weightage" || name == "lesson_type_name")
+            return true;
+        return std::any_of(otherMasterConfigurationVersion2Columns.begin(), otherMasterConfigurationVersion2Columns.end(),
+                           [&](const char* later) { return name == later; });
+    };
+    SqliteConnection connection(path);
+#define TAVRINEX_CREATE_OLDER(field, Definition)                                          \
+    if (QString(Definition::sqlName) != "user_progress_table") {                          \
+        std::vector<ColumnDef> columns;                                                   \
+        for (const ColumnDef& column : Definition::columnDefs)                            \
+            if (!isLater(column))                                                         \
+                columns.push_back(column);                                                \
+        connection.execute(createTableStatement(Definition::sqlName, columns));            \
+    }
+    TAVRINEX_DATABASE_SCHEMA(TAVRINEX_CREATE_OLDER)
+#undef TAVRINEX_CREATE_OLDER
+    connection.execute("INSERT INTO lesson_table (server_id, number, name, created_at, updated_at, info_quitting, "
+                       "info_success, name_audio, info_quitting_audio, info_success_audio, practice_only, "
+                       "course_language_id) VALUES ('L1', 1, 'First', '', '', '', '', '', '', '', 0, 'MR'), "
+                       "('L2', 2, 'Second', '', '', '', '', '', '', '', 1, 'MR');");
+    connection.execute("INSERT INTO other_master_configuration_table VALUES ('C1', '', '', 'image.png', 'MR');");
+    connection.setUserVersion(1);
+}
+
+TEST_F(DatabaseTest, ANewFileGetsEveryTableInSchemaOrderAndVersion2)
+{
+    EXPECT_TRUE(database().lessonTable().select().empty());
+
+    SqliteConnection file(databasePath());
+    EXPECT_THAT(tablesOf(file), ElementsAreArray(schemaList));
+    EXPECT_EQ(file.userVersion(), 2);
+}
+
+TEST_F(DatabaseTest, AVersion1FileIsUpgradedKeepingItsRows)
+{
+    writeVersion1File(databasePath());
+
+    const auto lessons = database().lessonTable().select();
+    ASSERT_EQ(lessons.size(), 2u);
+    EXPECT_EQ(lessons[1].name, "Second");
+    EXPECT_TRUE(lessons[1].practiceOnly);
+    EXPECT_EQ(lessons[1].weightage, 0);
+    EXPECT_EQ(lessons[1].lesson_type_name, "");
+    const auto configuration = database().fetchConfigData("MR");
+    ASSERT_TRUE(configuration);
+    EXPECT_EQ(configuration->commonTestImage, "image.png");
+    EXPECT_EQ(configuration->lesson_locked, std::nullopt);
+    EXPECT_EQ(configuration->en_kn_master_test, std::nullopt);
+    EXPECT_TRUE(database().userProgressTable().select().empty());
+
+    SqliteConnection file(databasePath());
+    EXPECT_EQ(file.userVersion(), 2);
+}
+
+TEST_F(DatabaseTest, AFailedUpgradeLeavesTheFileAsItWasAndIsTriedAgainAtTheNextOpening)
+{
+    writeVersion1File(databasePath());
+    {
+        // An index of the progress table's name makes the last upgrade step fail.
+        SqliteConnection file(databasePath());
+        file.execute("CREATE INDEX \"user_progress_table\" ON \"lesson_table\" (\"number\");");
+    }
+    const QByteArray before = contentOf(databasePath());
+
+    const auto first = thrownMessage([&] { database().lessonTable().select(); });
+    ASSERT_TRUE(first);
+    EXPECT_THAT(first->toStdString(), ::testing::HasSubstr("user_progress_table"));
+    // The same object does not try again.
+    EXPECT_EQ(thrownMessage([&] { database().fetchConfigData("MR"); }), first);
+    EXPECT_EQ(contentOf(databasePath()), before);
+
+    {
+        SqliteConnection file(databasePath());
+        file.execute("DROP INDEX \"user_progress_table\";");
+    }
+    database().close();
+    EXPECT_EQ(database().lessonTable().select().size(), 2u);
+    SqliteConnection file(databasePath());
+    EXPECT_EQ(file.userVersion(), 2);
+}
+
+TEST_F(DatabaseTest, AFileAtVersion2OrAboveGetsNoSchemaStatement)
+{
+    for (const int version : {2, 3}) {
+        SCOPED_TRACE(version);
+        QFile::remove(databasePath());
+        {
+            SqliteConnection file(databasePath());
+            file.execute(LessonTableTable::createStatement());
+            file.setUserVersion(version);
+        }
+        EXPECT_TRUE(database().lessonTable().select().empty());
+        database().close();
+
+        SqliteConnection file(databasePath());
+        EXPECT_THAT(tablesOf(file), ElementsAreArray({QString("lesson_table")}));
+        EXPECT_EQ(file.userVersion(), 2);
+    }
+}
+
+TEST_F(DatabaseTest, AFileSqliteCannotOpenIsTriedAgainAtTheNextStatement)
+{
+    // The support folder's place is taken by a file, so the folder cannot be made.
+    const QString blocked = folder.filePath("blocked");
+    QFile(blocked).open(QIODevice::WriteOnly);
+    qputenv("TAVRINEX_SUPPORT_DIR", blocked.toUtf8());
+
+    EXPECT_THROW(database().lessonTable().select(), SqliteError);
+
+    QFile::remove(blocked);
+    EXPECT_TRUE(database().lessonTable().select().empty());
+    EXPECT_TRUE(QFile::exists(QDir(blocked).filePath("tavrin_database_client_release_2")));
+}
+
+TEST_F(DatabaseTest, EachThreadHasItsOwnObjectAndAWorkerClosesItsConnection)
+{
+    HomeRemoteDatasource* uiObject = &HomeRemoteDatasource::instance();
+    EXPECT_EQ(&HomeRemoteDatasource::instance(), uiObject);
+    database().lessonTable().select();
+    const int uiHandles = openHandles(databasePath());
+    ASSERT_GE(uiHandles, 1);
+
+    const auto workerFailure = thrownMessage([&] {
+        runOnOwnThread([&] {
+            HomeRemoteDatasource& worker = HomeRemoteDatasource::instance();
+            EXPECT_NE(&worker, uiObject);
+            EXPECT_EQ(&HomeRemoteDatasource::instance(), &worker);
+            insertRow<LessonTable>(worker.database(), {{"server_id", "W1"}, {"course_language_id", "MR"}});
+            EXPECT_EQ(openHandles(databasePath()), 2 * uiHandles);
+            throw AppError("worker failed");
+        });
+    });
+
+    EXPECT_EQ(workerFailure, "worker failed");
+    EXPECT_EQ(openHandles(databasePath()), uiHandles);
+    const auto lessons = database().lessonTable().select();
+    ASSERT_EQ(lessons.size(), 1u);
+    EXPECT_EQ(lessons[0].serverId, "W1");
+}
+
+TEST_F(DatabaseTest, AWorkersWriteMakesTheUiThreadWaitInsteadOfFail)
+{
+    database().lessonTable().select();
+    std::promise<void> locked;
+    std::promise<void> uiWaiting;
+    std::thread worker([&] {
+        SqlExecutor& executor = HomeRemoteDatasource::instance().database();
+        executor.execute("BEGIN IMMEDIATE;");
+        insertRow<LessonTable>(executor, {{"server_id", "W1"}, {"course_language_id", "MR"}});
+        locked.set_value();
+        uiWaiting.get_future().wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        executor.execute("COMMIT;");
+        HomeRemoteDatasource::instance().close();
+    });
+    locked.get_future().wait();
+    uiWaiting.set_value();
+    EXPECT_NO_THROW(insertRow<LessonTable>(database().database(), {{"server_id", "U1"}, {"course_language_id", "MR"}}));
+    worker.join();
+    EXPECT_EQ(database().lessonTable().select().size(), 2u);
+}
+
+}  // namespace
+}  // namespace tavrinex
