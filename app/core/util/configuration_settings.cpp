@@ -3,6 +3,7 @@
 #include "core/util/number_text.h"
 
 #include <array>
+#include <limits>
 
 namespace tavrinex {
 namespace {
@@ -39,29 +40,32 @@ TestColumns testColumnsOf(const QString& courseLanguage)
 
 }  // namespace
 
-qint64 idleMaxCount(const OtherMasterConfigurationIdleScenarioTableData& idle)
+std::optional<qint64> idleMaxCount(const OtherMasterConfigurationIdleScenarioTableData& idle)
 {
-    return parseDecimalInteger(idle.repetitionCount);
+    return decimalInteger(idle.repetitionCount);
 }
 
-qint64 idleIntervalSeconds(const OtherMasterConfigurationIdleScenarioTableData& idle)
+std::optional<qint64> idleIntervalSeconds(const OtherMasterConfigurationIdleScenarioTableData& idle)
 {
-    return parseDecimalInteger(idle.repeatInterval) + idleIntervalBaseSeconds;
+    const std::optional<qint64> stored = decimalInteger(idle.repeatInterval);
+    if (!stored || *stored > std::numeric_limits<qint64>::max() - idleIntervalBaseSeconds)
+        return std::nullopt;
+    return *stored + idleIntervalBaseSeconds;
 }
 
-qint64 humanHelpAttemptLimit(const OtherMasterConfigurationFeedbackMessageTableData& feedback)
+std::optional<qint64> humanHelpAttemptLimit(const OtherMasterConfigurationFeedbackMessageTableData& feedback)
 {
-    return parseDecimalInteger(feedback.humanHelp);
+    return decimalInteger(feedback.humanHelp);
 }
 
-qint64 positionGuidanceAttempt(const OtherMasterConfigurationFeedbackMessageTableData& feedback)
+std::optional<qint64> positionGuidanceAttempt(const OtherMasterConfigurationFeedbackMessageTableData& feedback)
 {
-    return parseDecimalInteger(feedback.positionGuidance);
+    return decimalInteger(feedback.positionGuidance);
 }
 
-qint64 configuredReinforcementCount(const OtherMasterConfigurationConfigurationLessonTableData& lesson)
+std::optional<qint64> configuredReinforcementCount(const OtherMasterConfigurationConfigurationLessonTableData& lesson)
 {
-    return parseDecimalInteger(lesson.reinforcementCount);
+    return decimalInteger(lesson.reinforcementCount);
 }
 
 TestLessonNumbers testLessonNumbers(const OtherMasterConfigurationTableData& configuration,

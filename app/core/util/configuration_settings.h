@@ -12,19 +12,21 @@
 
 namespace tavrinex {
 
-// The lesson settings a course's settings rows give. Each throws FormatError when its text is not
-// a decimal integer, so a loader that sets values one by one keeps those set before the failure.
+// The lesson settings a course's settings rows give. Each is none when its text is not a decimal
+// integer (the content sync stores "null" for a value the server left out), so that the loader
+// can keep the setting's current value.
 
 // Idle reminders in a row before a lesson stops reminding.
-qint64 idleMaxCount(const OtherMasterConfigurationIdleScenarioTableData& idle);
-// Seconds of silence before an idle reminder: the stored interval plus 30.
-qint64 idleIntervalSeconds(const OtherMasterConfigurationIdleScenarioTableData& idle);
+std::optional<qint64> idleMaxCount(const OtherMasterConfigurationIdleScenarioTableData& idle);
+// Seconds of silence before an idle reminder: the stored interval plus 30; none when the sum
+// does not fit.
+std::optional<qint64> idleIntervalSeconds(const OtherMasterConfigurationIdleScenarioTableData& idle);
 // Wrong attempts on one sub-task from which the learner is told to ask for help.
-qint64 humanHelpAttemptLimit(const OtherMasterConfigurationFeedbackMessageTableData& feedback);
+std::optional<qint64> humanHelpAttemptLimit(const OtherMasterConfigurationFeedbackMessageTableData& feedback);
 // Wrong attempts on one sub-task at which the expected key's position is announced.
-qint64 positionGuidanceAttempt(const OtherMasterConfigurationFeedbackMessageTableData& feedback);
+std::optional<qint64> positionGuidanceAttempt(const OtherMasterConfigurationFeedbackMessageTableData& feedback);
 // Repetitions of a reinforcement task.
-qint64 configuredReinforcementCount(const OtherMasterConfigurationConfigurationLessonTableData& lesson);
+std::optional<qint64> configuredReinforcementCount(const OtherMasterConfigurationConfigurationLessonTableData& lesson);
 
 // The lesson numbers after which the first-test and the master certificate are offered. The
 // master number is taken only after the first: an empty column stops the taking.

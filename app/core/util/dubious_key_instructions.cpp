@@ -1,16 +1,9 @@
 #include "core/util/dubious_key_instructions.h"
 
+#include "core/util/list_text.h"
 #include "platform/diagnostic_log.h"
 
 namespace tavrinex {
-namespace {
-
-QString listText(const QStringList& list)
-{
-    return u'[' + list.join(QStringLiteral(", ")) + u']';
-}
-
-}  // namespace
 
 DubiousKeyInstructions collectDubiousKeyInstructions(
     const std::vector<OtherMasterDubiousKeyRowDubiousInstructionTypeTableData>& rows)

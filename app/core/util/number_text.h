@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/app_error.h"
+#include "platform/format_error.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -8,12 +8,6 @@
 #include <optional>
 
 namespace tavrinex {
-
-// A text that was to be read as a number but is not one (the stored text "null" among them).
-class FormatError : public AppError {
-public:
-    using AppError::AppError;
-};
 
 // Settings and links are stored as decimal text. Blanks around the number are allowed.
 std::optional<qint64> decimalInteger(const QString& text);

@@ -1,5 +1,6 @@
 #include "home/data/datasource/local_sf_storage.h"
 
+#include "core/util/list_text.h"
 #include "platform/app_error.h"
 #include "platform/diagnostic_log.h"
 #include "platform/preferences_store.h"
@@ -40,9 +41,9 @@ QString reinforcementKey(const char* prefix, const QString& courseLanguage)
     return QLatin1String(prefix) + courseLanguage.trimmed().toLower();
 }
 
-QString listText(const std::optional<QStringList>& list)
+QString optionalListText(const std::optional<QStringList>& list)
 {
-    return list ? QLatin1Char('[') + list->join(QStringLiteral(", ")) + QLatin1Char(']') : QStringLiteral("null");
+    return list ? listText(*list) : QStringLiteral("null");
 }
 
 }  // namespace
@@ -153,10 +154,10 @@ ReinforcementLists LocalSfStorage::loadReinforcementData(const QString& courseLa
     const auto finalText = store.getStringList(reinforcementKey("final_text", courseLanguage));
     const auto initialAudio = store.getStringList(reinforcementKey("initial_audio", courseLanguage));
     const auto finalAudio = store.getStringList(reinforcementKey("final_audio", courseLanguage));
-    logDeveloper(QStringLiteral("Initial text is ") + listText(initialText));
-    logDeveloper(QStringLiteral("Final text is ") + listText(finalText));
-    logDeveloper(QStringLiteral("Initial Audio is ") + listText(initialAudio));
-    logDeveloper(QStringLiteral("Final Audio is ") + listText(finalAudio));
+    logDeveloper(QStringLiteral("Initial text is ") + optionalListText(initialText));
+    logDeveloper(QStringLiteral("Final text is ") + optionalListText(finalText));
+    logDeveloper(QStringLiteral("Initial Audio is ") + optionalListText(initialAudio));
+    logDeveloper(QStringLiteral("Final Audio is ") + optionalListText(finalAudio));
     return {initialText.value_or(QStringList()), finalText.value_or(QStringList()),
             initialAudio.value_or(QStringList()), finalAudio.value_or(QStringList())};
 }

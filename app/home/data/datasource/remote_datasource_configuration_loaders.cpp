@@ -1,58 +1,54 @@
 #include "home/data/datasource/remote_datasource.h"
 
 #include "core/database/field_codec.h"
+#include "core/util/configuration_settings.h"
 #include "core/util/constant.h"
+#include "core/util/dubious_key_instructions.h"
+#include "core/util/message_catalogue.h"
 #include "core/util/number_text.h"
+#include "core/util/sound_intents.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "platform/diagnostic_log.h"
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <utility>
 
 namespace tavrinex {
 namespace {
 
-// A setting that the content sync stored as "null" (or any text that is not a number) is left
-// at its current value, so the remaining settings still load.
-template <typename Number, typename Parse>
-void loadSetting(Number& setting, const QString& text, const char* column, Parse parse)
+void logKeptSetting(const char* column, const QString& text, const QString& kept)
 {
-    if (const auto value = parse(text)) {
-        setting = Number(*value);
-        return;
-    }
-    logDeveloper(QStringLiteral("Setting \"%1\" is not a number: \"%2\"; keeping %3")
-                     .arg(QLatin1String(column), text, QString::number(setting)));
+    logDeveloper(QStringLiteral("Setting \"%1\" is not a number: \"%2\"; keeping %3").arg(QLatin1String(column), text, kept));
 }
 
-void loadIntegerSetting(int& setting, const QString& text, const char* column, int offset = 0)
+// A setting that the content sync stored as "null" (or any text that is not a number, or a number
+// the setting cannot hold) is left at its current value, so the remaining settings still load.
+void loadIntegerSetting(int& setting, std::optional<qint64> value, const QString& text, const char* column)
 {
-    loadSetting(setting, text, column, [offset](const QString& value) -> std::optional<qint64> {
-        const std::optional<qint64> parsed = decimalInteger(value);
-        if (!parsed || *parsed + offset < std::numeric_limits<int>::min() || *parsed + offset > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return *parsed + offset;
-    });
+    if (value && std::in_range<int>(*value)) {
+        setting = int(*value);
+        return;
+    }
+    logKeptSetting(column, text, QString::number(setting));
 }
 
 void loadRealSetting(double& setting, const QString& text, const char* column)
 {
-    loadSetting(setting, text, column, decimalNumber);
+    if (const std::optional<double> value = decimalNumber(text)) {
+        setting = *value;
+        return;
+    }
+    logKeptSetting(column, text, QString::number(setting));
 }
 
-QString listText(const QStringList& list) { return u'[' + list.join(QStringLiteral(", ")) + u']'; }
-
-// The message categories and groups whose details fill the message lists.
-enum class MessageKind { Appreciation, Warning, Objective, LowScore, AverageScore, GoodScore, FirstTest, MasterTest };
-constexpr std::size_t messageKindCount = 8;
-
-struct MessageLists {
+// The text and audio statics of each message kind, in MessageKind order.
+struct MessageStatics {
     QStringList* texts;
     QStringList* audios;
 };
 
-std::array<MessageLists, messageKindCount> messageLists()
+std::array<MessageStatics, messageKindCount> messageStatics()
 {
     return {{{&Constants::listOfAppreciationMsg, &Constants::listOfAppreciationAudio},
              {&Constants::listOfWarningMsg, &Constants::listOfWarningAudio},
@@ -64,16 +60,30 @@ std::array<MessageLists, messageKindCount> messageLists()
              {&Constants::listOfMasterTestMessage, &Constants::listOfMasterTestAudioMessage}}};
 }
 
-std::optional<MessageKind> encouragementKind(const QString& groupName)
+// Each loader empties its lists before its last read, so a read that fails leaves none of the
+// previous course's entries.
+void storeMessageCatalogue(const MessageCatalogue& catalogue)
 {
-    static const std::pair<const char*, MessageKind> kinds[] = {
-        {"Failure and low score", MessageKind::LowScore}, {"Average score", MessageKind::AverageScore},
-        {"Good score", MessageKind::GoodScore},           {"First Test", MessageKind::FirstTest},
-        {"Master Test", MessageKind::MasterTest}};
-    for (const auto& [name, kind] : kinds)
-        if (groupName == QLatin1String(name))
-            return kind;
-    return std::nullopt;
+    const auto statics = messageStatics();
+    for (std::size_t kind = 0; kind < messageKindCount; ++kind) {
+        *statics[kind].texts = catalogue.lists[kind].texts;
+        *statics[kind].audios = catalogue.lists[kind].audios;
+    }
+}
+
+void storeAfterAttemptSounds(const SideAudio& audio)
+{
+    Constants::listOfSoundPlayedAfterPoorAttemptLesson = audio.afterPoorAttempt;
+    Constants::listOfSoundPlayedAfterAverageAttemptLesson = audio.afterAverageAttempt;
+    Constants::listOfSoundPlayedAfterGoodAttemptLesson = audio.afterGoodAttempt;
+}
+
+void storeDubiousKeyInstructions(const DubiousKeyInstructions& instructions)
+{
+    Constants::dubiousKeyDeleteInstructionText = instructions.deleteTexts;
+    Constants::dubiousKeyDeleteInstructionAudio = instructions.deleteAudios;
+    Constants::dubiousKeyBackslashInstructionText = instructions.backslashTexts;
+    Constants::dubiousKeyBackslashInstructionAudio = instructions.backslashAudios;
 }
 
 }  // namespace
@@ -95,86 +105,34 @@ bool HomeRemoteDatasource::fetchListOfLessonTypeObject(const QString& courseLang
 
 void HomeRemoteDatasource::fetchAudioFromDatabase(const QString& courseLanguage)
 {
-    std::optional<QString> appreciationId, warningId, objectiveId, encouragementId;
-    for (const auto& category : otherMasterMessageCategoriesTable().select(
-             OtherMasterMessageCategoriesTable::courseLanguageId == courseLanguage)) {
-        const QString name = category.name.trimmed();
-        if (name == u"Appreciation")
-            appreciationId = category.serverId;
-        else if (name == u"Warning")
-            warningId = category.serverId;
-        else if (name == u"Objective")
-            objectiveId = category.serverId;
-        else if (name == u"Encouragement")
-            encouragementId = category.serverId;
-    }
-
-    std::array<std::vector<QString>, messageKindCount> groupIds;
-    const auto addGroup = [&](MessageKind kind, const QString& groupId) { groupIds[std::size_t(kind)].push_back(groupId); };
-    for (const auto& group : otherMasterMessageCategoriesMessageGroupsTable().select(
-             OtherMasterMessageCategoriesMessageGroupsTable::courseLanguageId == courseLanguage)) {
-        const QString& categoryId = group.messageCategoryId;
-        if (appreciationId == categoryId)
-            addGroup(MessageKind::Appreciation, group.serverId);
-        else if (warningId == categoryId)
-            addGroup(MessageKind::Warning, group.serverId);
-        else if (objectiveId == categoryId)
-            addGroup(MessageKind::Objective, group.serverId);
-        else if (encouragementId == categoryId)
-            if (const auto kind = encouragementKind(group.name.trimmed()))
-                addGroup(*kind, group.serverId);
-    }
-
-    const auto lists = messageLists();
-    for (const MessageLists& list : lists) {
-        *list.texts = QStringList();
-        *list.audios = QStringList();
-    }
-    for (const auto& detail : otherMasterMessageCategoriesMessageGroupsMessageDetailsTable().select(
-             OtherMasterMessageCategoriesMessageGroupsMessageDetailsTable::courseLanguageId == courseLanguage)) {
-        for (std::size_t kind = 0; kind < messageKindCount; ++kind) {
-            if (std::find(groupIds[kind].begin(), groupIds[kind].end(), detail.messageGroupId) == groupIds[kind].end())
-                continue;
-            *lists[kind].texts << detail.instruction;
-            *lists[kind].audios << detail.instructionAudio;
-            break;
-        }
-    }
+    const auto categories = otherMasterMessageCategoriesTable().select(
+        OtherMasterMessageCategoriesTable::courseLanguageId == courseLanguage);
+    const auto groups = otherMasterMessageCategoriesMessageGroupsTable().select(
+        OtherMasterMessageCategoriesMessageGroupsTable::courseLanguageId == courseLanguage);
+    storeMessageCatalogue({});
+    const auto details = otherMasterMessageCategoriesMessageGroupsMessageDetailsTable().select(
+        OtherMasterMessageCategoriesMessageGroupsMessageDetailsTable::courseLanguageId == courseLanguage);
+    storeMessageCatalogue(collectMessageCatalogue(categories, groups, details));
     logDeveloper(QStringLiteral("Audio Loaded"));
 }
 
 void HomeRemoteDatasource::fetchSideAudioFromDatabase(const QString& courseLanguage)
 {
-    Constants::listOfSoundPlayedAfterPoorAttemptLesson = QStringList();
-    Constants::listOfSoundPlayedAfterAverageAttemptLesson = QStringList();
-    Constants::listOfSoundPlayedAfterGoodAttemptLesson = QStringList();
-    const auto sounds = otherMasterSoundConfigurationTable().select(
-        OtherMasterSoundConfigurationTable::courseLanguageId == courseLanguage);
-    for (const auto& sound : sounds) {
-        const QString intent = sound.intent.trimmed();
-        if (intent == u"SubLessonStart")
-            Constants::subLessonStartSoundFile = sound.sound_file;
-        else if (intent == u"UserSignsUp")
-            Constants::userSignUpSoundFile = sound.sound_file;
-    }
-    for (const auto& sound : sounds) {
-        const QString intent = sound.intent.trimmed();
-        if (intent == u"PoorAttemptLesson")
-            Constants::listOfSoundPlayedAfterPoorAttemptLesson << sound.sound_file.trimmed();
-        else if (intent == u"AverageAttemptLesson")
-            Constants::listOfSoundPlayedAfterAverageAttemptLesson << sound.sound_file.trimmed();
-        else if (intent == u"ExcellentAttemptLesson")
-            Constants::listOfSoundPlayedAfterGoodAttemptLesson << sound.sound_file.trimmed();
-    }
+    storeAfterAttemptSounds({});
+    const SideAudio audio = collectSideAudio(otherMasterSoundConfigurationTable().select(
+        OtherMasterSoundConfigurationTable::courseLanguageId == courseLanguage));
+    if (audio.subLessonStartSoundFile)
+        Constants::subLessonStartSoundFile = *audio.subLessonStartSoundFile;
+    if (audio.userSignUpSoundFile)
+        Constants::userSignUpSoundFile = *audio.userSignUpSoundFile;
+    storeAfterAttemptSounds(audio);
 }
 
 QString HomeRemoteDatasource::fetchAppStartingTune(const QString& courseLanguage)
 {
-    for (const auto& sound : otherMasterSoundConfigurationTable().select(
-             OtherMasterSoundConfigurationTable::courseLanguageId == courseLanguage))
-        if (sound.intent.trimmed().toLower() == u"appstart")
-            return sound.sound_file.trimmed();
-    return QString();
+    return soundFileForIntent(otherMasterSoundConfigurationTable().select(
+                                  OtherMasterSoundConfigurationTable::courseLanguageId == courseLanguage),
+                              sound_intent::appStart);
 }
 
 void HomeRemoteDatasource::fetchIdleScenarioData(const QString& courseLanguage)
@@ -182,9 +140,10 @@ void HomeRemoteDatasource::fetchIdleScenarioData(const QString& courseLanguage)
     const auto rows = otherMasterConfigurationIdleScenarioTable().select(
         OtherMasterConfigurationIdleScenarioTable::courseLanguageId == courseLanguage);
     if (!rows.empty()) {
-        loadIntegerSetting(Constants::idleMaxCount, rows.front().repetitionCount, "repetition_count");
-        // A reminder comes 30 seconds after the configured interval.
-        loadIntegerSetting(Constants::idleIntervalSeconds, rows.front().repeatInterval, "repeat_interval", 30);
+        const auto& idle = rows.front();
+        loadIntegerSetting(Constants::idleMaxCount, idleMaxCount(idle), idle.repetitionCount, "repetition_count");
+        loadIntegerSetting(Constants::idleIntervalSeconds, idleIntervalSeconds(idle), idle.repeatInterval,
+                           "repeat_interval");
     }
     logDeveloper(QStringLiteral("Idle Scenario data ... interval is :- %1").arg(Constants::idleIntervalSeconds));
     logDeveloper(QStringLiteral("Idle Scenario data ... count is :- %1").arg(Constants::idleMaxCount));
@@ -211,47 +170,30 @@ void HomeRemoteDatasource::fetchEvaluationData(const QString& courseLanguage)
 
 void HomeRemoteDatasource::fetchDubiousKeyDataFromLocalDb(const QString& courseLanguage)
 {
-    Constants::dubiousKeyDeleteInstructionText = QStringList();
-    Constants::dubiousKeyDeleteInstructionAudio = QStringList();
-    Constants::dubiousKeyBackslashInstructionText = QStringList();
-    Constants::dubiousKeyBackslashInstructionAudio = QStringList();
-    for (const auto& row : otherMasterDubiousKeyRowDubiousInstructionTypeTable().select(
-             OtherMasterDubiousKeyRowDubiousInstructionTypeTable::courseLanguageId == courseLanguage)) {
-        if (!row.name.toLower().contains(u"key_acquaintance")) {
-            logDeveloper(QStringLiteral("Ignore data bcz no need of dubious key other than key acquaintance type lesson"));
-            continue;
-        }
-        if (row.instruction.contains(u"delete")) {
-            Constants::dubiousKeyDeleteInstructionText << row.instruction;
-            Constants::dubiousKeyDeleteInstructionAudio << row.instructionAudio;
-        }
-        if (row.instruction.contains(u"backslash")) {
-            Constants::dubiousKeyBackslashInstructionText << row.instruction;
-            Constants::dubiousKeyBackslashInstructionAudio << row.instructionAudio;
-        }
-    }
-    logDeveloper(QStringLiteral("Dubious key delete ins data is :- ") + listText(Constants::dubiousKeyDeleteInstructionText));
-    logDeveloper(QStringLiteral("Dubious key back slash ins data is :- ") +
-                 listText(Constants::dubiousKeyBackslashInstructionText));
-    logDeveloper(QStringLiteral("Dubious key delete ins audio data is :- ") +
-                 listText(Constants::dubiousKeyDeleteInstructionAudio));
-    logDeveloper(QStringLiteral("Dubious key back slash ins audio data is :- ") +
-                 listText(Constants::dubiousKeyBackslashInstructionAudio));
+    storeDubiousKeyInstructions({});
+    const DubiousKeyInstructions instructions =
+        collectDubiousKeyInstructions(otherMasterDubiousKeyRowDubiousInstructionTypeTable().select(
+            OtherMasterDubiousKeyRowDubiousInstructionTypeTable::courseLanguageId == courseLanguage));
+    storeDubiousKeyInstructions(instructions);
+    logDubiousKeyInstructions(instructions);
 }
 
 void HomeRemoteDatasource::fetchFeedbackMessageAndReinforcementData(const QString& courseLanguage)
 {
-    const auto feedback = otherMasterConfigurationFeedbackMessageTable().select(
+    const auto feedbackRows = otherMasterConfigurationFeedbackMessageTable().select(
         OtherMasterConfigurationFeedbackMessageTable::courseLanguageId == courseLanguage);
-    if (!feedback.empty()) {
-        loadIntegerSetting(Constants::humanHelpAttemptLimit, feedback.front().humanHelp, "human_help");
-        loadIntegerSetting(Constants::positionGuidanceAttempt, feedback.front().positionGuidance, "position_guidance");
+    if (!feedbackRows.empty()) {
+        const auto& feedback = feedbackRows.front();
+        loadIntegerSetting(Constants::humanHelpAttemptLimit, humanHelpAttemptLimit(feedback), feedback.humanHelp,
+                           "human_help");
+        loadIntegerSetting(Constants::positionGuidanceAttempt, positionGuidanceAttempt(feedback),
+                           feedback.positionGuidance, "position_guidance");
     }
-    const auto lessonSettings = otherMasterConfigurationConfigurationLessonTable().select(
+    const auto lessonRows = otherMasterConfigurationConfigurationLessonTable().select(
         OtherMasterConfigurationConfigurationLessonTable::courseLanguageId == courseLanguage);
-    if (!lessonSettings.empty())
-        loadIntegerSetting(Constants::configuredReinforcementCount, lessonSettings.front().reinforcementCount,
-                           "reinforcement_count");
+    if (!lessonRows.empty())
+        loadIntegerSetting(Constants::configuredReinforcementCount, configuredReinforcementCount(lessonRows.front()),
+                           lessonRows.front().reinforcementCount, "reinforcement_count");
     logDeveloper(QStringLiteral("Feedback Table data ... human help is :- %1").arg(Constants::humanHelpAttemptLimit));
     logDeveloper(QStringLiteral("Feedback Table data ... position guidance is :- %1").arg(Constants::positionGuidanceAttempt));
     logDeveloper(QStringLiteral("ReinForcement Table data ... reinforcement count is :- %1")

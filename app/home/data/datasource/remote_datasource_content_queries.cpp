@@ -1,6 +1,6 @@
 #include "home/data/datasource/remote_datasource.h"
 
-#include "core/util/number_text.h"
+#include "core/util/game_lookup.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "platform/app_error.h"
 #include "platform/diagnostic_log.h"
@@ -42,9 +42,8 @@ std::vector<LessonTableData> HomeRemoteDatasource::fetchLessonDataFromLocalDb(co
     case LessonListCategory::practice:
         return lessonTable().select(ofCourse && L::practiceOnly == true, byNumber);
     case LessonListCategory::games: {
-        std::vector<qint64> numbers;
-        for (const auto& game : otherMasterGamesTable().select(OtherMasterGamesTable::courseLanguageId == courseLanguage))
-            appendOnce(numbers, decimalInteger(game.number).value_or(-1));
+        const std::vector<qint64> numbers =
+            gameLessonNumbers(otherMasterGamesTable().select(OtherMasterGamesTable::courseLanguageId == courseLanguage));
         if (numbers.empty())
             return {};
         return lessonTable().select(ofCourse && L::number.isIn(numbers), byNumber);

@@ -34,8 +34,10 @@ TEST(LessonSettings, IdleFeedbackAndLessonRowsGiveTheirSettings)
     EXPECT_EQ(humanHelpAttemptLimit(feedback), 5);
     EXPECT_EQ(configuredReinforcementCount({.reinforcementCount = "4"}), 4);
 
-    EXPECT_THROW(idleMaxCount({.repetitionCount = "null"}), FormatError);
-    EXPECT_THROW(humanHelpAttemptLimit({.humanHelp = "null"}), FormatError);
+    EXPECT_EQ(idleMaxCount({.repetitionCount = "null"}), std::nullopt);
+    EXPECT_EQ(humanHelpAttemptLimit({.humanHelp = "null"}), std::nullopt);
+    EXPECT_EQ(idleIntervalSeconds({.repeatInterval = ""}), std::nullopt);
+    EXPECT_EQ(idleIntervalSeconds({.repeatInterval = "9223372036854775800"}), std::nullopt);
 }
 
 OtherMasterConfigurationTableData withTests()

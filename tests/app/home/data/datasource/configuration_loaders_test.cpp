@@ -45,6 +45,7 @@ TEST_F(ConfigurationLoadersTest, NumericSettingsLoadFromTheFirstRowAndATextThatI
     row<OtherMasterConfigurationIdleScenarioTable>("HI", {{"repeat_interval", "null"}, {"repetition_count", "+7"}});
     row<OtherMasterConfigurationFeedbackMessageTable>("MR", {{"human_help", "null"}, {"position_guidance", "6"}});
     row<OtherMasterConfigurationConfigurationLessonTable>("MR", {{"reinforcement_count", "2"}});
+    row<OtherMasterConfigurationConfigurationLessonTable>("HI", {{"reinforcement_count", "4294967296"}});
     row<OtherMasterConfigurationEvaluationAccuracyTable>(
         "MR", {{"lower_level_slab", "40"}, {"middle_level_slab", "null"}, {"high_level_slab", "80.5"},
                {"test_passing_percentage", ""}});
@@ -60,6 +61,8 @@ TEST_F(ConfigurationLoadersTest, NumericSettingsLoadFromTheFirstRowAndATextThatI
         database.fetchFeedbackMessageAndReinforcementData("MR");
         EXPECT_EQ(Constants::humanHelpAttemptLimit, 5);
         EXPECT_EQ(Constants::positionGuidanceAttempt, 6);
+        EXPECT_EQ(Constants::configuredReinforcementCount, 2);
+        database.fetchFeedbackMessageAndReinforcementData("HI");
         EXPECT_EQ(Constants::configuredReinforcementCount, 2);
 
         database.fetchEvaluationData("MR");
