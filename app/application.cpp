@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "core/util/apply_theme.h"
+#include "core/util/common_function_util.h"
 #include "core/util/dio_handler.h"
 #include "core/util/navigation_service.h"
 #include "home/presentation/view/base_screens/splash_screen.h"
@@ -57,6 +58,7 @@ Application::Application(PlatformServices& services, QWidget& rootView)
         services_.screenWakeLock->keepScreenOn();
     initializeHttpClientOnce();
     DioHandler::shared().setPlatform(services_.scheduler, services_.pushMessaging);
+    CommonFunctionUtil::shared().setKeyboard(services_.keyboard);
     fixMinimumWindowSize();
     NavigationService::setNavigator(&navigator_);
 
@@ -79,6 +81,7 @@ Application::~Application()
     QObject::disconnect(lifecycleChanges_);
     if (NavigationService::navigator() == &navigator_)
         NavigationService::setNavigator(nullptr);
+    CommonFunctionUtil::shared().setKeyboard(nullptr);
     DioHandler::shared().setPlatform(nullptr, nullptr);
 }
 

@@ -126,6 +126,26 @@ public:
     // The course code as stored (upper case); none before a course was ever chosen.
     static std::optional<QString> getCurrentCourseLanguage();
 
+    // ---- Content folders of the stored course language: the application support directory,
+    // "Tavrin", "TavrinContent", "(<code>)", "Tavrin-Data(<code>)", the language folder and the
+    // getter's sub-folders, joined and ended with backslashes. The empty text when no course is
+    // stored or its code is not a known one. Read afresh at every call.
+
+    static QString getCharacterAudioFilePath();
+    // The press-Enter prompt's file in the character folder; the folder alone without that row.
+    static QString getAudioPathPressEnterToMoveForward();
+    static QString getCharacterPositionFilePath();
+    static QString getLessonNameAudio();
+    static QString getSublessonInstructionsFilePath();
+    static QString getPathForInfoSuccessAudioOfSublesson();
+    static QString getTaskInstructionsFilePath();
+    static QString getSubTaskInstructionsFilePath();
+    static QString getInfoSuccessAudioFilePath();
+    static QString getRightWrongAudioMessagePath();
+    static QString getReinforcementAudioPath();
+    static QString getDubiousInsAudioFilePath();
+    static QString getSideAudioFilePath();
+
     // ---- An instance: the value lists of the forms and the screen helpers.
 
     explicit Constants(QWidget* context = nullptr);

@@ -10,6 +10,20 @@ QString toFileSystemPath(const QString& path)
     return converted.replace(u'\\', u'/');
 }
 
+QString folderPath(const QStringList& levels)
+{
+    QString path;
+    for (const QString& level : levels)
+        path += level + u'\\';
+    return path;
+}
+
+QStringList courseDataFolders(const QString& code)
+{
+    return {QStringLiteral("Tavrin"), QStringLiteral("TavrinContent"), u'(' + code + u')',
+            QStringLiteral("Tavrin-Data(") + code + u')'};
+}
+
 bool isPlainFileName(const QString& fileName)
 {
     if (fileName.isEmpty() || fileName == QStringLiteral(".") || fileName == QStringLiteral(".."))

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -9,6 +10,13 @@ namespace tavrinex {
 
 // Content paths are texts joined with backslashes; this is the form the file system takes.
 QString toFileSystemPath(const QString& path);
+
+// The levels joined as a folder path: each one followed by a backslash.
+QString folderPath(const QStringList& levels);
+
+// The folders from the application support directory down to where a course's archive is
+// extracted: "Tavrin", "TavrinContent", "(<code>)", "Tavrin-Data(<code>)".
+QStringList courseDataFolders(const QString& code);
 
 // True for a bare file name: not empty, no separator, no drive, not "." or "..".
 bool isPlainFileName(const QString& fileName);

@@ -1,5 +1,6 @@
 #include "core/util/keycode_mapping.h"
 
+#include "core/util/constant.h"
 #include "core/util/keycode_mapping_tables.h"
 
 #include <vector>
@@ -273,6 +274,8 @@ QHash<QString, std::optional<QString>> specialKeyLabels(const QString& spaceWith
 }
 
 }  // namespace keycode_tables
+
+KeyCodeMapping::KeyCodeMapping() : KeyCodeMapping(Constants::loadedCourseLanguage) {}
 
 KeyCodeMapping::KeyCodeMapping(const QString& loadedCourseLanguage)
     : keyCodeByLabel(keycode_tables::keyCodeByLabel()),

@@ -19,7 +19,9 @@ using KeyGroupTable = QHash<QString, QStringList>;
 // so a caller that changes a group list it took changes only its own copy.
 class KeyCodeMapping {
 public:
-    // Only the labels of the grave-accent key ("96", "S96") depend on the loaded course.
+    // Only the labels of the grave-accent key ("96", "S96") depend on the loaded course:
+    // Constants::loadedCourseLanguage, read when the tables are built.
+    KeyCodeMapping();
     explicit KeyCodeMapping(const QString& loadedCourseLanguage);
 
     const TextTable keyCodeByLabel;

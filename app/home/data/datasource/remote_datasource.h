@@ -112,7 +112,48 @@ public:
     // Uses the stored course language (none matches no row).
     void fetchSoundConfigurationTableData();
 
-    // ---- Progress store.
+    // ---- Progress store. A record's triple is its lesson_id, sublesson_id and language, matched
+    // exactly; the reads ask for the stored course language lower-cased. Of rows saved within one
+    // second, the one written later counts as the newer.
+
+    // Records the start ("in_progress") or end ("completed") of a sub-lesson run, or a copy of a
+    // server record (any status other than "completed" counts as "in_progress"). A triple
+    // without rows takes the record as a new row. Otherwise a "completed" record completes the
+    // triple's "in_progress" rows (markSublessonToCompletedFromLocalDB), and any other moves
+    // their last_update_at_local, or is inserted when none is in progress. 1 when done; 0 after
+    // an error, which is printed (a row already written stays).
+    int fillUserProgressTable(const UserProgressTableCompanion& record);
+    // The triple's "in_progress" rows become "completed" with the record's lesson_completed and
+    // present times; their figures and lesson name stay. 1, or 0 after a printed error.
+    int markSublessonToCompletedFromLocalDB(const UserProgressTableCompanion& record);
+    // The newest row of the stored course language (the empty text when none is stored); none
+    // when there is none or after a printed error. Prints the rows it reads.
+    std::optional<UserProgressTableData> fetchCurrentSublessonProgressFromLocalDB();
+    // The sub-lesson the lesson resumes at, in the stored course ("MR" when none is stored): the
+    // first when it has no progress or its last sub-lesson was completed last, the newest row's
+    // while that is in progress, else the one after the newest completed. None (logged) when the
+    // lesson has no sub-lessons, the sub-lesson in progress is gone, or on any error.
+    std::optional<SubLessonTableData> fetchLessonProgressFromDB(const QString& lessonId);
+    // Whether the stored course language (the empty text when none) has a "completed" row of the
+    // sub-lesson; prints the rows found.
+    bool checkLastSubLessonCompleted(const QString& lessonId, const QString& subLessonId);
+    // The passed test with the highest number, none when none is passed. A test is passed when
+    // its last sub-lesson is completed; one without sub-lessons never is.
+    std::optional<LessonTableData> getLastTestCompletedForLessonLocking(const std::vector<LessonTableData>& tests);
+
+    // Whether a lesson after `lastTest` is open and, when not, the test to pass first.
+    struct TestUnlock {
+        bool completed = false;
+        // The server id of the test to pass next; empty when completed.
+        QString lastTest;
+        bool operator==(const TestUnlock&) const = default;
+    };
+    // Tests in lesson order; lastTestId is one of them, the nearest test before the lesson
+    // asked about. Open when lastTest or a later test is passed; else the test to pass next
+    // follows the last passed test before lastTest (the first test when none is passed). Throws
+    // AppError when lastTestId is not among the tests and lastTest is not passed.
+    TestUnlock getLastTestCompletedByUser(const std::vector<LessonTableData>& tests, const QString& lastTestId,
+                                          const QString& lastTestLastSubLessonId);
 
     // The progress rows of the stored course language (compared lower-cased), in stored order.
     // Throws AppError before any query when no course language is stored.

@@ -1,3 +1,4 @@
+#include "core/util/constant.h"
 #include "core/util/course_key_identity.h"
 #include "core/util/kecode_mapping_german.h"
 #include "core/util/keycode_mapping.h"
@@ -152,6 +153,15 @@ TEST(KeyCodeMapping, GraveAccentKeyIsLabelledOnlyInEnglishCourses)
         EXPECT_EQ(mapping.labelByKeyCode.value(u"96"_s), std::nullopt);
         EXPECT_EQ(mapping.labelByKeyCode.value(u"S96"_s), std::nullopt);
     }
+}
+
+TEST(KeyCodeMapping, DefaultTablesFollowTheLoadedCourse)
+{
+    tavrinex::Constants::loadedCourseLanguage = u"EN_HI"_s;
+    EXPECT_EQ(KeyCodeMapping().labelByKeyCode.value(u"96"_s), std::optional(u"`"_s));
+    tavrinex::Constants::loadedCourseLanguage = u"HI"_s;
+    EXPECT_EQ(KeyCodeMapping().labelByKeyCode.value(u"96"_s), std::nullopt);
+    tavrinex::Constants::loadedCourseLanguage.clear();
 }
 
 TEST(KeyCodeMapping, LabelsOfSpecialAndShiftedKeys)

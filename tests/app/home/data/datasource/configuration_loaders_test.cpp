@@ -1,6 +1,6 @@
 #include "core/util/constant.h"
-#include "database_fixture.h"
 #include "home/data/datasource/local_sf_storage.h"
+#include "support/database_test.h"
 #include "support/log_capture.h"
 #include "support/own_thread.h"
 #include "support/table_rows.h"

@@ -1,5 +1,5 @@
-#include "database_fixture.h"
 #include "home/data/datasource/local_sf_storage.h"
+#include "support/database_test.h"
 #include "support/table_rows.h"
 #include "support/thrown_message.h"
 

@@ -2,7 +2,7 @@
 #include "core/database/sqlite_connection.h"
 #include "core/database/table_sql.h"
 #include "core/database/tables/othermaster_configuration_version2_columns.h"
-#include "database_fixture.h"
+#include "support/database_test.h"
 #include "support/own_thread.h"
 #include "support/table_rows.h"
 #include "support/thrown_message.h"
