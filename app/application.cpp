@@ -51,6 +51,7 @@ Application::Application(PlatformServices& services, QWidget& rootView)
       navigator_(rootView),
       context_{services, navigator_, theme_},
       routes_(context_),
+      sources_(*services.scheduler),
       lifecycle_([this] { forceUpdateCheck_->isForceUpdateNeeded(); })
 {
     rootView_.setAccessibleName(QStringLiteral("Tavrinex"));

@@ -27,4 +27,10 @@ void QtScheduler::post(Task task)
     QMetaObject::invokeMethod(&context_, std::move(task), Qt::QueuedConnection);
 }
 
+QtScheduler& sharedQtScheduler()
+{
+    static auto* scheduler = new QtScheduler;
+    return *scheduler;
+}
+
 }  // namespace tavrinex

@@ -21,4 +21,8 @@ private:
     QObject context_;
 };
 
+// A scheduler for the process's long-lived helpers made before the application hands out its
+// own; made on first use, which must be on the UI thread, and never destroyed.
+QtScheduler& sharedQtScheduler();
+
 }  // namespace tavrinex

@@ -1,6 +1,8 @@
 #include "core/util/common_function_util.h"
 
 #include "home/data/datasource/remote_datasource.h"
+#include "home/data/repo/home_repository.h"
+#include "platform/qt_scheduler.h"
 
 namespace tavrinex {
 
@@ -11,6 +13,11 @@ CommonFunctionUtil& CommonFunctionUtil::shared()
     return *instance;
 }
 
-HomeRemoteDatasource& CommonFunctionUtil::progressStore() { return HomeRemoteDatasource::instance(); }
+CommonFunctionUtil::CommonFunctionUtil()
+    : repository_(std::make_unique<HomeRepository>(HomeRemoteDatasource::instance(), sharedQtScheduler()))
+{
+}
+
+CommonFunctionUtil::~CommonFunctionUtil() = default;
 
 }  // namespace tavrinex

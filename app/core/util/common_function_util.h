@@ -8,12 +8,13 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
 namespace tavrinex {
 
-class HomeRemoteDatasource;
+class HomeRepositoryBase;
 class Keyboard;
 
 // A whole number as an integer, any other as a real: how a percentage is spoken.
@@ -78,11 +79,11 @@ public:
                                                     double score, double speed, std::function<void()> completion);
 
 private:
-    CommonFunctionUtil() = default;
+    CommonFunctionUtil();
+    ~CommonFunctionUtil();
 
-    // The progress store: the database object of this thread.
-    static HomeRemoteDatasource& progressStore();
-
+    // Over the database object of the thread that made the shared object.
+    std::unique_ptr<HomeRepositoryBase> repository_;
     Keyboard* keyboard_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "core/util/common_function_util.h"
 #include "core/util/constant.h"
-#include "home/data/datasource/remote_datasource.h"
+#include "home/domain/usecase/progress_call_usecases.h"
+#include "home/domain/usecase/progress_store_usecases.h"
 #include "platform/diagnostic_log.h"
 
 #include <QDateTime>
@@ -53,7 +54,7 @@ UserProgressTableCompanion companionOf(const UserProgressTableData& row)
 
 int CommonFunctionUtil::getCurrentLessonSublessonIndex(const QString& lessonId) const
 {
-    const std::optional<SubLessonTableData> resume = progressStore().fetchLessonProgressFromDB(lessonId);
+    const std::optional<SubLessonTableData> resume = FetchLessonProgressUsecase(*repository_).call(lessonId);
     if (!resume)
         return 0;
     return int(positionOf(Constants::subLessonList, resume->serverId).value_or(0));
@@ -61,7 +62,7 @@ int CommonFunctionUtil::getCurrentLessonSublessonIndex(const QString& lessonId) 
 
 IntegerOrReal CommonFunctionUtil::getCurrentLessonProgressInPercentage(const QString& lessonId) const
 {
-    const std::optional<SubLessonTableData> resume = progressStore().fetchLessonProgressFromDB(lessonId);
+    const std::optional<SubLessonTableData> resume = FetchLessonProgressUsecase(*repository_).call(lessonId);
     const std::vector<SubLessonTableData> subLessons = Constants::subLessonList;
     const auto count = std::ranges::count(subLessons, lessonId, &SubLessonTableData::lessonId);
     const std::optional<qsizetype> index = resume ? positionOf(subLessons, resume->serverId) : std::nullopt;
@@ -98,9 +99,9 @@ void CommonFunctionUtil::saveCurrentUserProgressOnServerAndDatabase(bool lessonC
                                         .speed = speed,
                                         .accuracy = accuracy,
                                         .score = score};
-        progressStore().fillUserProgressTable(companionOf(row));
+        SaveUserProgressInDbUsecase(*repository_).call(companionOf(row));
         // Whatever the server answers, the lesson goes on.
-        progressStore().saveCurrentSublessonProgressOnServer({row}, [completion](const Outcome<APIResponse>&) {
+        SaveCurrentUserProgressOnServerUseCase(*repository_).call({row}, [completion](const Outcome<APIResponse>&) {
             completion();
         });
     } catch (const std::exception& error) {

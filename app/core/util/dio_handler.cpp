@@ -2,8 +2,9 @@
 
 #include "core/util/push_notification_service.h"
 #include "home/data/datasource/local_sf_storage.h"
-#include "home/domain/usecase/logout_user_usecase.h"
-#include "home/domain/usecase/refresh_token_usecase.h"
+#include "home/data/datasource/remote_datasource.h"
+#include "home/data/repo/home_repository.h"
+#include "home/domain/usecase/session_usecases.h"
 #include "platform/app_error.h"
 #include "platform/qt_scheduler.h"
 
@@ -32,7 +33,9 @@ DioHandler& DioHandler::shared()
     return *instance;
 }
 
-DioHandler::DioHandler() : refreshTokenUsecase_(std::make_unique<RefreshTokenUsecase>(HomeRemoteDatasource::instance()))
+DioHandler::DioHandler()
+    : repository_(std::make_unique<HomeRepository>(HomeRemoteDatasource::instance(), sharedQtScheduler())),
+      refreshTokenUsecase_(std::make_unique<RefreshTokenUsecase>(*repository_))
 {
     setPlatform(nullptr, nullptr);
 }
@@ -47,7 +50,7 @@ void DioHandler::initialize(ServerSettings settings)
         throw AppError(QStringLiteral("The HTTP client is already set up"));
     httpClient_ = std::make_unique<HttpClient>(settings, addAccessToken);
     clientWithoutSession_ = std::make_unique<HttpClient>(settings);
-    logoutUserUsecase_ = std::make_unique<LogoutUserUsecase>(HomeRemoteDatasource::instance());
+    logoutUserUsecase_ = std::make_unique<LogoutUserUsecase>(*repository_);
     httpClient_->setErrorStep([this](const HttpRequest& request, const HttpClientFailure& failure, HttpClient::Completion passOn) {
         handleFailure(request, failure, std::move(passOn));
     });
@@ -58,9 +61,8 @@ HttpClient& DioHandler::clientWithoutSession() const { return existing(clientWit
 
 void DioHandler::setPlatform(Scheduler* scheduler, PushMessaging* pushMessaging)
 {
-    static auto* defaultScheduler = new QtScheduler;
     static auto* defaultPushMessaging = new NoPushMessaging;
-    scheduler_ = scheduler ? scheduler : defaultScheduler;
+    scheduler_ = scheduler ? scheduler : &sharedQtScheduler();
     pushNotificationService_ =
         std::make_unique<PushNotificationService>(pushMessaging ? *pushMessaging : *defaultPushMessaging, *scheduler_);
 }

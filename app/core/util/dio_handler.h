@@ -8,6 +8,7 @@
 
 namespace tavrinex {
 
+class HomeRepository;
 class LogoutUserUsecase;
 class PushMessaging;
 class PushNotificationService;
@@ -68,6 +69,7 @@ private:
     void refreshAndSendAgain(const HttpRequest& request, Outcome<HttpAnswer> failed, HttpClient::Completion passOn);
     void endSession(Outcome<HttpAnswer> failed, HttpClient::Completion passOn);
 
+    std::unique_ptr<HomeRepository> repository_;
     std::unique_ptr<HttpClient> httpClient_;
     std::unique_ptr<HttpClient> clientWithoutSession_;
     std::unique_ptr<LogoutUserUsecase> logoutUserUsecase_;

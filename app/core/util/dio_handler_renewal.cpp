@@ -3,8 +3,7 @@
 #include "core/util/navigation_service.h"
 #include "core/util/push_notification_service.h"
 #include "home/data/datasource/local_sf_storage.h"
-#include "home/domain/usecase/logout_user_usecase.h"
-#include "home/domain/usecase/refresh_token_usecase.h"
+#include "home/domain/usecase/session_usecases.h"
 #include "platform/diagnostic_log.h"
 
 namespace tavrinex {

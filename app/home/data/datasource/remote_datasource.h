@@ -12,6 +12,7 @@
 #include "home/data/datasource/database_migration.h"
 #include "home/data/datasource/database_schema.h"
 #include "home/domain/entity/edit_profile_api_result_entity.h"
+#include "home/domain/entity/test_unlock_entity.h"
 #include "home/domain/entity/user_details_entity.h"
 #include "platform/outcome.h"
 
@@ -141,13 +142,7 @@ public:
     // its last sub-lesson is completed; one without sub-lessons never is.
     std::optional<LessonTableData> getLastTestCompletedForLessonLocking(const std::vector<LessonTableData>& tests);
 
-    // Whether a lesson after `lastTest` is open and, when not, the test to pass first.
-    struct TestUnlock {
-        bool completed = false;
-        // The server id of the test to pass next; empty when completed.
-        QString lastTest;
-        bool operator==(const TestUnlock&) const = default;
-    };
+    using TestUnlock = tavrinex::TestUnlock;
     // Tests in lesson order; lastTestId is one of them, the nearest test before the lesson
     // asked about. Open when lastTest or a later test is passed; else the test to pass next
     // follows the last passed test before lastTest (the first test when none is passed). Throws
