@@ -39,7 +39,8 @@ public:
 
     // The key identity string of the key.
     QString keyCode;
-    // The screen's context: its navigator makes every route change.
+    // The screen's context, required: its navigator makes every route change and its services
+    // give the resume delay and the speech of unrecorded spelling items.
     ScreenContext* context = nullptr;
     // The controller's release step: cancel the idle timer, stop and release every player,
     // stop every speech engine.
