@@ -52,7 +52,7 @@ Application::Application(PlatformServices& services, QWidget& rootView)
       context_{services, navigator_, theme_},
       routes_(context_),
       sources_(*services.scheduler),
-      lifecycle_([this] { forceUpdateCheck_->isForceUpdateNeeded(); })
+      lifecycle_([] { CommonFunctionUtil::shared().isForceUpdateNeeded(); })
 {
     rootView_.setAccessibleName(QStringLiteral("Tavrinex"));
     if (services_.screenWakeLock)
@@ -63,8 +63,8 @@ Application::Application(PlatformServices& services, QWidget& rootView)
     fixMinimumWindowSize();
     NavigationService::setNavigator(&navigator_);
 
-    forceUpdateCheck_ = std::make_unique<ForceUpdateCheck>(ForceUpdateCheck::Services{
-        *services_.scheduler, navigator_, sources_, *services_.packageInfo, *services_.urlOpener});
+    CommonFunctionUtil::shared().setForceUpdateCheck(std::make_unique<ForceUpdateCheck>(ForceUpdateCheck::Services{
+        *services_.scheduler, navigator_, sources_, *services_.packageInfo, *services_.urlOpener}));
 
     applyTheme(rootView_, theme_.activeTheme());
     themeChanges_ = theme_.addListener([this] { applyTheme(rootView_, theme_.activeTheme()); });
@@ -83,6 +83,7 @@ Application::~Application()
     if (NavigationService::navigator() == &navigator_)
         NavigationService::setNavigator(nullptr);
     CommonFunctionUtil::shared().setKeyboard(nullptr);
+    CommonFunctionUtil::shared().setForceUpdateCheck(nullptr);
     DioHandler::shared().setPlatform(nullptr, nullptr);
 }
 

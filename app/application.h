@@ -2,7 +2,6 @@
 
 #include "app_lifecycle_observer.h"
 #include "application_sources.h"
-#include "core/util/force_update_check.h"
 #include "core/util/route_generator.h"
 #include "core/util/screen_context.h"
 #include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
@@ -33,7 +32,6 @@ public:
 
     Navigator& navigator() { return navigator_; }
     FontColorThemeController& theme() { return theme_; }
-    ForceUpdateCheck& forceUpdateCheck() { return *forceUpdateCheck_; }
     AppLifecycleObserver& lifecycle() { return lifecycle_; }
     const RouteGenerator& routes() const { return routes_; }
 
@@ -48,7 +46,6 @@ private:
     ScreenContext context_;
     RouteGenerator routes_;
     ApplicationSources sources_;
-    std::unique_ptr<ForceUpdateCheck> forceUpdateCheck_;
     AppLifecycleObserver lifecycle_;
     Subscription themeChanges_;
     QMetaObject::Connection lifecycleChanges_;

@@ -2,7 +2,6 @@
 
 #include "home/data/datasource/remote_datasource.h"
 #include "home/data/repo/home_repository.h"
-#include "platform/qt_scheduler.h"
 
 namespace tavrinex {
 
@@ -14,7 +13,7 @@ CommonFunctionUtil& CommonFunctionUtil::shared()
 }
 
 CommonFunctionUtil::CommonFunctionUtil()
-    : repository_(std::make_unique<HomeRepository>(HomeRemoteDatasource::instance(), sharedQtScheduler()))
+    : repository_(std::make_unique<HomeRepository>(HomeRemoteDatasource::instance()))
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/force_update_check.h"
 #include "platform/key_event.h"
 
 #include <QByteArray>
@@ -22,7 +23,7 @@ using IntegerOrReal = std::variant<qint64, double>;
 
 // The shared small jobs of the screens: the stored course language and its speech language,
 // recorded prompts read into memory, course names, times of day, what a key means in a course,
-// and the learner's progress. One object for the process, on the UI thread; every call reads the
+// the learner's progress and the force-update check. One object for the process, on the UI thread; every call reads the
 // preferences afresh, so a change of course is seen at once. Implemented by area in
 // common_function_util_<area>.cpp.
 class CommonFunctionUtil {
@@ -78,6 +79,19 @@ public:
     void saveCurrentUserProgressOnServerAndDatabase(bool lessonCompleted, const QString& subLessonId, double accuracy,
                                                     double score, double speed, std::function<void()> completion);
 
+    // ---- The force-update check, which the application sets up at start and removes (nullptr)
+    // when it goes. Until then no check runs and the state reads as at start: not loading, no
+    // dialog shown, version "Loading...".
+
+    void setForceUpdateCheck(std::unique_ptr<ForceUpdateCheck> check);
+    // Never raises; a check already running refuses a second one.
+    void isForceUpdateNeeded();
+    // Stores the application's own version in appVersion.
+    void getAppVersion();
+    Observable<ForceUpdateState>& forceUpdateState();
+    bool updateDialogShown() const;
+    QString appVersion() const;
+
 private:
     CommonFunctionUtil();
     ~CommonFunctionUtil();
@@ -85,6 +99,9 @@ private:
     // Over the database object of the thread that made the shared object.
     std::unique_ptr<HomeRepositoryBase> repository_;
     Keyboard* keyboard_ = nullptr;
+    std::unique_ptr<ForceUpdateCheck> forceUpdateCheck_;
+    // The state read while no check is set up.
+    Observable<ForceUpdateState> noCheckState_;
 };
 
 }  // namespace tavrinex

@@ -18,6 +18,8 @@
 
 namespace tavrinex {
 
+struct ScreenContext;
+
 // The state of the course and lesson the learner is running, and the fixed value lists of the
 // forms.
 //
@@ -125,6 +127,18 @@ public:
 
     // The course code as stored (upper case); none before a course was ever chosen.
     static std::optional<QString> getCurrentCourseLanguage();
+
+    // ---- The lesson flow.
+
+    // The route name of the running sub-lesson: the name of the lesson type whose id is the
+    // sub-lesson's (both trimmed, in any letter case); empty when none matches or no sub-lesson
+    // runs, which opens the error page.
+    static QString getNextSublessonScreenName();
+    // Goes on from the finished lesson, replacing its screen: the next lesson at its resume
+    // sub-lesson, or its game when it has no sub-lessons. After the course's last lesson, or
+    // when the next lesson cannot be started, it returns to the lesson list (marked for a
+    // reload). A failing query is logged and leaves the learner where they are.
+    static void moveToNextLesson(ScreenContext& context);
 
     // ---- Content folders of the stored course language: the application support directory,
     // "Tavrin", "TavrinContent", "(<code>)", "Tavrin-Data(<code>)", the language folder and the

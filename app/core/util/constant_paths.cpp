@@ -7,22 +7,6 @@
 namespace tavrinex {
 namespace {
 
-struct CourseFolder {
-    const char* lowerCaseCode;
-    const char* upperCaseCode;
-    const char* languageFolder;
-};
-
-constexpr CourseFolder courseFolders[] = {
-    {"hi", "HI", "hindi"},
-    {"mr", "MR", "marathi"},
-    {"en_mr", "EN_MR", "english_typing_marathi_instructions"},
-    {"en", "EN", "english"},
-    {"de", "DE", "german"},
-    {"en_hi", "EN_HI", "english_typing_hindi_instructions"},
-    {"en_kn", "EN_KN", "english_typing_kannada_instructions"},
-};
-
 // The stored course's content folder followed by the sub-folders, every level ending with a
 // backslash; empty without a known stored course.
 QString contentFolder(const QStringList& subFolders)
@@ -32,14 +16,7 @@ QString contentFolder(const QStringList& subFolders)
     if (!stored)
         return {};
     // Lower-cased, not trimmed.
-    const QString code = stored->toLower();
-    for (const CourseFolder& course : courseFolders)
-        if (code == QLatin1String(course.lowerCaseCode)) {
-            const QStringList levels = courseDataFolders(QLatin1String(course.upperCaseCode))
-                                       << QLatin1String(course.languageFolder);
-            return directory + u'\\' + folderPath(levels + subFolders);
-        }
-    return {};
+    return courseContentFolder(directory, stored->toLower(), subFolders).value_or(QString());
 }
 
 }  // namespace

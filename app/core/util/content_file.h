@@ -18,6 +18,13 @@ QString folderPath(const QStringList& levels);
 // extracted: "Tavrin", "TavrinContent", "(<code>)", "Tavrin-Data(<code>)".
 QStringList courseDataFolders(const QString& code);
 
+// The content folder of a course below the application support directory, followed by the
+// sub-folders, every level ending with a backslash:
+// <support>\Tavrin\TavrinContent\(HI)\Tavrin-Data(HI)\hindi\<sub-folders>\. `lowerCaseCode` is
+// compared as given ("hi", "en_mr", ...); none for a code the content does not know.
+std::optional<QString> courseContentFolder(const QString& applicationSupport, const QString& lowerCaseCode,
+                                           const QStringList& subFolders);
+
 // True for a bare file name: not empty, no separator, no drive, not "." or "..".
 bool isPlainFileName(const QString& fileName);
 

@@ -34,7 +34,7 @@ DioHandler& DioHandler::shared()
 }
 
 DioHandler::DioHandler()
-    : repository_(std::make_unique<HomeRepository>(HomeRemoteDatasource::instance(), sharedQtScheduler())),
+    : repository_(std::make_unique<HomeRepository>(HomeRemoteDatasource::instance())),
       refreshTokenUsecase_(std::make_unique<RefreshTokenUsecase>(*repository_))
 {
     setPlatform(nullptr, nullptr);

@@ -35,9 +35,12 @@ public:
     // Stores the application's own version in appVersion.
     void getAppVersion();
 
+    // What appVersion reads before the version is asked.
+    static inline const QString versionNotRead = QStringLiteral("Loading...");
+
     Observable<ForceUpdateState> forceUpdateState;
     bool updateDialogShown = false;
-    QString appVersion = QStringLiteral("Loading...");
+    QString appVersion = versionNotRead;
 
 private:
     void decide(const Outcome<ForceUpdateModel>& answer);

@@ -1,5 +1,6 @@
 #include "core/util/navigation_service.h"
 
+#include "core/util/screen_builder_slot.h"
 #include "home/presentation/view/stand_in_screen.h"
 
 namespace tavrinex {
@@ -12,10 +13,10 @@ std::unique_ptr<QWidget> standInLoginScreen(bool)
     return std::make_unique<StandInScreen>(QStringLiteral("LoginScreen"));
 }
 
-SessionScreens::LoginScreenBuilder& loginScreenBuilder()
+ScreenBuilderSlot<bool>& loginScreenSlot()
 {
-    static SessionScreens::LoginScreenBuilder builder = standInLoginScreen;
-    return builder;
+    static ScreenBuilderSlot<bool> slot(standInLoginScreen);
+    return slot;
 }
 
 }  // namespace
@@ -26,12 +27,12 @@ void NavigationService::setNavigator(Navigator* navigator) { applicationNavigato
 Route SessionScreens::loginScreen(bool flag)
 {
     // The login screen goes on an unnamed route.
-    return Route::page(QString(), [builder = loginScreenBuilder(), flag] { return builder(flag); });
+    return Route::page(QString(), [builder = loginScreenSlot().builder(), flag] { return builder(flag); });
 }
 
 void SessionScreens::setLoginScreenBuilder(LoginScreenBuilder builder)
 {
-    loginScreenBuilder() = builder ? std::move(builder) : LoginScreenBuilder(standInLoginScreen);
+    loginScreenSlot().set(std::move(builder));
 }
 
 }  // namespace tavrinex

@@ -10,11 +10,7 @@ namespace {
 void speakInstead(const std::weak_ptr<AudioPlayer>& player, const std::shared_ptr<TextToSpeech>& speech,
                   const Prompt& prompt)
 {
-    const auto completePlayer = [player] {
-        const auto alive = player.lock();
-        if (alive && alive->state() != PlayerState::released)
-            alive->setPlayerState(PlayerState::completed);
-    };
+    const auto completePlayer = [player] { reportPlayerCompleted(player); };
     speech->setCompletionHandler(completePlayer);
     speech->setErrorHandler([completePlayer](const AppError& error) {
         logDeveloper(QStringLiteral("Speech failed: ") + error.message());
@@ -25,6 +21,13 @@ void speakInstead(const std::weak_ptr<AudioPlayer>& player, const std::shared_pt
 }
 
 }  // namespace
+
+void reportPlayerCompleted(const std::weak_ptr<AudioPlayer>& player)
+{
+    const auto alive = player.lock();
+    if (alive && alive->state() != PlayerState::released)
+        alive->setPlayerState(PlayerState::completed);
+}
 
 void playRecordingOrSpeak(const std::shared_ptr<AudioPlayer>& player, const std::shared_ptr<TextToSpeech>& speech,
                           const Prompt& prompt)

@@ -24,4 +24,7 @@ struct Prompt {
 void playRecordingOrSpeak(const std::shared_ptr<AudioPlayer>& player, const std::shared_ptr<TextToSpeech>& speech,
                           const Prompt& prompt);
 
+// Reports player completed, as the end of its sound would, unless it is gone or released.
+void reportPlayerCompleted(const std::weak_ptr<AudioPlayer>& player);
+
 }  // namespace tavrinex

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "home/domain/repo/home_repository_base.h"
+#include "platform/qt_scheduler.h"
 
 namespace tavrinex {
 
 class HomeRemoteDatasource;
-class Scheduler;
 
 // The repository over one thread's database object: server calls and local queries go to it,
 // the preferences to a new LocalSfStorage per call. Used on the UI thread only.
 class HomeRepository final : public HomeRepositoryBase {
 public:
-    // The scheduler is the UI thread's; the background content operations report through it.
-    HomeRepository(HomeRemoteDatasource& datasource, Scheduler& scheduler)
+    // The background content operations report on the UI thread through the scheduler.
+    explicit HomeRepository(HomeRemoteDatasource& datasource, Scheduler& scheduler = sharedQtScheduler())
         : datasource_(datasource), scheduler_(scheduler)
     {
     }

@@ -3,7 +3,6 @@
 #include "core/util/constant.h"
 #include "core/util/content_file.h"
 #include "home/data/datasource/local_sf_storage.h"
-#include "home/presentation/logic/start_tune_path.h"
 #include "platform/app_directories.h"
 #include "platform/app_error.h"
 #include "platform/diagnostic_log.h"
@@ -72,7 +71,9 @@ void SplashScreenController::playAppStartingTune()
         return;
     try {
         const QString tune = services_.startTune.fetchAppStartingTune(*courseLanguage);
-        const auto folder = startTuneFolder(AppDirectories::applicationSupport(), *courseLanguage);
+        // The splash trims the stored code before it picks the folders.
+        const auto folder = courseContentFolder(AppDirectories::applicationSupport(), courseLanguage->trimmed().toLower(),
+                                                {QStringLiteral("sound_configurations"), QStringLiteral("audios")});
         if (!folder)
             throw AppError(QStringLiteral("No content folder for the course ") + *courseLanguage);
         appTunePlayer->stop();

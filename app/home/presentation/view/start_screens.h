@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/util/lesson_screens.h"
 #include "core/util/screen_context.h"
 #include "home/presentation/logic/splash_screen_controller.h"
 
 namespace tavrinex {
-
-inline const QString lessonListRouteName = QStringLiteral("Lesson list screen");
 
 // The lesson list (on the route named "Lesson list screen", opened from the splash; a stand-in
 // until the lesson list is part of the application) and the login screen (unnamed, from

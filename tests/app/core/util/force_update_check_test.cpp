@@ -1,5 +1,6 @@
 #include "core/util/force_update_check.h"
 
+#include "core/util/common_function_util.h"
 #include "core/util/web_pages.h"
 #include "platform/stack_navigator.h"
 #include "support/accessibility_probe.h"
@@ -148,6 +149,29 @@ TEST_F(ForceUpdateCheckTest, UpdateNowOpensTheHomePageAndTheDialogStaysWhenThatF
     EXPECT_EQ(urlOpener.opened(), QStringList({websiteHomePage, websiteHomePage}));
     EXPECT_TRUE(log.allLines().contains("Error in launching url no browser"));
     EXPECT_TRUE(dialogShown());
+}
+
+TEST_F(ForceUpdateCheckTest, CommonFunctionUtilRunsTheCheckItIsGiven)
+{
+    CommonFunctionUtil& util = CommonFunctionUtil::shared();
+    util.isForceUpdateNeeded();
+    util.getAppVersion();
+    EXPECT_EQ(source.requests(), 0);
+    EXPECT_EQ(util.appVersion(), "Loading...");
+
+    util.setForceUpdateCheck(std::move(check));
+    util.isForceUpdateNeeded();
+    EXPECT_TRUE(util.forceUpdateState().value().isLoading);
+    source.answer("1.2.4", true);
+    scheduler.advance(5000);
+    EXPECT_TRUE(dialogShown());
+    EXPECT_TRUE(util.updateDialogShown());
+    EXPECT_EQ(util.appVersion(), "1.2.3");
+
+    util.setForceUpdateCheck(nullptr);
+    EXPECT_FALSE(util.updateDialogShown());
+    EXPECT_FALSE(util.forceUpdateState().value().isLoading);
+    EXPECT_EQ(util.appVersion(), "Loading...");
 }
 
 TEST_F(ForceUpdateCheckTest, NothingFiresAfterTheCheckIsReleased)

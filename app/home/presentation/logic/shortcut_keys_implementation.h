@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/util/enumerations.h"
+#include "core/util/screen_context.h"
+#include "platform/audio_player.h"
+#include "platform/lifetime_guard.h"
+#include "platform/listener_list.h"
+#include "platform/scheduler.h"
+#include "platform/text_to_speech.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace tavrinex {
+
+// The shortcut keys that every lesson screen shares: leave the lesson (F4), the help lesson
+// (F8), restart (F9), the games or tests list (F10, F11), skip the sub-lesson (Shift+F2) and
+// spell the expected text (F7). A screen makes one for each key event it hands over and fills
+// the fields. The controller's steps run to their end one after the other, so the audio is
+// silent and the key handler gone before the screen changes.
+//
+// Keep the instance while its shortcut runs: releasing it ends whatever is still to come (the
+// return from a list, the rest of a skip or of a spelling).
+class ShortcutKeyImplementation {
+public:
+    using Step = std::function<void()>;
+    // Ends the lesson whose last sub-lesson was skipped (Constants::moveToNextLesson).
+    using LessonEnd = std::function<void(ScreenContext&)>;
+
+    ShortcutKeyImplementation() = default;
+    ~ShortcutKeyImplementation();
+
+    ShortcutKeyImplementation(const ShortcutKeyImplementation&) = delete;
+    ShortcutKeyImplementation& operator=(const ShortcutKeyImplementation&) = delete;
+
+    // The key identity string of the key.
+    QString keyCode;
+    // The screen's context, required: its navigator makes every route change and its services
+    // give the resume delay and the speech of unrecorded spelling items.
+    ScreenContext* context = nullptr;
+    // The controller's release step: cancel the idle timer, stop and release every player,
+    // stop every speech engine.
+    Step disposeAudioObject;
+    // Removes the screen's key handler.
+    Step stopKeyboardListener;
+    // Stops every player and speech engine without releasing them.
+    Step stopCurrentPlayingAudio;
+    // The controller's resume step after a page over it closes; may be absent.
+    Step afterNextPagePopped;
+    // Stops the idle prompt and its timer; absent where a screen has none.
+    Step stopTimerAndAudioOfIdleScenario;
+    // Set when an item is asked for; a spelling moves on only at a completion that follows one.
+    bool speechRequested = true;
+
+    // F4, F8, F9, F10 and F11 do their shortcut; every other key does nothing.
+    void onShortCutKeyPressedByUser();
+    // Back to the lesson list; the lesson state stays for the list to set anew.
+    void exitFromCurrentLesson();
+    // Starts the help lesson; nothing before its sub-lessons are loaded.
+    void moveToHelpLesson();
+    // Starts the running lesson again at its first sub-lesson; its progress stays.
+    void restartCurrentLesson();
+    void stopCurrentPlayingAudios();
+    // Records the running sub-lesson as completed with zero figures and opens the next one's
+    // welcome screen, or, after the lesson's last, calls lessonEnd.
+    void skipCurrentSublesson(ScreenContext& screen, LessonEnd lessonEnd);
+
+    // Says each word of text and then each of its characters (UTF-16 units), the next item
+    // when the player reports the last one completed. perItem runs before every item.
+    void spellWord(std::shared_ptr<TextToSpeech> speech, const QString& text, Step perItem,
+                   std::shared_ptr<AudioPlayer> player);
+    // One item: its recording fileName in folder on player, or, when that cannot be played,
+    // text spoken (after which player is reported completed). Nothing once player is released.
+    void speak(const QString& text, const std::shared_ptr<TextToSpeech>& speech, const QString& folder,
+               const QString& fileName, const std::shared_ptr<AudioPlayer>& player, const Step& perItem);
+
+private:
+    struct Spelling {
+        QStringList items;
+        qsizetype next = 0;
+        std::shared_ptr<TextToSpeech> speech;
+        Step perItem;
+        std::weak_ptr<AudioPlayer> player;
+    };
+
+    void openGameAndTestList(LessonListCategory category);
+    void returnFromGameAndTestList(const QVariant& result);
+    void speakSpellingItem(const QString& item, const std::shared_ptr<AudioPlayer>& player);
+    void onSpellingPlayerState(PlayerState state);
+    void speakFirstItemInstead(const std::shared_ptr<AudioPlayer>& player);
+    std::shared_ptr<TextToSpeech> newSpeech();
+
+    Spelling spelling_;
+    // The speech that stands in for the item's recording; kept while it speaks.
+    std::shared_ptr<TextToSpeech> itemSpeech_;
+    Subscription spellingListener_;
+    TimerHandle resumeTimer_;
+    LifetimeGuard guard_;
+};
+
+}  // namespace tavrinex

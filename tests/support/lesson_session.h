@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/util/constant.h"
+#include "core/util/lesson_screens.h"
+#include "core/util/screen_context.h"
+#include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
+#include "platform/platform_services.h"
+#include "platform/stack_navigator.h"
+
+#include <QLabel>
+
+namespace tavrinex::testing {
+
+// Puts the lesson state of this thread's Constants back to its start values.
+inline void resetLessonSession()
+{
+    Constants::listOfLessonTableData = {};
+    Constants::lessonIdList = {};
+    Constants::listOfLessonType = {};
+    Constants::listOfAllSublessonOfHelpLesson = {};
+    Constants::otherMasterCharactersTableData = {};
+    Constants::subLessonList = {};
+    Constants::currentSubLessonIndex = 0;
+    Constants::activeLessonIndex = 0;
+    Constants::currentLessonTitle = {};
+    Constants::navigationState = NavigationState::before_f10_f11;
+    Constants::lessonListNeedsRefresh = false;
+    Constants::keyboardBlocked = false;
+}
+
+// A running lesson's navigator: the lesson list on its named route and the lesson's screen
+// (unnamed, as the route table opens it) over it, with the screen context of the lesson.
+// Needs the preferences installed (FakeStores) for the display theme.
+class LessonScreenStack {
+public:
+    explicit LessonScreenStack(PlatformServices& services) : context{services, navigator, theme}
+    {
+        navigator.push(Route::page(lessonListRouteName, [] { return screen("list"); }));
+        navigator.push(Route::page(QString(), [] { return screen("lesson"); }));
+    }
+
+    static std::unique_ptr<QWidget> screen(const QString& name)
+    {
+        auto label = std::make_unique<QLabel>(name);
+        label->setObjectName(name);
+        return label;
+    }
+
+    // The object name of the top screen (a stand-in's is its screen's name).
+    QString topScreen() const { return navigator.topWidget()->objectName(); }
+
+    FontColorThemeController theme;
+    QWidget root;
+    StackNavigator navigator{root};
+    ScreenContext context;
+};
+
+}  // namespace tavrinex::testing
