@@ -4,6 +4,7 @@
 //   the very rows it stores (one prepared statement per table, one transaction);
 // - the extraction of a 50 MB archive, against the unzip program (needs zip and unzip).
 // Each iteration starts from an empty database file or folder, made outside the timing.
+#include "course_size.h"
 #include "core/util/json_document.h"
 #include "core/util/zip_extraction.h"
 #include "home/data/datasource/content_job_runner.h"
@@ -27,11 +28,8 @@
 namespace {
 
 using namespace tavrinex;
+using namespace tavrinex::bench;
 
-constexpr int lessonCount = 100;
-constexpr int subLessonsPerLesson = 10;
-constexpr int tasksPerSubLesson = 5;
-constexpr int subTasksPerTask = 10;
 const QString course = QStringLiteral("HI");
 
 // Progress is dropped: the benchmark times the writes.
@@ -183,8 +181,8 @@ void plainBulkInsert(benchmark::State& state)
 }
 BENCHMARK(plainBulkInsert)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A 50 MB archive of 200 recordings of 250 kB each, made once with the zip program. Half of each
-// recording is noise, so the archive compresses about as well as speech does.
+// A 50 MB archive of 300 recordings of 256 kB each, made once with the zip program. Half of each
+// recording's bytes are noise, so it compresses to about two thirds, as recorded speech does.
 const QString& fiftyMegabyteArchive()
 {
     static QTemporaryDir folder;
@@ -192,7 +190,7 @@ const QString& fiftyMegabyteArchive()
         const QString content = folder.filePath("Hindi");
         QDir().mkpath(content + "/sub_tasks/audios");
         QRandomGenerator random(7);
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 300; ++i) {
             QByteArray bytes(256 * 1024, '\0');
             for (qsizetype k = 0; k < bytes.size(); k += 2)
                 bytes[k] = char(random.bounded(256));

@@ -80,6 +80,50 @@ private:
     ReinforcementLists& lists_;
 };
 
+// The rows a lesson gives: its own, two per sub-lesson, one per task and three per sub-task.
+std::size_t rowsOf(const LessonBaseEntity& lesson)
+{
+    std::size_t rows = 1;
+    for (const SublessonBaseEntity& subLesson : lesson.subLessons) {
+        rows += 2;
+        for (const TaskBaseEntity& task : subLesson.tasks)
+            rows += 1 + 3 * task.subTasks.size();
+    }
+    return rows;
+}
+
+// Rows per commit: few disk syncs for a whole course, while a reader still sees the content grow.
+constexpr std::size_t rowsPerCommit = 50000;
+
+// Writes lessons from `next` on, each undone alone when it fails, until about rowsPerCommit rows
+// are written, and commits them. Returns the failure of a lesson; the lessons before it commit.
+std::exception_ptr writeBatch(HomeRemoteDatasource& database, LessonWriter& writer, const ProgressPort& progress,
+                              const std::vector<LessonBaseEntity>& lessons, std::size_t& next)
+{
+    std::exception_ptr failure;
+    try {
+        database.transaction([&] {
+            std::size_t rows = 0;
+            while (next < lessons.size() && rows < rowsPerCommit) {
+                try {
+                    database.transaction([&] { writer.write(lessons[next]); });
+                } catch (...) {
+                    failure = std::current_exception();
+                    return;
+                }
+                rows += rowsOf(lessons[next]);
+                ++next;
+                progress.send(double(next) / double(lessons.size()));
+            }
+        });
+    } catch (...) {
+        // The commit failed: that is the failure, unless a lesson failed first.
+        if (!failure)
+            failure = std::current_exception();
+    }
+    return failure;
+}
+
 }  // namespace
 
 bool saveLessonContent(HomeRemoteDatasource& database, const ProgressPort& progress, const QString& courseLanguage,
@@ -95,11 +139,9 @@ bool saveLessonContent(HomeRemoteDatasource& database, const ProgressPort& progr
     try {
         ReinforcementLists lists;
         LessonWriter writer(database, courseLanguage, lists);
-        for (std::size_t i = 0; i < count; ++i) {
-            // One commit per lesson instead of one per row; the lessons before a failure stay.
-            database.transaction([&] { writer.write(document.lessons[i]); });
-            progress.send(double(i + 1) / double(count));
-        }
+        for (std::size_t next = 0; next < count;)
+            if (const std::exception_ptr failure = writeBatch(database, writer, progress, document.lessons, next))
+                std::rethrow_exception(failure);
         LocalSfStorage().saveReinforcementData(courseLanguage, lists);
         return true;
     } catch (const std::exception& error) {

@@ -67,7 +67,7 @@ public:
     void close();
 
     // Runs the work inside one write transaction on this thread's connection: committed when it
-    // returns, rolled back when it throws.
+    // returns, rolled back when it throws. Nested, it undoes only its own work when it throws.
     void transaction(const std::function<void()>& work);
 
     // One description per table of the schema: userTable(), lessonTable(), ... userProgressTable().

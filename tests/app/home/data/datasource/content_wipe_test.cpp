@@ -95,9 +95,11 @@ TEST_F(ContentWipeTest, AFailingTableStopsTheWipeThere)
         EXPECT_FALSE(wipe("MR").value());
 
         EXPECT_THAT(progress, ElementsAreArray(wipeFractions.begin(), wipeFractions.begin() + failing - 1));
-        for (int k = 0; k < 38; ++k)
-            if (k != failing - 1)
+        for (int k = 0; k < 38; ++k) {
+            if (k != failing - 1) {
                 EXPECT_EQ(rowsOf(tables[k], "MR"), k < failing - 1 ? 0 : 1) << tables[k];
+            }
+        }
         EXPECT_EQ(log.lines(LogChannel::Developer),
                   QStringList{QStringLiteral("Exception accur in wipeAllDataFromLocalDatabase in deletion of local "
                                              "database. + no such table: ") +
