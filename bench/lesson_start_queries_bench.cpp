@@ -1,5 +1,6 @@
 // Cost of the database queries a lesson start runs, on a file holding a realistic course:
 // 100 lessons x 10 sub-lessons x 5 tasks x 10 sub-tasks = 1,000 sub-lessons and 50,000 sub-tasks.
+#include "course_size.h"
 #include "core/database/table_record.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
@@ -11,11 +12,8 @@
 namespace {
 
 using namespace tavrinex;
+using namespace tavrinex::bench;
 
-constexpr int lessonCount = 100;
-constexpr int subLessonsPerLesson = 10;
-constexpr int tasksPerSubLesson = 5;
-constexpr int subTasksPerTask = 10;
 const QString course = QStringLiteral("MR");
 const QString lessonTypeNames[] = {"LessonTypeName.CHARACTER_ACQUAINTANCE", "LessonTypeName.CHARACTER_PRACTICE",
                                    "LessonTypeName.WORD_PRACTICE", "LessonTypeName.CHARACTER_TEST"};

@@ -18,12 +18,15 @@ IntegrityReport checkIntegrity(std::span<const ColumnDef> columns, const std::ve
     IntegrityReport report;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const ColumnDef& column = columns[i];
-        const QString field = QString::fromUtf8(column.fieldName);
+        // Names are made only for a failure: most records pass.
+        const auto fail = [&](const QString& reason) {
+            report.failures.push_back({QString::fromUtf8(column.fieldName), reason});
+        };
         if (states.at(i) == ValueState::Null && !column.nullable())
-            report.failures.push_back({field, QStringLiteral("This column is not nullable and doesn't have a "
-                                                             "default value. Null fields thus can't be inserted.")});
+            fail(QStringLiteral("This column is not nullable and doesn't have a default value. Null fields thus "
+                                "can't be inserted."));
         else if (states.at(i) == ValueState::Absent && isInserting && column.requiredOnInsert())
-            report.failures.push_back({field, QStringLiteral("This value was required, but isn't present")});
+            fail(QStringLiteral("This value was required, but isn't present"));
     }
     return report;
 }

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <vector>
 
 namespace tavrinex {
 namespace {
@@ -16,25 +17,7 @@ using StatementHandle = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize
     throw SqliteError(QString::fromUtf8(sqlite3_errmsg(handle)));
 }
 
-void bind(sqlite3* handle, sqlite3_stmt* statement, int index, const SqlValue& value)
-{
-    int result = SQLITE_OK;
-    if (const auto* integer = std::get_if<qint64>(&value)) {
-        result = sqlite3_bind_int64(statement, index, *integer);
-    } else if (const auto* real = std::get_if<double>(&value)) {
-        result = sqlite3_bind_double(statement, index, *real);
-    } else if (const auto* text = std::get_if<QString>(&value)) {
-        const QByteArray utf8 = text->toUtf8();
-        result = sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                     SQLITE_TRANSIENT, SQLITE_UTF8);
-    } else {
-        result = sqlite3_bind_null(statement, index);
-    }
-    if (result != SQLITE_OK)
-        throwSqliteError(handle);
-}
-
-StatementHandle prepare(sqlite3* handle, const QString& sql, const SqlValues& parameters)
+StatementHandle compile(sqlite3* handle, const QString& sql)
 {
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
@@ -45,14 +28,61 @@ StatementHandle prepare(sqlite3* handle, const QString& sql, const SqlValues& pa
     // A second statement in the text would be silently skipped; refuse it instead.
     if (!QByteArray(rest).trimmed().isEmpty())
         throw SqliteError(QStringLiteral("Only one statement can run at a time"));
-    if (sqlite3_bind_parameter_count(raw) != int(parameters.size()))
-        throw SqliteError(QStringLiteral("Statement expects %1 parameters, got %2")
-                              .arg(sqlite3_bind_parameter_count(raw))
-                              .arg(parameters.size()));
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        bind(handle, raw, int(i) + 1, parameters[i]);
     return statement;
 }
+
+// A cached statement in use: bound to its values, and reset when the use ends, so it holds no
+// lock or values afterwards.
+class StatementUse {
+public:
+    StatementUse(sqlite3* handle, sqlite3_stmt* statement, const SqlValues& parameters) : statement_(statement)
+    {
+        if (sqlite3_bind_parameter_count(statement) != int(parameters.size()))
+            throw SqliteError(QStringLiteral("Statement expects %1 parameters, got %2")
+                                  .arg(sqlite3_bind_parameter_count(statement))
+                                  .arg(parameters.size()));
+        texts_.reserve(parameters.size());
+        try {
+            for (std::size_t i = 0; i < parameters.size(); ++i)
+                bind(handle, int(i) + 1, parameters[i]);
+        } catch (...) {
+            sqlite3_clear_bindings(statement_);
+            throw;
+        }
+    }
+    ~StatementUse()
+    {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+    sqlite3_stmt* get() const { return statement_; }
+
+private:
+    void bind(sqlite3* handle, int index, const SqlValue& value)
+    {
+        int result = SQLITE_OK;
+        if (const auto* integer = std::get_if<qint64>(&value)) {
+            result = sqlite3_bind_int64(statement_, index, *integer);
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            result = sqlite3_bind_double(statement_, index, *real);
+        } else if (const auto* text = std::get_if<QString>(&value)) {
+            // The text stays here until the bindings are cleared, so SQLite need not copy it.
+            const QByteArray& utf8 = texts_.emplace_back(text->toUtf8());
+            result = sqlite3_bind_text64(statement_, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                         SQLITE_STATIC, SQLITE_UTF8);
+        } else {
+            result = sqlite3_bind_null(statement_, index);
+        }
+        if (result != SQLITE_OK)
+            throwSqliteError(handle);
+    }
+
+    sqlite3_stmt* statement_;
+    std::vector<QByteArray> texts_;
+};
 
 SqlValue columnValue(sqlite3_stmt* statement, int column)
 {
@@ -74,8 +104,9 @@ SqlValue columnValue(sqlite3_stmt* statement, int column)
 
 SqliteConnection::SqliteConnection(const QString& path)
 {
+    // One thread uses a connection, so SQLite's own locking of it is not needed.
     const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle_,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
         const QString message = handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_))
                                         : QString::fromUtf8(sqlite3_errstr(result));
@@ -89,11 +120,26 @@ SqliteConnection::SqliteConnection(const QString& path)
     sqlite3_busy_timeout(handle_, busyTimeoutMilliseconds);
 }
 
-SqliteConnection::~SqliteConnection() { sqlite3_close(handle_); }
+SqliteConnection::~SqliteConnection()
+{
+    statements_.clear();
+    sqlite3_close(handle_);
+}
+
+sqlite3_stmt* SqliteConnection::statement(const QString& sql)
+{
+    if (const auto found = statements_.find(sql); found != statements_.end())
+        return found->second.get();
+    // The texts come from the code, with "?" for every value, so few differ; the bound only
+    // guards against a caller that builds many (IN lists of changing length).
+    if (statements_.size() >= maxCachedStatements)
+        statements_.clear();
+    return statements_.emplace(sql, compile(handle_, sql)).first->second.get();
+}
 
 StatementOutcome SqliteConnection::execute(const QString& sql, const SqlValues& parameters)
 {
-    const StatementHandle statement = prepare(handle_, sql, parameters);
+    const StatementUse statement(handle_, this->statement(sql), parameters);
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
     }
@@ -104,7 +150,7 @@ StatementOutcome SqliteConnection::execute(const QString& sql, const SqlValues& 
 
 std::vector<ResultRow> SqliteConnection::query(const QString& sql, const SqlValues& parameters)
 {
-    const StatementHandle statement = prepare(handle_, sql, parameters);
+    const StatementUse statement(handle_, this->statement(sql), parameters);
     const int columnCount = sqlite3_column_count(statement.get());
     std::vector<ResultRow> rows;
     int result = SQLITE_ROW;
@@ -134,17 +180,26 @@ void SqliteConnection::setUserVersion(int version)
 
 void SqliteConnection::transaction(const std::function<void()>& work)
 {
+    // Inside another transaction the work is a savepoint: its changes go or stay together and
+    // the outer transaction still decides the commit.
+    const bool nested = !sqlite3_get_autocommit(handle_);
     // The write lock is taken at once, so two connections never both read and then both write.
-    execute(QStringLiteral("BEGIN IMMEDIATE;"));
+    execute(nested ? QStringLiteral("SAVEPOINT nested;") : QStringLiteral("BEGIN IMMEDIATE;"));
     try {
         work();
     } catch (...) {
-        // SQLite may already have rolled back after a failed statement.
-        if (!sqlite3_get_autocommit(handle_))
-            execute(QStringLiteral("ROLLBACK;"));
+        // SQLite may already have rolled back the whole transaction after a failed statement.
+        if (!sqlite3_get_autocommit(handle_)) {
+            if (nested) {
+                execute(QStringLiteral("ROLLBACK TO nested;"));
+                execute(QStringLiteral("RELEASE nested;"));
+            } else {
+                execute(QStringLiteral("ROLLBACK;"));
+            }
+        }
         throw;
     }
-    execute(QStringLiteral("COMMIT;"));
+    execute(nested ? QStringLiteral("RELEASE nested;") : QStringLiteral("COMMIT;"));
 }
 
 }  // namespace tavrinex

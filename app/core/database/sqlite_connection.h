@@ -5,13 +5,17 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace tavrinex {
 
 // One open SQLite file. Every value travels as a bound parameter; the SQL text holds only
-// quoted identifiers and placeholders. Not shared between threads: each thread opens its own.
+// quoted identifiers and placeholders. Statements are compiled once per text and kept for reuse.
+// Not shared between threads: each thread opens its own.
 class SqliteConnection final : public SqlExecutor {
 public:
     // How long a statement waits for another connection's lock before it fails.
@@ -31,11 +35,17 @@ public:
     void setUserVersion(int version);
 
     // Runs the work inside one write transaction: committed when it returns, rolled back when it
-    // throws.
+    // throws. Called inside another transaction, it undoes only its own work when it throws.
     void transaction(const std::function<void()>& work);
 
 private:
+    static constexpr std::size_t maxCachedStatements = 64;
+
+    // The compiled statement of the text, compiled at its first use.
+    sqlite3_stmt* statement(const QString& sql);
+
     sqlite3* handle_ = nullptr;
+    std::map<QString, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements_;
 };
 
 }  // namespace tavrinex

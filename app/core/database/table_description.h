@@ -12,6 +12,7 @@
 #include <concepts>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace tavrinex {
@@ -79,16 +80,16 @@ public:
     template <CompanionOf<Table> Companion>
     qint64 insert(const Companion& record) const
     {
-        refuseInvalid(validateIntegrity(record, true), record.toString());
-        const BoundColumns bound = record.toColumns();
-        return executor_.execute(insertStatement(aliasedName(), bound.names), bound.values).lastInsertRowId;
+        refuseInvalidRecord(record, true);
+        const PresentValues present = companionValues(record);
+        return executor_.execute(insertSql(present.columns), present.values).lastInsertRowId;
     }
 
     // Writes the present values on every row that matches; returns the number of rows changed.
     template <CompanionOf<Table> Companion>
     int update(const Companion& record, const Condition<Table>& where) const
     {
-        refuseInvalid(validateIntegrity(record, false), record.toString());
+        refuseInvalidRecord(record, false);
         const BoundColumns bound = record.toColumns();
         if (bound.names.isEmpty())
             return 0;
@@ -104,6 +105,25 @@ public:
     }
 
 private:
+    // The record's text is made only for the error: writes are frequent.
+    template <typename Companion>
+    static void refuseInvalidRecord(const Companion& record, bool isInserting)
+    {
+        if (const IntegrityReport report = validateIntegrity(record, isInserting); !report.isValid())
+            refuseInvalid(report, record.toString());
+    }
+
+    // One statement text per set of written columns, made once per thread: the content sync
+    // inserts rows by the hundred thousand.
+    static const QString& insertSql(quint64 columns)
+    {
+        thread_local std::unordered_map<quint64, QString> texts;
+        const auto [entry, added] = texts.try_emplace(columns);
+        if (added)
+            entry->second = insertStatement(aliasedName(), sqlColumnNames<Table>(columns));
+        return entry->second;
+    }
+
     SqlExecutor& executor_;
 };
 

@@ -91,7 +91,41 @@ Row mapRow(const ResultRow& result, const std::optional<QString>& tablePrefix)
     return row;
 }
 
-// The present values of an insert/update record, in column order.
+// The present values of an insert/update record, in column order, and which columns they fill.
+struct PresentValues {
+    SqlValues values;
+    quint64 columns = 0;  // bit i set: column i is present
+};
+
+template <typename Companion>
+PresentValues companionValues(const Companion& companion)
+{
+    static_assert(std::size(Companion::Table::columnDefs) <= 64, "one bit per column");
+    PresentValues present;
+    present.values.reserve(std::size(Companion::Table::columnDefs));
+    std::size_t index = 0;
+    forEachField(companion, [&](const ColumnDef&, const auto& value) {
+        if (value.isPresent()) {
+            present.values.push_back(toSqlValue(value.value()));
+            present.columns |= quint64(1) << index;
+        }
+        ++index;
+    });
+    return present;
+}
+
+// The SQL names of the table's columns whose bits are set, in column order.
+template <typename Table>
+QStringList sqlColumnNames(quint64 columns)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < std::size(Table::columnDefs); ++i)
+        if (columns & (quint64(1) << i))
+            names << QString::fromUtf8(Table::columnDefs[i].sqlName);
+    return names;
+}
+
+// The present values of an insert/update record, in column order, with their columns' names.
 struct BoundColumns {
     QStringList names;
     SqlValues values;
@@ -100,20 +134,15 @@ struct BoundColumns {
 template <typename Companion>
 BoundColumns companionColumns(const Companion& companion)
 {
-    BoundColumns columns;
-    forEachField(companion, [&](const ColumnDef& column, const auto& value) {
-        if (!value.isPresent())
-            return;
-        columns.names << QString::fromUtf8(column.sqlName);
-        columns.values.push_back(toSqlValue(value.value()));
-    });
-    return columns;
+    PresentValues present = companionValues(companion);
+    return {sqlColumnNames<typename Companion::Table>(present.columns), std::move(present.values)};
 }
 
 template <typename Companion>
 IntegrityReport companionIntegrity(const Companion& companion, bool isInserting)
 {
     std::vector<ValueState> states;
+    states.reserve(std::size(Companion::Table::columnDefs));
     forEachField(companion, [&](const ColumnDef&, const auto& value) {
         states.push_back(!value.isPresent() ? ValueState::Absent
                          : value.isNull()   ? ValueState::Null

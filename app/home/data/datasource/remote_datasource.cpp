@@ -27,6 +27,8 @@ public:
         return open().query(sql, parameters);
     }
 
+    void transaction(const std::function<void()>& work) { open().transaction(work); }
+
     void close()
     {
         connection_.reset();
@@ -81,5 +83,7 @@ HomeRemoteDatasource& HomeRemoteDatasource::instance()
 SqlExecutor& HomeRemoteDatasource::database() { return *connection_; }
 
 void HomeRemoteDatasource::close() { connection_->close(); }
+
+void HomeRemoteDatasource::transaction(const std::function<void()>& work) { connection_->transaction(work); }
 
 }  // namespace tavrinex

@@ -9,6 +9,7 @@
 #include "core/database/tables/user_progress_table.h"
 #include "core/util/api_response.h"
 #include "core/util/enumerations.h"
+#include "home/data/datasource/content_wipe_tables.h"
 #include "home/data/datasource/database_migration.h"
 #include "home/data/datasource/database_schema.h"
 #include "home/domain/entity/edit_profile_api_result_entity.h"
@@ -26,6 +27,10 @@
 namespace tavrinex {
 
 class SqliteConnection;
+struct LessonBaseEntity;
+struct SublessonBaseEntity;
+struct TaskBaseEntity;
+struct SubTaskBaseEntity;
 struct ForceUpdateModel;
 namespace lesson_data_model {
 class LessonModel;
@@ -61,6 +66,10 @@ public:
     // Closes this thread's connection and forgets a failed opening; a later statement opens the
     // file again.
     void close();
+
+    // Runs the work inside one write transaction on this thread's connection: committed when it
+    // returns, rolled back when it throws. Nested, it undoes only its own work when it throws.
+    void transaction(const std::function<void()>& work);
 
     // One description per table of the schema: userTable(), lessonTable(), ... userProgressTable().
 #define TAVRINEX_TABLE_GETTER(field, Definition) \
@@ -149,6 +158,27 @@ public:
     // AppError when lastTestId is not among the tests and lastTest is not passed.
     TestUnlock getLastTestCompletedByUser(const std::vector<LessonTableData>& tests, const QString& lastTestId,
                                           const QString& lastTestLastSubLessonId);
+    // ---- Content sync: the delete operations of the wipe, one per content table, each deleting
+    // the rows of one course language (exact, case-sensitive) and returning how many it deleted:
+    // deleteLessonTable(courseLanguage), ... (see content_wipe_tables.h).
+#define TAVRINEX_DELETE_OPERATION(operation, getter, fraction) int operation(const QString& courseLanguage);
+    TAVRINEX_WIPE_TABLES(TAVRINEX_DELETE_OPERATION)
+#undef TAVRINEX_DELETE_OPERATION
+
+    // The fill operations of the lesson save: each inserts one row of downloaded lesson content
+    // for the course language and returns its row id. Database errors reach the caller; the
+    // lesson row's failure is also printed first.
+    qint64 fillDataInLessonTable(const QString& courseLanguage, const LessonBaseEntity& lesson);
+    qint64 fillDataInSubLessonTable(const QString& courseLanguage, const SublessonBaseEntity& subLesson);
+    // The sub-lesson's lesson type.
+    qint64 fillLessonTypeTable(const QString& courseLanguage, const SublessonBaseEntity& subLesson);
+    qint64 fillDataInTaskTable(const QString& courseLanguage, const TaskBaseEntity& task);
+    qint64 fillDataInSubTaskTable(const QString& courseLanguage, const SubTaskBaseEntity& subTask);
+    // The sub-task's character type and its expected-input type.
+    qint64 fillDataInCharacterTypeTable(const QString& courseLanguage, const SubTaskBaseEntity& subTask);
+    qint64 fillDataInExpectedInputTypeTable(const QString& courseLanguage, const SubTaskBaseEntity& subTask);
+
+    // ---- Progress store.
 
     // The progress rows of the stored course language (compared lower-cased), in stored order.
     // Throws AppError before any query when no course language is stored.

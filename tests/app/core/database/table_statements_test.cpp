@@ -250,4 +250,48 @@ TEST(SqliteConnectionTransaction, CommitsOnReturnAndRollsBackOnThrow)
     EXPECT_EQ(connection.userVersion(), 2);
 }
 
+TEST(SqliteConnectionTransaction, ANestedFailureUndoesOnlyItsOwnWork)
+{
+    QTemporaryDir folder;
+    SqliteConnection connection(folder.filePath("tables.db"));
+    connection.execute(UserProgressTableTable::createStatement());
+    const UserProgressTableTable progress(connection);
+
+    connection.transaction([&] {
+        progress.insert(run("1", "completed", std::nullopt));
+        EXPECT_THROW(connection.transaction([&] {
+            progress.insert(run("2", "completed", std::nullopt));
+            progress.insert(UserProgressTableCompanion{});
+        }),
+                     InvalidDataError);
+        connection.transaction([&] { progress.insert(run("3", "completed", std::nullopt)); });
+    });
+
+    std::vector<QString> lessons;
+    for (const auto& row : progress.select())
+        lessons.push_back(row.lesson_id);
+    EXPECT_EQ(lessons, (std::vector<QString>{"1", "3"}));
+}
+
+// Statements are kept compiled between uses; a finished one must hold no lock and no values.
+TEST(SqliteConnectionStatements, AReusedStatementTakesNewValuesAndLeavesNoLock)
+{
+    QTemporaryDir folder;
+    SqliteConnection reader(folder.filePath("tables.db"));
+    reader.execute(TaskTableTable::createStatement());
+    const TaskTableTable readTasks(reader);
+    SqliteConnection writer(folder.filePath("tables.db"));
+    const TaskTableTable writeTasks(writer);
+
+    for (const QString id : {"1", "2"}) {
+        writeTasks.insert(task(id, 1));
+        const auto found = readTasks.select(TaskTable::serverId == id);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].serverId, id);
+        // Would wait for the reader's lock, and fail, if its statement were still open.
+        writer.transaction([&] { writeTasks.insert(task(id + "0", 1)); });
+    }
+    EXPECT_EQ(readTasks.select().size(), 4u);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/database/table_sql.h"
 #include "core/database/tables/othermaster_configuration_version2_columns.h"
 #include "support/database_test.h"
+#include "support/open_file_handles.h"
 #include "support/own_thread.h"
 #include "support/table_rows.h"
 #include "support/thrown_message.h"
@@ -21,6 +22,7 @@ namespace {
 
 using testing::DatabaseTest;
 using testing::insertRow;
+using testing::openHandles;
 using testing::runOnOwnThread;
 using testing::thrownMessage;
 using ::testing::ElementsAreArray;
@@ -61,16 +63,6 @@ QByteArray contentOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// How many descriptors of this process have the file open.
-int openHandles(const QString& path)
-{
-    int count = 0;
-    const QString target = QFileInfo(path).canonicalFilePath();
-    for (const QFileInfo& entry : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files))
-        count += entry.symLinkTarget() == target ? 1 : 0;
-    return count;
 }
 
 // A file as version 1 left it: no "weightage" and "lesson_type_name", none of the later

@@ -1,0 +1,159 @@
+#include "core/database/database_errors.h"
+#include "home/data/datasource/content_text_form.h"
+#include "home/data/datasource/remote_datasource.h"
+#include "home/domain/entity/lesson_model_base_entity.h"
+#include "platform/diagnostic_log.h"
+
+namespace tavrinex {
+namespace {
+
+const QString nullText = QStringLiteral("null");
+
+// The three lookup tables of named types take the same row.
+template <typename Companion>
+Companion typeRow(const QString& courseLanguage, const TypeBaseEntity& type)
+{
+    Companion row;
+    row.serverId = textForm(type.id);
+    row.name = textForm(type.name);
+    row.createdAt = QString();
+    row.updatedAt = QString();
+    row.courseLanguageId = courseLanguage;
+    return row;
+}
+
+LessonTableCompanion lessonRow(const QString& courseLanguage, const LessonBaseEntity& lesson)
+{
+    LessonTableCompanion row;
+    row.serverId = textForm(lesson.id);
+    row.number = lesson.number.value_or(0);
+    row.name = lesson.name.value_or(QString());
+    row.createdAt = nullText;
+    row.updatedAt = nullText;
+    row.infoQuitting = textForm(lesson.infoQuitting);
+    row.infoSuccess = textForm(lesson.infoSuccess);
+    row.nameAudio = textForm(lesson.nameAudio);
+    row.infoQuittingAudio = textForm(lesson.infoQuittingAudio);
+    row.infoSuccessAudio = textForm(lesson.infoSuccessAudio);
+    row.practiceOnly = lesson.practiceOnly.value_or(false);
+    row.courseLanguageId = courseLanguage;
+    row.lesson_type_name = lesson.lessonTypeName.value_or(QString());
+    row.weightage = qint64(0);
+    return row;
+}
+
+SubLessonTableCompanion subLessonRow(const QString& courseLanguage, const SublessonBaseEntity& subLesson)
+{
+    SubLessonTableCompanion row;
+    row.serverId = textForm(subLesson.id);
+    row.lessonId = textForm(subLesson.lessonId);
+    row.lessonTypeId = textForm(subLesson.lessonTypeId);
+    row.number = subLesson.number.value_or(0);
+    row.createdAt = nullText;
+    row.updatedAt = nullText;
+    row.title = textForm(subLesson.title);
+    row.instruction = textForm(subLesson.instruction);
+    row.infoSuccess = textForm(subLesson.infoSuccess);
+    row.infoQuitting = textForm(subLesson.infoQuitting);
+    row.titleAudio = textForm(subLesson.titleAudio);
+    row.instructionAudio = textForm(subLesson.instructionAudio);
+    row.infoSuccessAudio = textForm(subLesson.infoSuccessAudio);
+    row.infoQuittingAudio = textForm(subLesson.infoQuittingAudio);
+    row.courseLanguageId = courseLanguage;
+    return row;
+}
+
+TaskTableCompanion taskRow(const QString& courseLanguage, const TaskBaseEntity& task)
+{
+    TaskTableCompanion row;
+    row.serverId = textForm(task.id);
+    row.subLessonId = textForm(task.subLessonId);
+    row.number = task.number.value_or(0);
+    row.reinforcementApplicable = task.reinforcementApplicable.value_or(false);
+    row.reinforcementCount = task.reinforcementCount.value_or(0);
+    row.createdAt = nullText;
+    row.updatedAt = nullText;
+    row.instruction = textForm(task.instruction);
+    row.preloadedText = textForm(task.preloadedText);
+    row.instructionAudio = textForm(task.instructionAudio);
+    row.preloadedTextAudio = textForm(task.preloadedTextAudio);
+    row.languageId = textForm(task.languageId);
+    row.courseLanguageId = courseLanguage;
+    return row;
+}
+
+SubTaskTableCompanion subTaskRow(const QString& courseLanguage, const SubTaskBaseEntity& subTask)
+{
+    SubTaskTableCompanion row;
+    row.serverId = textForm(subTask.id);
+    row.taskId = textForm(subTask.taskId);
+    row.characterTypeId = textForm(subTask.characterTypeId);
+    row.expectedInputTypeId = textForm(subTask.expectedInputTypeId);
+    row.number = subTask.number.value_or(0);
+    row.instruction = textForm(subTask.instruction);
+    row.startingCursorPos = subTask.startingCursorPos.value_or(0);
+    row.expectedCursorPos = subTask.expectedCursorPos.value_or(0);
+    row.createdAt = nullText;
+    row.updatedAt = nullText;
+    row.expectedInput = textForm(subTask.expectedInput);
+    row.keystrokesCount = textForm(subTask.keystrokesCount);
+    row.typingFeedbackSupplement = textForm(subTask.typingFeedbackSupplement);
+    row.infoSuccess = textForm(subTask.infoSuccess);
+    row.instructionAudio = textForm(subTask.instructionAudio);
+    row.expectedInputAudio = QString();
+    row.feedbackAudio = textForm(subTask.feedbackAudio);
+    row.infoSuccessAudio = textForm(subTask.infoSuccessAudio);
+    row.courseLanguageId = courseLanguage;
+    return row;
+}
+
+}  // namespace
+
+qint64 HomeRemoteDatasource::fillDataInLessonTable(const QString& courseLanguage, const LessonBaseEntity& lesson)
+{
+    try {
+        return lessonTable().insert(lessonRow(courseLanguage, lesson));
+    } catch (const SqliteError& error) {
+        logStandardOutput(QStringLiteral("SQLite Exception: ") + error.message());
+        throw;
+    } catch (const std::exception& error) {
+        logStandardOutput(QStringLiteral("Error: ") + QString::fromUtf8(error.what()));
+        throw;
+    }
+}
+
+qint64 HomeRemoteDatasource::fillDataInSubLessonTable(const QString& courseLanguage,
+                                                      const SublessonBaseEntity& subLesson)
+{
+    return subLessonTable().insert(subLessonRow(courseLanguage, subLesson));
+}
+
+qint64 HomeRemoteDatasource::fillLessonTypeTable(const QString& courseLanguage, const SublessonBaseEntity& subLesson)
+{
+    return lessonTypeTable().insert(typeRow<LessonTypeTableCompanion>(courseLanguage, subLesson.lessonType));
+}
+
+qint64 HomeRemoteDatasource::fillDataInTaskTable(const QString& courseLanguage, const TaskBaseEntity& task)
+{
+    return taskTable().insert(taskRow(courseLanguage, task));
+}
+
+qint64 HomeRemoteDatasource::fillDataInSubTaskTable(const QString& courseLanguage, const SubTaskBaseEntity& subTask)
+{
+    return subTaskTable().insert(subTaskRow(courseLanguage, subTask));
+}
+
+qint64 HomeRemoteDatasource::fillDataInCharacterTypeTable(const QString& courseLanguage,
+                                                          const SubTaskBaseEntity& subTask)
+{
+    return characterTypeTable().insert(typeRow<CharacterTypeTableCompanion>(courseLanguage, subTask.characterType));
+}
+
+qint64 HomeRemoteDatasource::fillDataInExpectedInputTypeTable(const QString& courseLanguage,
+                                                              const SubTaskBaseEntity& subTask)
+{
+    return expectedInputTypeTable().insert(
+        typeRow<ExpectedInputTypeTableCompanion>(courseLanguage, subTask.expectedInputType));
+}
+
+}  // namespace tavrinex

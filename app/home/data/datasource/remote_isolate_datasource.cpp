@@ -1,0 +1,65 @@
+#include "home/data/datasource/remote_isolate_datasource.h"
+
+#include "core/util/zip_extraction.h"
+#include "home/data/datasource/content_wipe.h"
+#include "home/data/datasource/lesson_content_save.h"
+#include "platform/diagnostic_log.h"
+
+#include <exception>
+
+namespace tavrinex {
+namespace {
+
+bool extractMediaArchive(const QString& extractionFolder, const QString& archivePath)
+{
+    logDeveloper(QStringLiteral("\nzipFilePath - ") + archivePath);
+    logDeveloper(QStringLiteral("\nextractedDataPath - ") + extractionFolder);
+    logDeveloper(QStringLiteral("\nisPasswordApplicable - false"));
+    try {
+        extractZipArchive(archivePath, extractionFolder);
+        return true;
+    } catch (const std::exception& error) {
+        const QString text = QString::fromUtf8(error.what());
+        logDeveloper(text);
+        logDeveloper(QStringLiteral("Exception accur in extracting media ") + text);
+        return false;
+    }
+}
+
+}  // namespace
+
+void RemoteIsolateDatasource::wipeAllDataFromLocalDatabase(const QString& courseLanguage, ProgressListener progress,
+                                                           Completion completion)
+{
+    runContentJob<bool>(
+        scheduler_,
+        [courseLanguage](HomeRemoteDatasource& database, const ProgressPort& port) {
+            return wipeCourseLanguage(database, port, courseLanguage);
+        },
+        std::move(progress), std::move(completion));
+}
+
+void RemoteIsolateDatasource::saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& entity,
+                                                      ProgressListener progress, Completion completion)
+{
+    runContentJob<bool>(
+        scheduler_,
+        [courseLanguage, entity](HomeRemoteDatasource& database, const ProgressPort& port) {
+            saveLessonContent(database, port, courseLanguage, entity);
+            return true;
+        },
+        std::move(progress), std::move(completion));
+}
+
+void RemoteIsolateDatasource::extractMediaContent(const QString& extractionFolder, const QString& archivePath,
+                                                  Completion completion)
+{
+    runContentJob<bool>(
+        scheduler_,
+        [extractionFolder, archivePath](HomeRemoteDatasource&, const ProgressPort&) {
+            return extractMediaArchive(extractionFolder, archivePath);
+        },
+        {}, std::move(completion));
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace tavrinex::testing {
+
+// One entry of a test archive, named exactly as given (unsafe names too).
+struct ZipEntry {
+    enum class Kind { File, Folder, SymbolicLink };
+
+    std::string name;
+    QByteArray content;  // a link's content is its target
+    Kind kind = Kind::File;
+};
+
+// Writes a zip archive holding the entries in order; fails the test when libzip refuses.
+void writeZipArchive(const QString& path, const std::vector<ZipEntry>& entries);
+
+}  // namespace tavrinex::testing
