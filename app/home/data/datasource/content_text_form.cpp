@@ -9,6 +9,11 @@ QString textForm(const std::optional<qint64>& value)
     return value ? QString::number(*value) : QStringLiteral("null");
 }
 
+QString textForm(const std::optional<bool>& value)
+{
+    return value ? (*value ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null");
+}
+
 QString textForm(const JsonValue& value)
 {
     if (value.is_string())

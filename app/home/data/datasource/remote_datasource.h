@@ -31,6 +31,29 @@ struct LessonBaseEntity;
 struct SublessonBaseEntity;
 struct TaskBaseEntity;
 struct SubTaskBaseEntity;
+struct CharacterBaseEntity;
+struct KeystrokeBaseEntity;
+struct GameBaseEntity;
+struct GameInstructionBaseEntity;
+struct LevelBaseEntity;
+struct StepBaseEntity;
+struct DubiousKeyBaseEntity;
+struct RowBaseEntity;
+struct DubiousInstructionTypeBaseEntity;
+struct MessageCategoryBaseEntity;
+struct MessageGroupBaseEntity;
+struct MessageDetailBaseEntity;
+struct SoundConfigurationBaseEntity;
+struct ConfigurationBaseEntity;
+struct IdleScenarioBaseEntity;
+struct ConfigurationLessonBaseEntity;
+struct FeedbackMessageBaseEntity;
+struct ConfigurationGameBaseEntity;
+struct ConfigurationGamePointBaseEntity;
+struct EvaluationBaseEntity;
+struct AccuracyBaseEntity;
+struct CertificateGradeBaseEntity;
+struct AccuracyGradeBaseEntity;
 struct ForceUpdateModel;
 namespace lesson_data_model {
 class LessonModel;
@@ -177,6 +200,67 @@ public:
     // The sub-task's character type and its expected-input type.
     qint64 fillDataInCharacterTypeTable(const QString& courseLanguage, const SubTaskBaseEntity& subTask);
     qint64 fillDataInExpectedInputTypeTable(const QString& courseLanguage, const SubTaskBaseEntity& subTask);
+
+    // The fill operations of the configuration save: each inserts one row of a downloaded
+    // configuration record for the course language and returns its row id. Text columns take
+    // the text form of the record's fields ("null" for a missing one); database errors reach the
+    // caller (the configuration record's failure is also printed first).
+    qint64 fillOtherMasterCharactersTable(const QString& courseLanguage, const CharacterBaseEntity& character);
+    // The character's type.
+    qint64 fillOtherMasterCharacterCharacterTypeTable(const QString& courseLanguage,
+                                                      const CharacterBaseEntity& character);
+    qint64 fillOtherMasterKeyStrokesTable(const QString& courseLanguage, const KeystrokeBaseEntity& keystroke);
+    qint64 fillOtherMasterGamesTable(const QString& courseLanguage, const GameBaseEntity& game);
+    // The game's difficulty type.
+    qint64 fillOtherMasterGamesDifficultyTypeTable(const QString& courseLanguage, const GameBaseEntity& game);
+    qint64 fillOtherMasterGamesGameInstructionTable(const QString& courseLanguage, const GameBaseEntity& game,
+                                                    const GameInstructionBaseEntity& instruction);
+    // The instruction's type.
+    qint64 fillOtherMasterGamesGameInstructionGamesInstructionTypeTable(const QString& courseLanguage,
+                                                                        const GameBaseEntity& game,
+                                                                        const GameInstructionBaseEntity& instruction);
+    qint64 fillOtherMasterGamesLevelsTable(const QString& courseLanguage, const GameBaseEntity& game,
+                                           const LevelBaseEntity& level);
+    qint64 fillOtherMasterGamesLevelsStepsTable(const QString& courseLanguage, const GameBaseEntity& game,
+                                                const LevelBaseEntity& level, const StepBaseEntity& step);
+    qint64 fillOtherMasterDubiousKeyTable(const QString& courseLanguage, const DubiousKeyBaseEntity& dubiousKey);
+    qint64 fillOtherMasterDubiousKeyRowTable(const QString& courseLanguage, const RowBaseEntity& keyRow);
+    qint64 fillOtherMasterDubiousKeyRowDubiousInstructionTypeTable(
+        const QString& courseLanguage, const DubiousInstructionTypeBaseEntity& instructionType);
+    qint64 fillOtherMasterMessageCategoriesTable(const QString& courseLanguage,
+                                                 const MessageCategoryBaseEntity& category);
+    qint64 fillOtherMasterMessageCategoriesMessageGroupsTable(const QString& courseLanguage,
+                                                              const MessageGroupBaseEntity& group);
+    qint64 fillOtherMasterMessageCategoriesMessageGroupsMessageDetailsTable(const QString& courseLanguage,
+                                                                            const MessageDetailBaseEntity& detail);
+    qint64 fillOtherMasterSoundConfigurationTable(const QString& courseLanguage,
+                                                  const SoundConfigurationBaseEntity& sound);
+    qint64 fillOtherMasterConfigurationTable(const QString& courseLanguage,
+                                             const ConfigurationBaseEntity& configuration);
+    qint64 fillOtherMasterConfigurationIdleScenarioTable(const QString& courseLanguage,
+                                                         const IdleScenarioBaseEntity& idle);
+    qint64 fillOtherMasterConfigurationConfigurationLessonTable(const QString& courseLanguage,
+                                                                const ConfigurationLessonBaseEntity& lesson);
+    qint64 fillOtherMasterConfigurationFeedbackMessageTable(const QString& courseLanguage,
+                                                            const FeedbackMessageBaseEntity& feedback);
+    qint64 fillOtherMasterConfigurationConfigurationGameTable(const QString& courseLanguage,
+                                                              const ConfigurationGameBaseEntity& game);
+    qint64 fillOtherMasterConfigurationConfigurationGameTimeTable(const QString& courseLanguage,
+                                                                  const ConfigurationGamePointBaseEntity& time);
+    qint64 fillOtherMasterConfigurationConfigurationGamePointTable(const QString& courseLanguage,
+                                                                   const ConfigurationGamePointBaseEntity& points);
+    qint64 fillOtherMasterConfigurationEvaluationTable(const QString& courseLanguage,
+                                                       const EvaluationBaseEntity& evaluation);
+    qint64 fillOtherMasterConfigurationEvaluationAccuracyTable(const QString& courseLanguage,
+                                                               const AccuracyBaseEntity& accuracy);
+    qint64 fillOtherMasterConfigurationEvaluationSpeedTable(const QString& courseLanguage,
+                                                            const AccuracyBaseEntity& speed);
+    qint64 fillOtherMasterConfigurationEvaluationCertificateGradeTable(
+        const QString& courseLanguage, const CertificateGradeBaseEntity& certificateGrade);
+    qint64 fillOtherMasterConfigurationEvaluationCertificateGradeAccuracyGradeTable(
+        const QString& courseLanguage, const AccuracyGradeBaseEntity& accuracyGrade);
+    qint64 fillOtherMasterConfigurationEvaluationCertificateGradeCertificateGradeSpeedTable(
+        const QString& courseLanguage, const AccuracyGradeBaseEntity& speedGrade);
 
     // ---- Progress store.
 

@@ -1,6 +1,7 @@
 #include "home/data/datasource/remote_isolate_datasource.h"
 
 #include "core/util/zip_extraction.h"
+#include "home/data/datasource/configuration_content_save.h"
 #include "home/data/datasource/content_wipe.h"
 #include "home/data/datasource/lesson_content_save.h"
 #include "platform/diagnostic_log.h"
@@ -46,6 +47,19 @@ void RemoteIsolateDatasource::saveLessonDataInLocalDb(const QString& courseLangu
         scheduler_,
         [courseLanguage, entity](HomeRemoteDatasource& database, const ProgressPort& port) {
             saveLessonContent(database, port, courseLanguage, entity);
+            return true;
+        },
+        std::move(progress), std::move(completion));
+}
+
+void RemoteIsolateDatasource::saveOtherMasterDataInLocalDb(const QString& courseLanguage,
+                                                           const OtherMasterModelBaseEntity& entity,
+                                                           ProgressListener progress, Completion completion)
+{
+    runContentJob<bool>(
+        scheduler_,
+        [courseLanguage, entity](HomeRemoteDatasource& database, const ProgressPort& port) {
+            saveConfigurationContent(database, port, courseLanguage, entity);
             return true;
         },
         std::move(progress), std::move(completion));

@@ -2,6 +2,7 @@
 
 #include "home/data/datasource/content_job_runner.h"
 #include "home/domain/entity/lesson_model_base_entity.h"
+#include "home/domain/entity/other_master_model_base_entity.h"
 #include "platform/outcome.h"
 
 #include <QString>
@@ -30,6 +31,11 @@ public:
     // for a document without lessons; the save's failure reaches the completion.
     void saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& entity,
                                  ProgressListener progress, Completion completion);
+
+    // Stores the downloaded configuration: true once done; the save's failure reaches the
+    // completion.
+    void saveOtherMasterDataInLocalDb(const QString& courseLanguage, const OtherMasterModelBaseEntity& entity,
+                                      ProgressListener progress, Completion completion);
 
     // Extracts the course's audio archive into the folder: true once extracted, false (logged)
     // when the archive cannot be read or extracted whole.

@@ -2,6 +2,7 @@
 
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
+#include "home/data/datasource/remote_isolate_datasource.h"
 #include "home/data/model/force_update_model.h"
 #include "home/data/model/lesson_data_model.h"
 #include "home/data/model/othermaster_data_model.h"
@@ -145,6 +146,36 @@ void HomeRepository::sendComplaintData(const QString& lessonId, const QString& d
 void HomeRepository::getCertificatePath(bool master, ResponseCompletion completion)
 {
     datasource_.getCertificateUrl(master, std::move(completion));
+}
+
+// ---- Content operations.
+
+void HomeRepository::wipeAllDataFromLocalDatabase(const QString& courseLanguage, ProgressListener progress,
+                                                  Completion<bool> completion)
+{
+    RemoteIsolateDatasource(scheduler_).wipeAllDataFromLocalDatabase(courseLanguage, std::move(progress),
+                                                                     std::move(completion));
+}
+
+void HomeRepository::saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& entity,
+                                             ProgressListener progress, Completion<bool> completion)
+{
+    RemoteIsolateDatasource(scheduler_).saveLessonDataInLocalDb(courseLanguage, entity, std::move(progress),
+                                                                std::move(completion));
+}
+
+void HomeRepository::saveOtherMasterDataInLocalDb(const QString& courseLanguage,
+                                                  const OtherMasterModelBaseEntity& entity, ProgressListener progress,
+                                                  Completion<bool> completion)
+{
+    RemoteIsolateDatasource(scheduler_).saveOtherMasterDataInLocalDb(courseLanguage, entity, std::move(progress),
+                                                                     std::move(completion));
+}
+
+void HomeRepository::extractMediaContent(const QString& extractionFolder, const QString& archivePath,
+                                         Completion<bool> completion)
+{
+    RemoteIsolateDatasource(scheduler_).extractMediaContent(extractionFolder, archivePath, std::move(completion));
 }
 
 // ---- Preferences.

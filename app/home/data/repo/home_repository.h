@@ -8,7 +8,8 @@ namespace tavrinex {
 class HomeRemoteDatasource;
 
 // The repository over one thread's database object: server calls and local queries go to it,
-// the preferences to a new LocalSfStorage per call. Used on the UI thread only.
+// the preferences to a new LocalSfStorage and the content operations to a new
+// RemoteIsolateDatasource per call. Used on the UI thread only.
 class HomeRepository final : public HomeRepositoryBase {
 public:
     // The background content operations report on the UI thread through the scheduler.
@@ -45,6 +46,15 @@ public:
     void sendComplaintData(const QString& lessonId, const QString& description, const QString& title,
                            ResponseCompletion completion) override;
     void getCertificatePath(bool master, ResponseCompletion completion) override;
+
+    void wipeAllDataFromLocalDatabase(const QString& courseLanguage, ProgressListener progress,
+                                      Completion<bool> completion) override;
+    void saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& entity,
+                                 ProgressListener progress, Completion<bool> completion) override;
+    void saveOtherMasterDataInLocalDb(const QString& courseLanguage, const OtherMasterModelBaseEntity& entity,
+                                      ProgressListener progress, Completion<bool> completion) override;
+    void extractMediaContent(const QString& extractionFolder, const QString& archivePath,
+                             Completion<bool> completion) override;
 
     bool createSession(const nlohmann::ordered_json& loginAnswer) override;
     void changeCourseLanguage(const QString& courseLanguage) override;

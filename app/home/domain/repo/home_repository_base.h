@@ -37,6 +37,8 @@ public:
     using ResponseCompletion = std::function<void(Outcome<APIResponse>)>;
     template <typename T>
     using Completion = std::function<void(Outcome<T>)>;
+    // Hears a content operation's progress on the UI thread: the fraction done, rising to 1.0.
+    using ProgressListener = std::function<void(double fraction)>;
 
     virtual ~HomeRepositoryBase() = default;
 
@@ -72,6 +74,16 @@ public:
     virtual void sendComplaintData(const QString& lessonId, const QString& description, const QString& title,
                                    ResponseCompletion completion) = 0;
     virtual void getCertificatePath(bool master, ResponseCompletion completion) = 0;
+
+    // ---- Content operations, each in a background worker of its own.
+    virtual void wipeAllDataFromLocalDatabase(const QString& courseLanguage, ProgressListener progress,
+                                              Completion<bool> completion) = 0;
+    virtual void saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& entity,
+                                         ProgressListener progress, Completion<bool> completion) = 0;
+    virtual void saveOtherMasterDataInLocalDb(const QString& courseLanguage, const OtherMasterModelBaseEntity& entity,
+                                              ProgressListener progress, Completion<bool> completion) = 0;
+    virtual void extractMediaContent(const QString& extractionFolder, const QString& archivePath,
+                                     Completion<bool> completion) = 0;
 
     // ---- Preferences.
     virtual bool createSession(const nlohmann::ordered_json& loginAnswer) = 0;
