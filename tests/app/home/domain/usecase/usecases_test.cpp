@@ -4,6 +4,7 @@
 #include "home/data/repo/home_repository.h"
 #include "home/domain/usecase/configuration_loader_usecases.h"
 #include "home/domain/usecase/content_call_usecases.h"
+#include "home/domain/usecase/content_sync_usecases.h"
 #include "home/domain/usecase/game_query_usecases.h"
 #include "home/domain/usecase/lesson_query_usecases.h"
 #include "home/domain/usecase/preference_usecases.h"
@@ -24,6 +25,31 @@ namespace tavrinex {
 namespace {
 
 using Completion = HomeRepositoryBase::ResponseCompletion;
+
+// Every operation the other parts of the application reach, under its own name, each built over
+// a repository alone.
+using AllUseCases = std::tuple<
+    ForceUpdateUsecase, LogoutUserUsecase, RefreshTokenUsecase, LoginUserUsecase, SignupUserUsecase,
+    UserNameCheckUsercase, ForgotPasswordUsecase, ChangePasswordUsecase, EditUserOnServerUseCase,
+    FetchLessonDataFromServerUsecase, FetchOtherMasterDataUsecase, DownloadMediaContentUsecase,
+    UserLessonProgressStatusListUsecase, UserLessonProgressDetailsUsecase, SaveCurrentUserProgressOnServerUseCase,
+    FetchNotificationListUsecase, MarkNotificationReadUsecase, ContactDovrelStatusListUsecase, ContactDovrelDetailsCase,
+    ContactDovrelCancelCase, ContactDovrelUsercase, GetCertificateUsecase, WipeOldDataUsecase, SaveLessonDataUsecase,
+    SaveOtherMasterDataUsecase, ExtractMediaUsecase, CreateSessionUsecase, ChangeCourseLanguageUseCase,
+    SetDubiousKeysOnLocalUseCase, FetchUserByIdFromLocalUseCase, FetchAppStartingTuneUsecase, FetchSideAudioUsecase,
+    FetchSoundConfigurationTableDataUsecase, FetchCharactersObjectsFromDatabaseUsecase, FetchExpectedInputTypeUsecase,
+    FetchFeedbackMsgAndReinforcementDataUsecase, FetchDubiousKeyDataUsecase, FetchEvaluationDataUsecase,
+    FetchIdleScenarioDataUsecase, FetchAudioFromDatabaseUsecase, FetchListOfLessonTypeObjectUsecase,
+    FetchKeyStrokesDataUsecase, FetchConfigDataUsecase, FetchLessonDataFromLocalDbUsecase, FetchSubLessonListUsecase,
+    FetchSubLessonListOfHelpLessonUsecase, FetchListOfTaskUsecase, FetchListOfSubTaskUsecase,
+    FetchLessonProgressUsecase, FetchCurrentSublessonProgressUsecase, SaveUserProgressInDbUsecase,
+    GetLastTestCompletedForLessonLockingUsecase, GetLastTestCompletedUsecase, FetchGameDetailsUseCase,
+    FetchGameDifficultyDetailsUseCase, FetchGameLevelDetailsUseCase, FetchGameLevelStepsDetailsUseCase,
+    FetchGameInstructionsDetailsUseCase>;
+static_assert(std::tuple_size_v<AllUseCases> == 58);
+static_assert([]<typename... Usecase>(std::tuple<Usecase...>*) {
+    return (std::is_constructible_v<Usecase, HomeRepositoryBase&> && ...);
+}(static_cast<AllUseCases*>(nullptr)));
 
 class UsecasesTest : public testing::ServerCallsTest {
 protected:
