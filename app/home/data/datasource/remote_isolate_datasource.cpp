@@ -27,6 +27,20 @@ bool extractMediaArchive(const QString& extractionFolder, const QString& archive
     }
 }
 
+// A save yields true once its body has run, whatever the body returns; its failure is thrown.
+template <typename Save, typename Document>
+void runSave(Scheduler& scheduler, Save save, const QString& courseLanguage, const Document& document,
+             ProgressListener progress, RemoteIsolateDatasource::Completion completion)
+{
+    runContentJob<bool>(
+        scheduler,
+        [save, courseLanguage, document](HomeRemoteDatasource& database, const ProgressPort& port) {
+            save(database, port, courseLanguage, document);
+            return true;
+        },
+        std::move(progress), std::move(completion));
+}
+
 }  // namespace
 
 void RemoteIsolateDatasource::wipeAllDataFromLocalDatabase(const QString& courseLanguage, ProgressListener progress,
@@ -43,26 +57,15 @@ void RemoteIsolateDatasource::wipeAllDataFromLocalDatabase(const QString& course
 void RemoteIsolateDatasource::saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& entity,
                                                       ProgressListener progress, Completion completion)
 {
-    runContentJob<bool>(
-        scheduler_,
-        [courseLanguage, entity](HomeRemoteDatasource& database, const ProgressPort& port) {
-            saveLessonContent(database, port, courseLanguage, entity);
-            return true;
-        },
-        std::move(progress), std::move(completion));
+    runSave(scheduler_, saveLessonContent, courseLanguage, entity, std::move(progress), std::move(completion));
 }
 
 void RemoteIsolateDatasource::saveOtherMasterDataInLocalDb(const QString& courseLanguage,
                                                            const OtherMasterModelBaseEntity& entity,
                                                            ProgressListener progress, Completion completion)
 {
-    runContentJob<bool>(
-        scheduler_,
-        [courseLanguage, entity](HomeRemoteDatasource& database, const ProgressPort& port) {
-            saveConfigurationContent(database, port, courseLanguage, entity);
-            return true;
-        },
-        std::move(progress), std::move(completion));
+    runSave(scheduler_, saveConfigurationContent, courseLanguage, entity, std::move(progress),
+            std::move(completion));
 }
 
 void RemoteIsolateDatasource::extractMediaContent(const QString& extractionFolder, const QString& archivePath,
