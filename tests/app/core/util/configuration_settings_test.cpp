@@ -10,16 +10,17 @@ using namespace tavrinex;
 
 namespace {
 
-TEST(SettingNumbers, DecimalTextIsReadAndAnythingElseIsAFormatError)
+TEST(SettingNumbers, DecimalTextIsReadAndAnythingElseIsNone)
 {
-    EXPECT_EQ(parseDecimalInteger("10"), 10);
-    EXPECT_EQ(parseDecimalInteger("-3"), -3);
-    EXPECT_EQ(parseDecimalNumber("62.5"), 62.5);
-    EXPECT_EQ(parseDecimalNumber("40"), 40.0);
+    EXPECT_EQ(decimalInteger("10"), 10);
+    EXPECT_EQ(decimalInteger("-3"), -3);
+    EXPECT_EQ(decimalInteger(" 7 "), 7);
+    EXPECT_EQ(decimalNumber("62.5"), 62.5);
+    EXPECT_EQ(decimalNumber("40"), 40.0);
     for (const QString bad : {"null", "", "1.5", "ten", "0x10"})
-        EXPECT_THROW(parseDecimalInteger(bad), FormatError) << bad.toStdString();
+        EXPECT_EQ(decimalInteger(bad), std::nullopt) << bad.toStdString();
     for (const QString bad : {"null", "", "6,5"})
-        EXPECT_THROW(parseDecimalNumber(bad), FormatError) << bad.toStdString();
+        EXPECT_EQ(decimalNumber(bad), std::nullopt) << bad.toStdString();
 }
 
 TEST(LessonSettings, IdleFeedbackAndLessonRowsGiveTheirSettings)
