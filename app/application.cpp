@@ -1,9 +1,9 @@
 #include "application.h"
 
-#include "core/util/apply_theme.h"
-#include "core/util/common_function_util.h"
-#include "core/util/dio_handler.h"
-#include "core/util/navigation_service.h"
+#include "core/util/dialogs/apply_theme.h"
+#include "core/util/common_functions/common_function_util.h"
+#include "core/util/http/dio_handler.h"
+#include "core/util/routing/navigation_service.h"
 #include "home/presentation/view/base_screens/splash_screen.h"
 #include "home/presentation/view/start_screens.h"
 #include "platform/app_error.h"

@@ -2,8 +2,8 @@
 
 #include "app_lifecycle_observer.h"
 #include "application_sources.h"
-#include "core/util/route_generator.h"
-#include "core/util/screen_context.h"
+#include "core/util/routing/route_generator.h"
+#include "core/util/routing/screen_context.h"
 #include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
 #include "platform/stack_navigator.h"
 

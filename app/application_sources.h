@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/force_update_source.h"
+#include "core/util/force_update/force_update_source.h"
 #include "home/data/repo/home_repository.h"
 #include "home/presentation/logic/splash_sources.h"
 

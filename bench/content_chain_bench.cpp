@@ -6,8 +6,8 @@
 // (a content refresh), so the wipe has rows to delete. Each step's time is reported as a share
 // of the chain ("<step>_pct") and in seconds per run ("<step>_s").
 #include "course_size.h"
-#include "core/util/content_file.h"
-#include "core/util/dio_handler.h"
+#include "core/util/content/content_file.h"
+#include "core/util/http/dio_handler.h"
 #include "fake_server/fake_server.h"
 #include "fake_server/sample_course_routes.h"
 #include "home/data/datasource/local_sf_storage.h"

@@ -5,8 +5,8 @@
 // - the extraction of a 50 MB archive, against the unzip program (needs zip and unzip).
 // Each iteration starts from an empty database file or folder, made outside the timing.
 #include "course_size.h"
-#include "core/util/json_document.h"
-#include "core/util/zip_extraction.h"
+#include "core/util/http/json_document.h"
+#include "core/util/content/zip_extraction.h"
 #include "home/data/datasource/content_job_runner.h"
 #include "home/data/datasource/lesson_content_save.h"
 #include "home/data/datasource/remote_datasource.h"

@@ -1,6 +1,6 @@
 // Cost of reading a course's lessons document: parsing its text and decoding the records.
 // Peak resident memory of the whole process is reported as the counter peak_rss_mb.
-#include "core/util/json_document.h"
+#include "core/util/http/json_document.h"
 #include "home/data/model/lesson_data_model.h"
 
 #include <benchmark/benchmark.h>

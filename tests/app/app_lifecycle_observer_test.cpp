@@ -1,6 +1,6 @@
 #include "app_lifecycle_observer.h"
 
-#include "core/util/force_update_check.h"
+#include "core/util/force_update/force_update_check.h"
 #include "platform/stack_navigator.h"
 #include "support/accessibility_probe.h"
 #include "support/fake_force_update_source.h"

@@ -1,7 +1,7 @@
 // The sample course the fake server serves must be content the application can run: documents
 // its decoders accept, with the lesson types worth trying, and an archive holding every
 // recording at the place the content folders look for it.
-#include "core/util/json_document.h"
+#include "core/util/http/json_document.h"
 #include "fake_server/sample_course_routes.h"
 #include "home/data/model/lesson_data_model.h"
 #include "home/data/model/othermaster_data_model.h"

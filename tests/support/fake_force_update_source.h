@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/force_update_source.h"
+#include "core/util/force_update/force_update_source.h"
 #include "platform/app_error.h"
 
 #include <vector>

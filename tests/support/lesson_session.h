@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/util/constant.h"
-#include "core/util/lesson_screens.h"
-#include "core/util/screen_context.h"
+#include "core/util/session/constant.h"
+#include "core/util/routing/lesson_screens.h"
+#include "core/util/routing/screen_context.h"
 #include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
 #include "platform/platform_services.h"
 #include "platform/stack_navigator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/util/api_response.h"
-#include "core/util/json_document.h"
+#include "core/util/http/api_response.h"
+#include "core/util/http/json_document.h"
 #include "platform/outcome.h"
 #include "support/event_loop_wait.h"
 

@@ -1,6 +1,6 @@
 #include "support/test_server.h"
 
-#include "core/util/dio_handler.h"
+#include "core/util/http/dio_handler.h"
 
 namespace tavrinex::testing {
 

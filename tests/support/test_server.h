@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/server_settings.h"
+#include "core/util/http/server_settings.h"
 #include "fake_server/fake_server.h"
 
 namespace tavrinex::testing {

@@ -1,7 +1,7 @@
 #include "core/resource/audios.h"
 
-#include "core/util/content_file.h"
-#include "core/util/sound_intents.h"
+#include "core/util/content/content_file.h"
+#include "core/util/configuration/sound_intents.h"
 
 using namespace Qt::Literals::StringLiterals;
 

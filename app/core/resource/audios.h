@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/constant.h"
+#include "core/util/session/constant.h"
 
 #include <QString>
 

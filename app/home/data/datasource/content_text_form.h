@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/util/enum_text.h"
-#include "core/util/json_document.h"
+#include "core/util/enums/enum_text.h"
+#include "core/util/http/json_document.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "home/data/datasource/local_sf_storage.h"
 
-#include "core/util/list_text.h"
+#include "core/util/text/list_text.h"
 #include "platform/app_error.h"
 #include "platform/diagnostic_log.h"
 #include "platform/preferences_store.h"

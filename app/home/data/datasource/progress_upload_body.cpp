@@ -1,6 +1,6 @@
 #include "home/data/datasource/progress_upload_body.h"
 
-#include "core/util/date_time.h"
+#include "core/util/text/date_time.h"
 
 namespace tavrinex {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/database/tables/user_progress_table.h"
-#include "core/util/json_document.h"
+#include "core/util/http/json_document.h"
 #include "platform/clock.h"
 
 #include <vector>

@@ -7,8 +7,8 @@
 
 #include "core/database/sql_executor.h"
 #include "core/database/tables/user_progress_table.h"
-#include "core/util/api_response.h"
-#include "core/util/enumerations.h"
+#include "core/util/http/api_response.h"
+#include "core/util/enums/enumerations.h"
 #include "home/data/datasource/content_wipe_tables.h"
 #include "home/data/datasource/database_migration.h"
 #include "home/data/datasource/database_schema.h"

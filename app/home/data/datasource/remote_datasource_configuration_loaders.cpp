@@ -1,12 +1,12 @@
 #include "home/data/datasource/remote_datasource.h"
 
 #include "core/database/field_codec.h"
-#include "core/util/configuration_settings.h"
-#include "core/util/constant.h"
-#include "core/util/dubious_key_instructions.h"
-#include "core/util/message_catalogue.h"
-#include "core/util/number_text.h"
-#include "core/util/sound_intents.h"
+#include "core/util/configuration/configuration_settings.h"
+#include "core/util/session/constant.h"
+#include "core/util/configuration/dubious_key_instructions.h"
+#include "core/util/configuration/message_catalogue.h"
+#include "core/util/configuration/number_text.h"
+#include "core/util/configuration/sound_intents.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "platform/diagnostic_log.h"
 

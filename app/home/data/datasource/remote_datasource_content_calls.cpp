@@ -1,7 +1,7 @@
 #include "home/data/datasource/remote_datasource.h"
 
-#include "core/util/dio_handler.h"
-#include "core/util/raising_call.h"
+#include "core/util/http/dio_handler.h"
+#include "core/util/http/raising_call.h"
 #include "home/data/model/download_media_model.h"
 #include "home/data/model/force_update_model.h"
 #include "home/data/model/lesson_data_model.h"

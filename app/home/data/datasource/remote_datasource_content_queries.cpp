@@ -1,6 +1,6 @@
 #include "home/data/datasource/remote_datasource.h"
 
-#include "core/util/game_lookup.h"
+#include "core/util/configuration/game_lookup.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "platform/app_error.h"
 #include "platform/diagnostic_log.h"

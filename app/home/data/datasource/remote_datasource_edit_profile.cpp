@@ -1,4 +1,4 @@
-#include "core/util/dio_handler.h"
+#include "core/util/http/dio_handler.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/data/datasource/server_request.h"

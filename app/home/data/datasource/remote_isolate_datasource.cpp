@@ -1,6 +1,6 @@
 #include "home/data/datasource/remote_isolate_datasource.h"
 
-#include "core/util/zip_extraction.h"
+#include "core/util/content/zip_extraction.h"
 #include "home/data/datasource/configuration_content_save.h"
 #include "home/data/datasource/content_wipe.h"
 #include "home/data/datasource/lesson_content_save.h"

@@ -1,6 +1,6 @@
 #include "home/data/datasource/server_request.h"
 
-#include "core/util/dio_handler.h"
+#include "core/util/http/dio_handler.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/model/json_fields.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/util/http_message.h"
-#include "core/util/json_document.h"
-#include "core/util/standard_call.h"
+#include "core/util/http/http_message.h"
+#include "core/util/http/json_document.h"
+#include "core/util/http/standard_call.h"
 
 #include <QString>
 

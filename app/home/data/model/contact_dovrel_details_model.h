@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/util/date_time.h"
-#include "core/util/json_document.h"
+#include "core/util/text/date_time.h"
+#include "core/util/http/json_document.h"
 
 #include <QString>
 

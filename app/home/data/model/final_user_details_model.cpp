@@ -1,6 +1,6 @@
 #include "home/data/model/final_user_details_model.h"
 
-#include "core/util/date_time.h"
+#include "core/util/text/date_time.h"
 #include "home/data/model/json_fields.h"
 
 namespace tavrinex {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/util/enum_values.h"
-#include "core/util/json_document.h"
+#include "core/util/enums/enum_values.h"
+#include "core/util/http/json_document.h"
 #include "platform/app_error.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/json_document.h"
+#include "core/util/http/json_document.h"
 
 // Declares a JSON model: a class that extends a domain record with the static step that decodes
 // it, `static Model fromJson(const JsonValue&)`, and names that record as `Model::Entity`.

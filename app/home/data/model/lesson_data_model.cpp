@@ -1,6 +1,6 @@
 #include "home/data/model/lesson_data_model.h"
 
-#include "core/util/enum_value_maps.h"
+#include "core/util/enums/enum_value_maps.h"
 #include "home/data/model/json_fields.h"
 #include "platform/diagnostic_log.h"
 

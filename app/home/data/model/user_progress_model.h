@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/date_time.h"
+#include "core/util/text/date_time.h"
 #include "platform/clock.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/enumerations.h"
+#include "core/util/enums/enumerations.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/util/enumerations.h"
-#include "core/util/json_document.h"
+#include "core/util/enums/enumerations.h"
+#include "core/util/http/json_document.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "home/presentation/logic/shortcut_keys_implementation.h"
 
-#include "core/util/common_function_util.h"
-#include "core/util/constant.h"
-#include "core/util/lesson_screens.h"
+#include "core/util/common_functions/common_function_util.h"
+#include "core/util/session/constant.h"
+#include "core/util/routing/lesson_screens.h"
 #include "platform/diagnostic_log.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/util/enumerations.h"
-#include "core/util/screen_context.h"
+#include "core/util/enums/enumerations.h"
+#include "core/util/routing/screen_context.h"
 #include "platform/audio_player.h"
 #include "platform/lifetime_guard.h"
 #include "platform/listener_list.h"

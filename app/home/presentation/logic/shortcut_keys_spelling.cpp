@@ -1,7 +1,7 @@
-#include "core/util/character_catalogue.h"
-#include "core/util/common_function_util.h"
-#include "core/util/constant.h"
-#include "core/util/recording_or_speech.h"
+#include "core/util/configuration/character_catalogue.h"
+#include "core/util/common_functions/common_function_util.h"
+#include "core/util/session/constant.h"
+#include "core/util/content/recording_or_speech.h"
 #include "home/presentation/logic/shortcut_keys_implementation.h"
 #include "platform/diagnostic_log.h"
 

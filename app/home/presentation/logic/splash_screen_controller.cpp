@@ -1,7 +1,7 @@
 #include "home/presentation/logic/splash_screen_controller.h"
 
-#include "core/util/constant.h"
-#include "core/util/content_file.h"
+#include "core/util/session/constant.h"
+#include "core/util/content/content_file.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "platform/app_directories.h"
 #include "platform/app_error.h"

@@ -1,6 +1,6 @@
 #include "home/presentation/view/stand_in_screen.h"
 
-#include "core/util/announcement_field.h"
+#include "core/util/dialogs/announcement_field.h"
 
 #include <QVBoxLayout>
 

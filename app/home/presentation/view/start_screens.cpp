@@ -1,6 +1,6 @@
 #include "home/presentation/view/start_screens.h"
 
-#include "core/util/navigation_service.h"
+#include "core/util/routing/navigation_service.h"
 #include "home/presentation/view/stand_in_screen.h"
 
 namespace tavrinex {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/util/lesson_screens.h"
-#include "core/util/screen_context.h"
+#include "core/util/routing/lesson_screens.h"
+#include "core/util/routing/screen_context.h"
 #include "home/presentation/logic/splash_screen_controller.h"
 
 namespace tavrinex {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/theme_data.h"
+#include "core/util/dialogs/theme_data.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "platform/listener_list.h"
 

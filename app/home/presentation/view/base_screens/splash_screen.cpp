@@ -1,6 +1,6 @@
 #include "home/presentation/view/base_screens/splash_screen.h"
 
-#include "core/util/announcement_field.h"
+#include "core/util/dialogs/announcement_field.h"
 #include "platform/application_asset.h"
 #include "platform/app_error.h"
 

@@ -1,7 +1,7 @@
 #include "home/presentation/view/components/confirmation_dialog.h"
 
-#include "core/util/announcement_field.h"
-#include "core/util/dialog_frame.h"
+#include "core/util/dialogs/announcement_field.h"
+#include "core/util/dialogs/dialog_frame.h"
 #include "home/presentation/view/components/action_button.h"
 
 #include <QHBoxLayout>

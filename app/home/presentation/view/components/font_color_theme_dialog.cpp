@@ -1,8 +1,8 @@
 #include "home/presentation/view/components/font_color_theme_dialog.h"
 
-#include "core/util/announcement_field.h"
-#include "core/util/dialog_frame.h"
-#include "core/util/constant.h"
+#include "core/util/dialogs/announcement_field.h"
+#include "core/util/dialogs/dialog_frame.h"
+#include "core/util/session/constant.h"
 #include "platform/text_to_speech.h"
 
 #include <QApplication>

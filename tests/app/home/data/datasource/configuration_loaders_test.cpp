@@ -1,4 +1,4 @@
-#include "core/util/constant.h"
+#include "core/util/session/constant.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "support/database_test.h"
 #include "support/log_capture.h"

@@ -1,4 +1,4 @@
-#include "core/util/http_message.h"
+#include "core/util/http/http_message.h"
 #include "fake_server/sample_course_routes.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"

@@ -1,5 +1,5 @@
 #include "content_job_fixture.h"
-#include "core/util/json_document.h"
+#include "core/util/http/json_document.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/model/lesson_data_model.h"
 #include "support/log_capture.h"

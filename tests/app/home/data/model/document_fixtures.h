@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/json_document.h"
+#include "core/util/http/json_document.h"
 
 #include <optional>
 #include <vector>

@@ -2,8 +2,8 @@
 // cases, as the lesson list runs it: download the lessons, wipe, save them, download and save
 // the configuration, ask for the archive address, download and extract the archive; then the
 // loaders read the course into the lesson session state.
-#include "core/util/constant.h"
-#include "core/util/content_file.h"
+#include "core/util/session/constant.h"
+#include "core/util/content/content_file.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/repo/home_repository.h"
 #include "home/domain/usecase/configuration_loader_usecases.h"

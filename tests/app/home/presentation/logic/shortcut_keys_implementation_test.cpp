@@ -1,6 +1,6 @@
 #include "home/presentation/logic/shortcut_keys_implementation.h"
 
-#include "core/util/content_file.h"
+#include "core/util/content/content_file.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "support/database_test.h"
 #include "support/event_loop_wait.h"

@@ -1,5 +1,5 @@
 // A program whose shared client points at a server name that does not resolve.
-#include "core/util/dio_handler.h"
+#include "core/util/http/dio_handler.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "support/fake_stores.h"
 #include "support/server_call.h"

@@ -1,0 +1,113 @@
+#include "core/util/common_functions/common_function_util.h"
+#include "core/util/session/constant.h"
+#include "home/domain/usecase/progress_call_usecases.h"
+#include "home/domain/usecase/progress_store_usecases.h"
+#include "platform/diagnostic_log.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tavrinex {
+namespace {
+
+std::optional<qsizetype> positionOf(const std::vector<SubLessonTableData>& subLessons, const QString& serverId)
+{
+    const auto found = std::ranges::find(subLessons, serverId, &SubLessonTableData::serverId);
+    if (found == subLessons.end())
+        return std::nullopt;
+    return found - subLessons.begin();
+}
+
+// The running lesson; none while the lesson list is not loaded. Throws AppError when the
+// lesson index is outside the loaded list.
+std::optional<LessonTableData> runningLesson()
+{
+    const std::vector<LessonTableData> lessons = Constants::listOfLessonTableData;
+    if (lessons.empty())
+        return std::nullopt;
+    const int index = Constants::activeLessonIndex;
+    if (index < 0 || std::size_t(index) >= lessons.size())
+        throw AppError(u"No lesson at index %1 of %2"_s.arg(index).arg(lessons.size()));
+    return lessons[std::size_t(index)];
+}
+
+UserProgressTableCompanion companionOf(const UserProgressTableData& row)
+{
+    return {.lesson_id = row.lesson_id,
+            .lesson_name = row.lesson_name,
+            .language = row.language,
+            .status = row.status,
+            .sublesson_id = row.sublesson_id,
+            .lesson_completed = row.lesson_completed,
+            .last_update_at_server = row.last_update_at_server,
+            .last_update_at_local = row.last_update_at_local,
+            .speed = row.speed,
+            .accuracy = row.accuracy,
+            .score = row.score};
+}
+
+}  // namespace
+
+int CommonFunctionUtil::getCurrentLessonSublessonIndex(const QString& lessonId) const
+{
+    const std::optional<SubLessonTableData> resume = FetchLessonProgressUsecase(*repository_).call(lessonId);
+    if (!resume)
+        return 0;
+    return int(positionOf(Constants::subLessonList, resume->serverId).value_or(0));
+}
+
+IntegerOrReal CommonFunctionUtil::getCurrentLessonProgressInPercentage(const QString& lessonId) const
+{
+    const std::optional<SubLessonTableData> resume = FetchLessonProgressUsecase(*repository_).call(lessonId);
+    const std::vector<SubLessonTableData> subLessons = Constants::subLessonList;
+    const auto count = std::ranges::count(subLessons, lessonId, &SubLessonTableData::lessonId);
+    const std::optional<qsizetype> index = resume ? positionOf(subLessons, resume->serverId) : std::nullopt;
+    // No sub-lessons to count, or a resume point the list does not hold: nothing is known.
+    if (!index || count == 0)
+        return qint64(0);
+    return cleanDouble(double(*index) / double(count) * 100);
+}
+
+IntegerOrReal CommonFunctionUtil::cleanDouble(double value)
+{
+    if (std::fmod(value, 1.0) == 0.0)
+        return qint64(value);
+    return QString::number(value, 'f', 2).toDouble();
+}
+
+void CommonFunctionUtil::saveCurrentUserProgressOnServerAndDatabase(bool lessonCompleted, const QString& subLessonId,
+                                                                   double accuracy, double score, double speed,
+                                                                   std::function<void()> completion)
+{
+    try {
+        // Taken now: by the time the upload ends the learner may be in the next lesson.
+        const std::optional<LessonTableData> lesson = runningLesson();
+        const QDateTime localTime = QDateTime::currentDateTime();
+        const UserProgressTableData row{.id = 0,
+                                        .lesson_id = lesson ? lesson->serverId : QString(),
+                                        .lesson_name = lesson ? lesson->name : QString(),
+                                        .language = getCurrentCourseLanguage().value_or(QString()).toLower(),
+                                        .status = u"completed"_s,
+                                        .sublesson_id = subLessonId,
+                                        .lesson_completed = lessonCompleted ? 1 : 0,
+                                        .last_update_at_server = QDateTime::currentDateTime(),
+                                        .last_update_at_local = localTime,
+                                        .speed = speed,
+                                        .accuracy = accuracy,
+                                        .score = score};
+        SaveUserProgressInDbUsecase(*repository_).call(companionOf(row));
+        // Whatever the server answers, the lesson goes on.
+        SaveCurrentUserProgressOnServerUseCase(*repository_).call({row}, [completion](const Outcome<APIResponse>&) {
+            completion();
+        });
+    } catch (const std::exception& error) {
+        logDeveloper(u"The progress was not saved: "_s + QString::fromUtf8(error.what()));
+        completion();
+    }
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,34 @@
+#include "core/util/dialogs/accessible_role.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace tavrinex {
+namespace {
+
+const char* const roleProperty = "tavrinexAccessibleRole";
+
+QAccessibleInterface* widgetWithRole(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    const QVariant role = widget->property(roleProperty);
+    if (!role.isValid())
+        return nullptr;
+    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+}
+
+}  // namespace
+
+void setAccessibleRole(QWidget& widget, QAccessible::Role role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(widgetWithRole);
+        return true;
+    }();
+    (void)installed;
+    widget.setProperty(roleProperty, static_cast<int>(role));
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,29 @@
+#include "core/util/dialogs/customized_popup_menu_button.h"
+
+#include "core/util/session/constant.h"
+#include "home/presentation/view/components/font_color_theme_dialog.h"
+
+#include <QMenu>
+
+namespace tavrinex {
+
+CustomizedPopupMenuButton::CustomizedPopupMenuButton(Navigator& navigator, FontColorThemeController& theme,
+                                                     TextToSpeechFactory& speech, QWidget* parent)
+    : QToolButton(parent)
+{
+    setText(QStringLiteral("\u22EE"));
+    setAccessibleName(QStringLiteral("Show menu"));
+    setPopupMode(QToolButton::InstantPopup);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* menu = new QMenu(this);
+    QAction* item = menu->addAction(Constants::menuItemList.first());
+    item->setParent(menu);
+    setMenu(menu);
+    connect(menu, &QMenu::triggered, this, [&navigator, &theme, &speech](QAction* chosen) {
+        if (chosen->text().toLower() == QLatin1String("accessibility option"))
+            FontColorThemeDialog::show(navigator, theme, speech);
+    });
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,67 @@
+#include "core/util/dialogs/show_alert_dialog.h"
+
+#include "core/util/dialogs/announcement_field.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace tavrinex {
+
+ShowAlertDialog::ShowAlertDialog(const QString& title, const QString& message,
+                                 const std::vector<ControlFactory>& actions, bool isSuccess)
+    : isSuccess_(isSuccess)
+{
+    QPalette blackText = palette();
+    blackText.setColor(QPalette::PlaceholderText, Qt::black);
+    blackText.setColor(QPalette::WindowText, Qt::black);
+    setPalette(blackText);
+
+    auto* column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignCenter);
+    AnnouncementField* focused = nullptr;
+    if (!title.isEmpty()) {
+        focused = new AnnouncementField(title, 30, 1, this);
+        column->addWidget(focused);
+    }
+    auto* messageField = new AnnouncementField(message, 20, 5, this);
+    column->addWidget(messageField, 1);
+    if (!focused)
+        focused = messageField;
+    setFocusProxy(focused);
+    setWindowTitle(focused->announcement());  // the dialog's accessible name
+
+    if (!actions.empty()) {
+        auto* row = new QHBoxLayout;
+        row->setAlignment(Qt::AlignCenter);
+        for (const ControlFactory& makeAction : actions)
+            row->addWidget(makeAction().release());
+        column->addLayout(row);
+    }
+}
+
+DialogLook ShowAlertDialog::look(bool isSuccess)
+{
+    return DialogLook{.background = isSuccess ? QColor(0xFFB9F6CA) : QColor(0xFFFF8A80),
+                      .cornerRadius = 12,
+                      .widthFraction = 0.3,
+                      .heightFraction = 0.6,
+                      .portraitHeightFraction = 0.3,
+                      .dismissible = true};
+}
+
+namespace ShowSimpleDialog {
+
+void showAlertDialog(Navigator& navigator, const QString& title, std::vector<ControlFactory> actions, bool isSuccess)
+{
+    DialogLook look = ShowAlertDialog::look(isSuccess);
+    look.dismissible = false;
+    navigator.push(dialogRoute(
+        [title, actions = std::move(actions), isSuccess] {
+            return std::make_unique<ShowAlertDialog>(title, updateMessage, actions, isSuccess);
+        },
+        look, navigator));
+}
+
+}  // namespace ShowSimpleDialog
+
+}  // namespace tavrinex

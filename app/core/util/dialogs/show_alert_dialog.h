@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/util/dialogs/dialog_frame.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tavrinex {
+
+// Makes one control of a dialog (a button) each time the dialog is built.
+using ControlFactory = std::function<std::unique_ptr<QWidget>()>;
+
+// A title, a message and optional buttons on a light green (success) or light red surface.
+// The title takes the focus; without a title the message does.
+class ShowAlertDialog final : public QWidget {
+public:
+    ShowAlertDialog(const QString& title, const QString& message, const std::vector<ControlFactory>& actions,
+                    bool isSuccess);
+
+    bool isSuccess() const { return isSuccess_; }
+    // The surface: light green for a success, light red otherwise.
+    static DialogLook look(bool isSuccess);
+
+private:
+    bool isSuccess_;
+};
+
+namespace ShowSimpleDialog {
+
+inline const QString updateMessage = QStringLiteral("Please update to continue using the app");
+
+// Shows the alert dialog with the update message over `navigator` and returns at once. Neither
+// Escape nor a click outside closes it; only code pops it.
+void showAlertDialog(Navigator& navigator, const QString& title, std::vector<ControlFactory> actions, bool isSuccess);
+
+}  // namespace ShowSimpleDialog
+
+}  // namespace tavrinex

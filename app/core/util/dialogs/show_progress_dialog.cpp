@@ -1,0 +1,55 @@
+#include "core/util/dialogs/show_progress_dialog.h"
+
+#include "core/util/dialogs/announcement_field.h"
+
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavrinex {
+
+ShowProgressDialog::ShowProgressDialog(ProgressDialogState state, const QString& title, Navigator& navigator)
+    : state_(state), navigator_(navigator)
+{
+    setWindowTitle(title);
+    auto* column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignCenter);
+    auto* row = new QHBoxLayout;
+    if (state_.isLoading) {
+        auto* spinner = new QProgressBar(this);
+        spinner->setRange(0, 0);
+        spinner->setTextVisible(false);
+        spinner->setAccessibleName(QStringLiteral("Loading"));
+        row->addWidget(spinner);
+    }
+    auto* titleField = new AnnouncementField(title, 20, 2, this);
+    row->addWidget(titleField, 1);
+    setFocusProxy(titleField);
+    column->addLayout(row);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setAlignment(Qt::AlignCenter);
+    for (const ControlFactory& makeButton : getActions())
+        buttons->addWidget(makeButton().release());
+    column->addLayout(buttons);
+}
+
+std::vector<ControlFactory> ShowProgressDialog::getActions() const
+{
+    if (!state_.isUpdated)
+        return {};
+    Navigator* navigator = &navigator_;
+    return {[navigator] {
+        auto okay = std::make_unique<QPushButton>(QStringLiteral("Okay"));
+        QObject::connect(okay.get(), &QPushButton::clicked, okay.get(), [navigator] { navigator->pop(); });
+        return okay;
+    }};
+}
+
+DialogLook ShowProgressDialog::look()
+{
+    return DialogLook{.background = QColor(0xFFB3E5FC), .cornerRadius = 12, .widthFraction = 0.3, .heightFraction = 0.3};
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/util/http/http_client.h"
+#include "platform/observable.h"
+
+#include <functional>
+#include <memory>
+
+namespace tavrinex {
+
+class HomeRepository;
+class LogoutUserUsecase;
+class PushMessaging;
+class PushNotificationService;
+class RefreshTokenUsecase;
+class Scheduler;
+
+// Busy flag of the forced logout.
+struct LogoutUserState {
+    bool busy = false;
+    bool operator==(const LogoutUserState&) const = default;
+};
+
+// Busy flag of the token refresh.
+struct RefreshTokenState {
+    bool busy = false;
+    bool operator==(const RefreshTokenState&) const = default;
+};
+
+// Owns the process-wide HTTP client of the server calls. Its request step puts
+// "Authorization: Bearer <access token>" ("Bearer null" without a token) on every request. Its
+// error step renews the session: a status 401 gets a device token, a token refresh and one
+// second sending; a status 410 logs out, ends the session and leaves the login screen as the
+// only route. Lives on the UI thread.
+class DioHandler {
+public:
+    static DioHandler& shared();
+
+    // Creates the clients from the server settings read at start. Runs once; a second call
+    // throws AppError.
+    void initialize();
+    void initialize(ServerSettings settings);
+
+    // The shared client; throws AppError before `initialize`.
+    HttpClient& httpClient() const;
+    // A client without the request and error steps, for the calls that must not carry the
+    // session (the version check).
+    HttpClient& clientWithoutSession() const;
+
+    // The platform services the session renewal waits and asks with. The application sets them
+    // at start; nullptr restores the defaults (Qt timers, the desktop's push messaging).
+    void setPlatform(Scheduler* scheduler, PushMessaging* pushMessaging);
+
+    // Yields true when a new access token was obtained and stored (with the device token). While
+    // a refresh runs another is refused with false.
+    void refreshToken(const QString& deviceToken, std::function<void(bool)> completion);
+    // The server logout of the forced logout; completes whatever its result. While one runs
+    // another is refused at once.
+    void logoutFromServer(std::function<void()> completion);
+
+    Observable<LogoutUserState>& logoutUserState() { return logoutUserState_; }
+    Observable<RefreshTokenState>& refreshTokenState() { return refreshTokenState_; }
+
+private:
+    DioHandler();
+    ~DioHandler();
+
+    void handleFailure(const HttpRequest& request, const HttpClientFailure& failure, HttpClient::Completion passOn);
+    void refreshAndSendAgain(const HttpRequest& request, Outcome<HttpAnswer> failed, HttpClient::Completion passOn);
+    void endSession(Outcome<HttpAnswer> failed, HttpClient::Completion passOn);
+
+    std::unique_ptr<HomeRepository> repository_;
+    std::unique_ptr<HttpClient> httpClient_;
+    std::unique_ptr<HttpClient> clientWithoutSession_;
+    std::unique_ptr<LogoutUserUsecase> logoutUserUsecase_;
+    Observable<LogoutUserState> logoutUserState_;
+    Observable<RefreshTokenState> refreshTokenState_;
+    std::unique_ptr<RefreshTokenUsecase> refreshTokenUsecase_;
+    Scheduler* scheduler_ = nullptr;
+    std::unique_ptr<PushNotificationService> pushNotificationService_;
+};
+
+}  // namespace tavrinex

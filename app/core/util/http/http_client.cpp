@@ -1,0 +1,147 @@
+#include "core/util/http/http_client.h"
+
+#include "core/util/http/json_document.h"
+
+#include <QNetworkReply>
+
+namespace tavrinex {
+namespace {
+
+using Kind = HttpClientFailure::Kind;
+
+bool isJsonContentType(const QByteArray& contentType)
+{
+    const QByteArray mime = contentType.split(';').first().trimmed().toLower();
+    return mime == "application/json" || mime == "text/json" || mime.endsWith("+json");
+}
+
+Kind kindOfNetworkError(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return Kind::ConnectionError;
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProtocolFailure:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return Kind::NetworkError;
+    default:
+        return Kind::Other;
+    }
+}
+
+bool isNetworkUnreachable(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::HostNotFoundError || error == QNetworkReply::TemporaryNetworkFailureError ||
+           error == QNetworkReply::NetworkSessionFailedError || error == QNetworkReply::UnknownNetworkError;
+}
+
+// Decodes a JSON answer's body; false when it is not valid JSON.
+bool decodeBody(HttpAnswer& answer)
+{
+    if (!isJsonContentType(answer.contentType)) {
+        answer.data = QString::fromUtf8(answer.body).toStdString();
+        return true;
+    }
+    if (answer.body.isEmpty())
+        return true;
+    // Through the bounded parser: an answer (an error answer too) is copied along with its
+    // failure, and a copy of a value nested without bound would run out of stack.
+    try {
+        answer.data = parseJsonDocument(std::string_view(answer.body.constData(), static_cast<size_t>(answer.body.size())));
+        return true;
+    } catch (const AppError&) {
+        answer.data = QString::fromUtf8(answer.body).toStdString();
+        return false;
+    }
+}
+
+Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply)
+{
+    HttpAnswer answer;
+    answer.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (answer.status == 0) {
+        return Outcome<HttpAnswer>::failure(
+            std::make_exception_ptr(HttpClientFailure(kindOfNetworkError(reply.error()), reply.errorString(),
+                                                      std::nullopt, isNetworkUnreachable(reply.error()))));
+    }
+    answer.contentType = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    answer.body = reply.readAll();
+    const bool decoded = decodeBody(answer);
+    const QString status = QStringLiteral("The server answered with status %1").arg(answer.status);
+    if (answer.status < 200 || answer.status > 299)
+        return Outcome<HttpAnswer>::failure(std::make_exception_ptr(HttpClientFailure(Kind::BadResponse, status, answer)));
+    if (!decoded) {
+        return Outcome<HttpAnswer>::failure(
+            std::make_exception_ptr(HttpClientFailure(Kind::Other, status + QStringLiteral(" and a malformed JSON body"))));
+    }
+    return answer;
+}
+
+QNetworkRequest networkRequest(const ServerSettings& settings, const HttpRequest& request)
+{
+    QNetworkRequest result(settings.addressOf(request.path));
+    for (const auto& [name, value] : request.headers)
+        result.setRawHeader(name, value);
+    if (request.body && !request.header("Content-Type"))
+        result.setRawHeader("Content-Type", "application/json");
+    return result;
+}
+
+}  // namespace
+
+HttpClient::HttpClient(ServerSettings settings, RequestStep requestStep)
+    : settings_(std::move(settings)), requestStep_(std::move(requestStep))
+{
+}
+
+void HttpClient::send(HttpRequest request, Completion completion)
+{
+    if (requestStep_)
+        requestStep_(request);
+    if (!settings_.isUsable()) {
+        // Fails as an unreachable server does, after this call has returned.
+        QMetaObject::invokeMethod(
+            &manager_,
+            [this, request, completion] {
+                const HttpClientFailure failure(Kind::ConnectionError, QStringLiteral("No usable server address is set"));
+                deliver(request, Outcome<HttpAnswer>::failure(std::make_exception_ptr(failure)), completion);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    // A request without a body other than GET and HEAD still says its length (0): servers may
+    // refuse a PATCH, POST or PUT without one.
+    const bool sendsLength = request.body || (request.method != "GET" && request.method != "HEAD");
+    QNetworkReply* reply =
+        sendsLength ? manager_.sendCustomRequest(networkRequest(settings_, request), request.method, request.body.value_or(QByteArray()))
+                    : manager_.sendCustomRequest(networkRequest(settings_, request), request.method);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, request, completion] {
+        reply->deleteLater();
+        deliver(request, outcomeOf(*reply), completion);
+    });
+}
+
+void HttpClient::deliver(const HttpRequest& request, Outcome<HttpAnswer> outcome, const Completion& completion) const
+{
+    if (outcome.hasValue() || !errorStep_) {
+        completion(std::move(outcome));
+        return;
+    }
+    try {
+        std::rethrow_exception(outcome.error());
+    } catch (const HttpClientFailure& failure) {
+        errorStep_(request, failure, completion);
+    }
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/util/http/http_message.h"
+#include "core/util/http/server_settings.h"
+#include "platform/outcome.h"
+
+#include <QNetworkAccessManager>
+
+#include <functional>
+
+namespace tavrinex {
+
+// An HTTP client on Qt Network for the UI thread: no time-outs, certificates verified, a status
+// from 200 to 299 completes a request and any other status fails it with the answer attached.
+// An optional request step adjusts every request before it goes out; an optional error step
+// sees every failure first and decides what the caller receives.
+class HttpClient {
+public:
+    using Completion = std::function<void(Outcome<HttpAnswer>)>;
+    using RequestStep = std::function<void(HttpRequest&)>;
+    // Must call `passOn` exactly once: with the failure unchanged, or with an answer obtained
+    // otherwise (such as a second sending).
+    using ErrorStep = std::function<void(const HttpRequest&, const HttpClientFailure&, Completion passOn)>;
+
+    explicit HttpClient(ServerSettings settings, RequestStep requestStep = {});
+
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    const ServerSettings& settings() const { return settings_; }
+    void setErrorStep(ErrorStep step) { errorStep_ = std::move(step); }
+
+    // The completion runs once, later, on the UI thread; never after the client is destroyed
+    // (its pending replies go with it).
+    void send(HttpRequest request, Completion completion);
+
+private:
+    void deliver(const HttpRequest& request, Outcome<HttpAnswer> outcome, const Completion& completion) const;
+
+    ServerSettings settings_;
+    RequestStep requestStep_;
+    ErrorStep errorStep_;
+    QNetworkAccessManager manager_;
+};
+
+}  // namespace tavrinex

@@ -1,0 +1,54 @@
+#include "core/util/http/server_settings.h"
+
+#include "platform/app_directories.h"
+#include "platform/diagnostic_log.h"
+
+#include <QHostAddress>
+#include <QSettings>
+
+namespace tavrinex {
+namespace {
+
+QString setting(const char* variable, const QSettings& file, const QString& key)
+{
+    const QString fromEnvironment = qEnvironmentVariable(variable);
+    return fromEnvironment.isEmpty() ? file.value(key).toString() : fromEnvironment;
+}
+
+bool isLoopback(const QString& host)
+{
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+
+}  // namespace
+
+bool ServerSettings::isUsable() const
+{
+    if (!baseAddress.isValid() || baseAddress.host().isEmpty() || apiKey.isEmpty())
+        return false;
+    const QString scheme = baseAddress.scheme().toLower();
+    // Plain HTTP only to this machine: the project's fake server listens on loopback without
+    // TLS. Everything else goes over HTTPS with certificates verified.
+    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(baseAddress.host()));
+}
+
+QUrl ServerSettings::addressOf(const QString& path) const
+{
+    QString base = baseAddress.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return QUrl(base + QStringLiteral("/api/v2/") + path, QUrl::TolerantMode);
+}
+
+ServerSettings ServerSettings::load()
+{
+    const QSettings file(AppDirectories::applicationSupport() + QStringLiteral("/server.ini"), QSettings::IniFormat);
+    ServerSettings settings{QUrl(setting("TAVRINEX_SERVER_URL", file, QStringLiteral("server_url"))),
+                            setting("TAVRINEX_API_KEY", file, QStringLiteral("api_key"))};
+    if (!settings.isUsable())
+        logDeveloper(QStringLiteral("Warning: no usable server address and API key are set (TAVRINEX_SERVER_URL, "
+                                    "TAVRINEX_API_KEY or server.ini); server calls will fail."));
+    return settings;
+}
+
+}  // namespace tavrinex

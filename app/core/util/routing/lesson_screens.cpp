@@ -1,0 +1,89 @@
+#include "core/util/routing/lesson_screens.h"
+
+#include "core/util/routing/screen_builder_slot.h"
+#include "home/presentation/view/stand_in_screen.h"
+
+namespace tavrinex {
+namespace {
+
+std::unique_ptr<QWidget> standIn(const char* screenName)
+{
+    return std::make_unique<StandInScreen>(QString::fromLatin1(screenName));
+}
+
+const char* gameScreenName(GameType type)
+{
+    switch (type) {
+    case GameType::character_input:
+        return "CharacterInputGame";
+    case GameType::character_falling:
+        return "CharacterFallingGame";
+    case GameType::word_input:
+        return "WordInputGame";
+    case GameType::word_puzzle:
+        return "WordPuzzleGame";
+    }
+    return "";
+}
+
+ScreenBuilderSlot<ScreenContext&, bool>& welcomeScreenSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&, bool> slot(
+        [](ScreenContext&, bool) { return standIn("WelcomeToSubLEssonScreen"); });
+    return slot;
+}
+
+ScreenBuilderSlot<ScreenContext&, const OtherMasterGamesTableData&, GameType>& gamePageSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&, const OtherMasterGamesTableData&, GameType> slot(
+        [](ScreenContext&, const OtherMasterGamesTableData&, GameType type) { return standIn(gameScreenName(type)); });
+    return slot;
+}
+
+ScreenBuilderSlot<ScreenContext&, LessonListCategory>& gameAndTestListSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&, LessonListCategory> slot(
+        [](ScreenContext&, LessonListCategory) { return standIn("GameAndTestTypeLessonListScreen"); });
+    return slot;
+}
+
+Route welcomeScreen(ScreenContext& context, bool isLessonStart)
+{
+    return Route::page(QString(), [build = welcomeScreenSlot().builder(), &context, isLessonStart] {
+        return build(context, isLessonStart);
+    });
+}
+
+}  // namespace
+
+Route LessonScreens::buildWelcomeScreenForLessonStart(ScreenContext& context) { return welcomeScreen(context, true); }
+
+Route LessonScreens::buildWelcomeScreenForNextSubLesson(ScreenContext& context)
+{
+    return welcomeScreen(context, false);
+}
+
+Route LessonScreens::gamePage(ScreenContext& context, const OtherMasterGamesTableData& game, GameType type)
+{
+    return Route::page(QString(), [build = gamePageSlot().builder(), &context, game, type] {
+        return build(context, game, type);
+    });
+}
+
+Route LessonScreens::gameAndTestTypeLessonList(ScreenContext& context, LessonListCategory category)
+{
+    return Route::page(QString(), [build = gameAndTestListSlot().builder(), &context, category] {
+        return build(context, category);
+    });
+}
+
+void LessonScreens::setWelcomeScreenBuilder(WelcomeScreenBuilder builder) { welcomeScreenSlot().set(std::move(builder)); }
+
+void LessonScreens::setGamePageBuilder(GamePageBuilder builder) { gamePageSlot().set(std::move(builder)); }
+
+void LessonScreens::setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder)
+{
+    gameAndTestListSlot().set(std::move(builder));
+}
+
+}  // namespace tavrinex

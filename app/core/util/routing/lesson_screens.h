@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/database/tables/othermaster_games_table.h"
+#include "core/util/enums/enumerations.h"
+#include "core/util/routing/screen_context.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace tavrinex {
+
+// The one named route: the lesson list. Every way back to it pops the routes above it.
+inline const QString lessonListRouteName = QStringLiteral("Lesson list screen");
+
+// The screens that the lesson flow and the shortcut keys open, each on an unnamed route. Until
+// a screen is part of the application its builder makes a stand-in page; the screen replaces
+// the builder when it lands (an empty builder restores the stand-in).
+class LessonScreens {
+public:
+    using WelcomeScreenBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, bool isLessonStart)>;
+    // The page that owns a game's controller and shows the game of that type.
+    using GamePageBuilder =
+        std::function<std::unique_ptr<QWidget>(ScreenContext&, const OtherMasterGamesTableData& game, GameType type)>;
+    using GameAndTestTypeLessonListBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, LessonListCategory)>;
+
+    // The sub-lesson welcome screen that begins a lesson run.
+    static Route buildWelcomeScreenForLessonStart(ScreenContext& context);
+    static Route buildWelcomeScreenForNextSubLesson(ScreenContext& context);
+    static Route gamePage(ScreenContext& context, const OtherMasterGamesTableData& game, GameType type);
+    // The games-only or tests-only lesson list.
+    static Route gameAndTestTypeLessonList(ScreenContext& context, LessonListCategory category);
+
+    static void setWelcomeScreenBuilder(WelcomeScreenBuilder builder);
+    static void setGamePageBuilder(GamePageBuilder builder);
+    static void setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder);
+};
+
+}  // namespace tavrinex
