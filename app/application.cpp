@@ -4,6 +4,7 @@
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/http/dio_handler.h"
 #include "core/util/routing/navigation_service.h"
+#include "home/home_services.h"
 #include "home/presentation/view/base_screens/splash_screen.h"
 #include "home/presentation/view/start_screens.h"
 #include "platform/app_error.h"
@@ -57,9 +58,11 @@ Application::Application(PlatformServices& services, QWidget& rootView)
     rootView_.setAccessibleName(QStringLiteral("Tavrinex"));
     if (services_.screenWakeLock)
         services_.screenWakeLock->keepScreenOn();
+    registerHomeServices();
     initializeHttpClientOnce();
     DioHandler::shared().setPlatform(services_.scheduler, services_.pushMessaging);
     CommonFunctionUtil::shared().setKeyboard(services_.keyboard);
+    CommonFunctionUtil::shared().setClock(services_.clock);
     fixMinimumWindowSize();
     NavigationService::setNavigator(&navigator_);
 
@@ -83,6 +86,7 @@ Application::~Application()
     if (NavigationService::navigator() == &navigator_)
         NavigationService::setNavigator(nullptr);
     CommonFunctionUtil::shared().setKeyboard(nullptr);
+    CommonFunctionUtil::shared().setClock(nullptr);
     CommonFunctionUtil::shared().setForceUpdateCheck(nullptr);
     DioHandler::shared().setPlatform(nullptr, nullptr);
 }

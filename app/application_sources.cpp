@@ -12,7 +12,7 @@ ApplicationSources::ApplicationSources(Scheduler& scheduler) : repository_(HomeR
 {
 }
 
-void ApplicationSources::fetchForceUpdateInfo(std::function<void(Outcome<ForceUpdateModel>)> completion)
+void ApplicationSources::fetchForceUpdateInfo(std::function<void(Outcome<ForceUpdateInfo>)> completion)
 {
     ForceUpdateUsecase(repository_).call(std::move(completion));
 }

@@ -16,7 +16,7 @@ class ApplicationSources final : public ForceUpdateSource, public StartTuneSourc
 public:
     explicit ApplicationSources(Scheduler& scheduler);
 
-    void fetchForceUpdateInfo(std::function<void(Outcome<ForceUpdateModel>)> completion) override;
+    void fetchForceUpdateInfo(std::function<void(Outcome<ForceUpdateInfo>)> completion) override;
     QString fetchAppStartingTune(const QString& courseLanguage) override;
     void fetchSideAudio(const QString& courseLanguage) override;
     void logoutUser(std::function<void()> done) override;

@@ -16,6 +16,7 @@
 #include "home/domain/usecase/configuration_loader_usecases.h"
 #include "home/domain/usecase/content_call_usecases.h"
 #include "home/domain/usecase/content_sync_usecases.h"
+#include "home/home_services.h"
 #include "platform/app_directories.h"
 
 #include <QCoreApplication>
@@ -138,6 +139,7 @@ public:
         qputenv("TAVRINEX_SUPPORT_DIR", support_.path().toUtf8());
         fake::addSampleCourseRoutes(server_, scaledCourseFolder(courseRoot_).toStdString());
         DioHandler::shared().initialize({QUrl(QString::fromStdString(server_.baseUrl())), QString(apiKey)});
+        registerHomeServices();
         LocalSfStorage().changeCourseLanguage(course);
     }
 

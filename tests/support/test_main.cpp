@@ -1,4 +1,7 @@
-// Shared main of the test programs: a headless Qt application around GoogleTest.
+// Shared main of the test programs: a headless Qt application around GoogleTest, with home's
+// implementations of core's interfaces installed as the application installs them.
+#include "home/home_services.h"
+
 #include <QApplication>
 
 #include <gmock/gmock.h>
@@ -14,5 +17,6 @@ int main(int argc, char** argv)
         qputenv("SDL_AUDIODRIVER", "dummy");
     testing::InitGoogleMock(&argc, argv);
     QApplication application(argc, argv);
+    tavrinex::registerHomeServices();
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,5 @@
 #include "core/util/common_functions/common_function_util.h"
 
-#include "home/data/datasource/remote_datasource.h"
-#include "home/data/repo/home_repository.h"
-
 namespace tavrinex {
 
 CommonFunctionUtil& CommonFunctionUtil::shared()
@@ -12,10 +9,7 @@ CommonFunctionUtil& CommonFunctionUtil::shared()
     return *instance;
 }
 
-CommonFunctionUtil::CommonFunctionUtil()
-    : repository_(std::make_unique<HomeRepository>(HomeRemoteDatasource::instance()))
-{
-}
+CommonFunctionUtil::CommonFunctionUtil() = default;
 
 CommonFunctionUtil::~CommonFunctionUtil() = default;
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/util/common_functions/lesson_progress_store.h"
 #include "core/util/force_update/force_update_check.h"
+#include "core/util/registration/registered_service.h"
 #include "platform/key_event.h"
 
 #include <QByteArray>
@@ -15,7 +17,7 @@
 
 namespace tavrinex {
 
-class HomeRepositoryBase;
+class Clock;
 class Keyboard;
 
 // A whole number as an integer, any other as a real: how a percentage is spoken.
@@ -66,6 +68,13 @@ public:
     // ---- Progress. A lesson is one of the stored course; Constants::subLessonList holds its
     // sub-lessons when these are asked.
 
+    // Home hands over its progress store at start; until then the progress calls fail
+    // (AppError; the save logs it and completes).
+    void setLessonProgressStore(std::unique_ptr<LessonProgressStore> store);
+    // The application hands over its clock, whose time the saved progress carries; nullptr
+    // restores the system clock.
+    void setClock(const Clock* clock);
+
     // Index in Constants::subLessonList of the sub-lesson the lesson resumes at; 0 when it has no
     // progress, was finished last, or its sub-lessons cannot be read.
     int getCurrentLessonSublessonIndex(const QString& lessonId) const;
@@ -96,8 +105,8 @@ private:
     CommonFunctionUtil();
     ~CommonFunctionUtil();
 
-    // Over the database object of the thread that made the shared object.
-    std::unique_ptr<HomeRepositoryBase> repository_;
+    RegisteredService<LessonProgressStore> progressStore_{QStringLiteral("No lesson progress store is registered")};
+    const Clock* clock_ = nullptr;
     Keyboard* keyboard_ = nullptr;
     std::unique_ptr<ForceUpdateCheck> forceUpdateCheck_;
     // The state read while no check is set up.

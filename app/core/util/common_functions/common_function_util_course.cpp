@@ -1,6 +1,6 @@
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/content/content_file.h"
-#include "home/data/datasource/local_sf_storage.h"
+#include "core/util/session/stored_course_language.h"
 #include "platform/app_error.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,7 +37,7 @@ constexpr const char* enterKeyCode = "4294967309";
 
 std::optional<QString> CommonFunctionUtil::getCurrentCourseLanguage() const
 {
-    return LocalSfStorage().getCurrentCourseLanguage();
+    return readStoredCourseLanguage();
 }
 
 QString CommonFunctionUtil::getForCurrentLanguageTTS(bool english) const

@@ -1,7 +1,6 @@
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/session/constant.h"
-#include "home/domain/usecase/progress_call_usecases.h"
-#include "home/domain/usecase/progress_store_usecases.h"
+#include "platform/clock.h"
 #include "platform/diagnostic_log.h"
 
 #include <QDateTime>
@@ -50,11 +49,27 @@ UserProgressTableCompanion companionOf(const UserProgressTableData& row)
             .score = row.score};
 }
 
+const SystemClock systemClock;
+
+// The clock's time in local time, as the progress rows carry their times.
+QDateTime localTimeOf(WallTime time)
+{
+    return QDateTime::fromMSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count());
+}
+
 }  // namespace
+
+void CommonFunctionUtil::setLessonProgressStore(std::unique_ptr<LessonProgressStore> store)
+{
+    progressStore_.install(std::move(store));
+}
+
+void CommonFunctionUtil::setClock(const Clock* clock) { clock_ = clock; }
 
 int CommonFunctionUtil::getCurrentLessonSublessonIndex(const QString& lessonId) const
 {
-    const std::optional<SubLessonTableData> resume = FetchLessonProgressUsecase(*repository_).call(lessonId);
+    const std::optional<SubLessonTableData> resume = progressStore_.get().fetchLessonProgress(lessonId);
     if (!resume)
         return 0;
     return int(positionOf(Constants::subLessonList, resume->serverId).value_or(0));
@@ -62,7 +77,7 @@ int CommonFunctionUtil::getCurrentLessonSublessonIndex(const QString& lessonId) 
 
 IntegerOrReal CommonFunctionUtil::getCurrentLessonProgressInPercentage(const QString& lessonId) const
 {
-    const std::optional<SubLessonTableData> resume = FetchLessonProgressUsecase(*repository_).call(lessonId);
+    const std::optional<SubLessonTableData> resume = progressStore_.get().fetchLessonProgress(lessonId);
     const std::vector<SubLessonTableData> subLessons = Constants::subLessonList;
     const auto count = std::ranges::count(subLessons, lessonId, &SubLessonTableData::lessonId);
     const std::optional<qsizetype> index = resume ? positionOf(subLessons, resume->serverId) : std::nullopt;
@@ -86,7 +101,7 @@ void CommonFunctionUtil::saveCurrentUserProgressOnServerAndDatabase(bool lessonC
     try {
         // Taken now: by the time the upload ends the learner may be in the next lesson.
         const std::optional<LessonTableData> lesson = runningLesson();
-        const QDateTime localTime = QDateTime::currentDateTime();
+        const QDateTime localTime = localTimeOf((clock_ ? clock_ : &systemClock)->now());
         const UserProgressTableData row{.id = 0,
                                         .lesson_id = lesson ? lesson->serverId : QString(),
                                         .lesson_name = lesson ? lesson->name : QString(),
@@ -94,14 +109,14 @@ void CommonFunctionUtil::saveCurrentUserProgressOnServerAndDatabase(bool lessonC
                                         .status = u"completed"_s,
                                         .sublesson_id = subLessonId,
                                         .lesson_completed = lessonCompleted ? 1 : 0,
-                                        .last_update_at_server = QDateTime::currentDateTime(),
+                                        .last_update_at_server = localTime,
                                         .last_update_at_local = localTime,
                                         .speed = speed,
                                         .accuracy = accuracy,
                                         .score = score};
-        SaveUserProgressInDbUsecase(*repository_).call(companionOf(row));
+        progressStore_.get().saveUserProgressInDb(companionOf(row));
         // Whatever the server answers, the lesson goes on.
-        SaveCurrentUserProgressOnServerUseCase(*repository_).call({row}, [completion](const Outcome<APIResponse>&) {
+        progressStore_.get().saveCurrentUserProgressOnServer({row}, [completion](const Outcome<APIResponse>&) {
             completion();
         });
     } catch (const std::exception& error) {

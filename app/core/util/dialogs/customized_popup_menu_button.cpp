@@ -1,7 +1,8 @@
 #include "core/util/dialogs/customized_popup_menu_button.h"
 
+#include "core/util/dialogs/theme_dialog_opener.h"
 #include "core/util/session/constant.h"
-#include "home/presentation/view/components/font_color_theme_dialog.h"
+#include "platform/diagnostic_log.h"
 
 #include <QMenu>
 
@@ -21,8 +22,14 @@ CustomizedPopupMenuButton::CustomizedPopupMenuButton(Navigator& navigator, FontC
     item->setParent(menu);
     setMenu(menu);
     connect(menu, &QMenu::triggered, this, [&navigator, &theme, &speech](QAction* chosen) {
-        if (chosen->text().toLower() == QLatin1String("accessibility option"))
-            FontColorThemeDialog::show(navigator, theme, speech);
+        if (chosen->text().toLower() != QLatin1String("accessibility option"))
+            return;
+        // Nothing may leave a Qt signal handler.
+        try {
+            ThemeDialogOpener::installed().open(navigator, theme, speech);
+        } catch (const std::exception& error) {
+            logDeveloper(QStringLiteral("Cannot open the display-theme dialog: ") + QString::fromUtf8(error.what()));
+        }
     });
 }
 

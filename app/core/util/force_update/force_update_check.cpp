@@ -35,7 +35,7 @@ void ForceUpdateCheck::isForceUpdateNeeded()
     forceUpdateState.set({.isLoading = true});
     try {
         services_.source.fetchForceUpdateInfo(
-            guard_.wrap([this](const Outcome<ForceUpdateModel>& answer) { decide(answer); }));
+            guard_.wrap([this](const Outcome<ForceUpdateInfo>& answer) { decide(answer); }));
     } catch (const std::exception& error) {
         logDeveloper(QStringLiteral("Version check failed: ") + errorText(error));
         forceUpdateState.set({.isLoading = false});
@@ -44,10 +44,10 @@ void ForceUpdateCheck::isForceUpdateNeeded()
 
 void ForceUpdateCheck::getAppVersion() { appVersion = services_.packageInfo.version(); }
 
-void ForceUpdateCheck::decide(const Outcome<ForceUpdateModel>& answer)
+void ForceUpdateCheck::decide(const Outcome<ForceUpdateInfo>& answer)
 {
     try {
-        const ForceUpdateModel& model = answer.value();
+        const ForceUpdateInfo& model = answer.value();
         getAppVersion();
         const auto installed = StringUtil::getExtendedVersionNumber(appVersion);
         const auto required = StringUtil::getExtendedVersionNumber(model.version);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/util/force_update/force_update_source.h"
-#include "home/presentation/view_state/force_update_state.h"
+#include "core/util/force_update/force_update_state.h"
 #include "platform/lifetime_guard.h"
 #include "platform/navigator.h"
 #include "platform/observable.h"
@@ -43,7 +43,7 @@ public:
     QString appVersion = versionNotRead;
 
 private:
-    void decide(const Outcome<ForceUpdateModel>& answer);
+    void decide(const Outcome<ForceUpdateInfo>& answer);
     void showUpdateDialog();
     void launchUpdatePage();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/data/model/force_update_model.h"
+#include "core/util/force_update/force_update_info.h"
 #include "platform/outcome.h"
 
 #include <functional>
@@ -12,7 +12,7 @@ namespace tavrinex {
 class ForceUpdateSource {
 public:
     virtual ~ForceUpdateSource() = default;
-    virtual void fetchForceUpdateInfo(std::function<void(Outcome<ForceUpdateModel>)> completion) = 0;
+    virtual void fetchForceUpdateInfo(std::function<void(Outcome<ForceUpdateInfo>)> completion) = 0;
 };
 
 }  // namespace tavrinex

@@ -1,19 +1,14 @@
 #include "core/util/http/dio_handler.h"
 
 #include "core/util/http/push_notification_service.h"
-#include "home/data/datasource/local_sf_storage.h"
-#include "home/data/datasource/remote_datasource.h"
-#include "home/data/repo/home_repository.h"
-#include "home/domain/usecase/session_usecases.h"
 #include "platform/app_error.h"
 #include "platform/qt_scheduler.h"
 
 namespace tavrinex {
 namespace {
 
-void addAccessToken(HttpRequest& request)
+void addAccessToken(HttpRequest& request, const std::optional<QString>& token)
 {
-    const auto token = LocalSfStorage().getAccessToken();
     request.setHeader("Authorization", "Bearer " + token.value_or(QStringLiteral("null")).toUtf8());
 }
 
@@ -33,12 +28,7 @@ DioHandler& DioHandler::shared()
     return *instance;
 }
 
-DioHandler::DioHandler()
-    : repository_(std::make_unique<HomeRepository>(HomeRemoteDatasource::instance())),
-      refreshTokenUsecase_(std::make_unique<RefreshTokenUsecase>(*repository_))
-{
-    setPlatform(nullptr, nullptr);
-}
+DioHandler::DioHandler() { setPlatform(nullptr, nullptr); }
 
 DioHandler::~DioHandler() = default;
 
@@ -48,9 +38,9 @@ void DioHandler::initialize(ServerSettings settings)
 {
     if (httpClient_)
         throw AppError(QStringLiteral("The HTTP client is already set up"));
-    httpClient_ = std::make_unique<HttpClient>(settings, addAccessToken);
+    httpClient_ = std::make_unique<HttpClient>(
+        settings, [this](HttpRequest& request) { addAccessToken(request, session_.get().accessToken()); });
     clientWithoutSession_ = std::make_unique<HttpClient>(settings);
-    logoutUserUsecase_ = std::make_unique<LogoutUserUsecase>(*repository_);
     httpClient_->setErrorStep([this](const HttpRequest& request, const HttpClientFailure& failure, HttpClient::Completion passOn) {
         handleFailure(request, failure, std::move(passOn));
     });
@@ -66,5 +56,7 @@ void DioHandler::setPlatform(Scheduler* scheduler, PushMessaging* pushMessaging)
     pushNotificationService_ =
         std::make_unique<PushNotificationService>(pushMessaging ? *pushMessaging : *defaultPushMessaging, *scheduler_);
 }
+
+void DioHandler::setSessionSource(std::unique_ptr<SessionSource> session) { session_.install(std::move(session)); }
 
 }  // namespace tavrinex

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/util/http/http_client.h"
+#include "core/util/http/session_source.h"
+#include "core/util/registration/registered_service.h"
 #include "platform/observable.h"
 
 #include <functional>
@@ -8,11 +10,8 @@
 
 namespace tavrinex {
 
-class HomeRepository;
-class LogoutUserUsecase;
 class PushMessaging;
 class PushNotificationService;
-class RefreshTokenUsecase;
 class Scheduler;
 
 // Busy flag of the forced logout.
@@ -50,6 +49,9 @@ public:
     // The platform services the session renewal waits and asks with. The application sets them
     // at start; nullptr restores the defaults (Qt timers, the desktop's push messaging).
     void setPlatform(Scheduler* scheduler, PushMessaging* pushMessaging);
+    // The session the requests carry and the renewal refreshes or ends; home installs it at
+    // start. Until then sending a request and the renewal's steps throw AppError.
+    void setSessionSource(std::unique_ptr<SessionSource> session);
 
     // Yields true when a new access token was obtained and stored (with the device token). While
     // a refresh runs another is refused with false.
@@ -69,13 +71,11 @@ private:
     void refreshAndSendAgain(const HttpRequest& request, Outcome<HttpAnswer> failed, HttpClient::Completion passOn);
     void endSession(Outcome<HttpAnswer> failed, HttpClient::Completion passOn);
 
-    std::unique_ptr<HomeRepository> repository_;
+    RegisteredService<SessionSource> session_{QStringLiteral("No session source is registered")};
     std::unique_ptr<HttpClient> httpClient_;
     std::unique_ptr<HttpClient> clientWithoutSession_;
-    std::unique_ptr<LogoutUserUsecase> logoutUserUsecase_;
     Observable<LogoutUserState> logoutUserState_;
     Observable<RefreshTokenState> refreshTokenState_;
-    std::unique_ptr<RefreshTokenUsecase> refreshTokenUsecase_;
     Scheduler* scheduler_ = nullptr;
     std::unique_ptr<PushNotificationService> pushNotificationService_;
 };

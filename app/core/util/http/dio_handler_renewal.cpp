@@ -2,8 +2,6 @@
 
 #include "core/util/routing/navigation_service.h"
 #include "core/util/http/push_notification_service.h"
-#include "home/data/datasource/local_sf_storage.h"
-#include "home/domain/usecase/session_usecases.h"
 #include "platform/diagnostic_log.h"
 
 namespace tavrinex {
@@ -57,7 +55,7 @@ void DioHandler::refreshAndSendAgain(const HttpRequest& request, Outcome<HttpAns
 void DioHandler::endSession(Outcome<HttpAnswer> failed, HttpClient::Completion passOn)
 {
     logoutFromServer([this, failed = std::move(failed), passOn = std::move(passOn)] {
-        LocalSfStorage().terminateUserSession();
+        session_.get().terminateUserSession();
         scheduler_->runAfterNextFrame([] {
             if (Navigator* navigator = NavigationService::navigator())
                 navigator->pushAsOnlyRoute(SessionScreens::loginScreen(false));
@@ -76,16 +74,13 @@ void DioHandler::refreshToken(const QString& deviceToken, std::function<void(boo
     refreshTokenState_.set({true});
     auto finish = [this, deviceToken, completion](const Outcome<APIResponse>& outcome) {
         const auto token = newAccessToken(outcome);
-        if (token) {
-            LocalSfStorage storage;
-            storage.setAccessToken(*token);
-            storage.setFcmToken(deviceToken);
-        }
+        if (token)
+            session_.get().storeRefreshedTokens(*token, deviceToken);
         refreshTokenState_.set({false});
         completion(token.has_value());
     };
     try {
-        refreshTokenUsecase_->call(deviceToken, finish);
+        session_.get().refreshToken(deviceToken, finish);
     } catch (...) {
         finish(Outcome<APIResponse>::failure(std::current_exception()));
     }
@@ -104,7 +99,7 @@ void DioHandler::logoutFromServer(std::function<void()> completion)
         completion();
     };
     try {
-        logoutUserUsecase_->call(finish);
+        session_.get().logoutUser(finish);
     } catch (...) {
         finish(Outcome<APIResponse>::failure(std::current_exception()));
     }

@@ -1,7 +1,7 @@
 #include "core/util/routing/lesson_screens.h"
 
 #include "core/util/routing/screen_builder_slot.h"
-#include "home/presentation/view/stand_in_screen.h"
+#include "core/util/routing/stand_in_screen.h"
 
 namespace tavrinex {
 namespace {

@@ -9,7 +9,8 @@ Route RouteGenerator::generateRoute(const QString& name) const
 {
     for (const RouteTableRow& row : routeTable()) {
         if (row.name == name)
-            return Route::page(QString(), [build = row.build, &context = context_] { return build(context); });
+            return Route::page(QString(),
+                               [build = row.screen.builder(), &context = context_] { return build(context); });
     }
     return errorRoute();
 }

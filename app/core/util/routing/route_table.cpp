@@ -1,27 +1,28 @@
 #include "core/util/routing/route_table.h"
 
 #include "core/util/enums/enumerations.h"
-#include "home/presentation/view/stand_in_screen.h"
+#include "core/util/routing/stand_in_screen.h"
+#include "platform/app_error.h"
 
 namespace tavrinex {
 namespace {
 
-// A screen not built yet; its row gets the real screen when it lands.
+// A screen not built yet; its layer replaces the builder when it lands (setRouteScreenBuilder).
 RouteTableRow standIn(QString name, const char* screen)
 {
-    return {std::move(name), [screen](ScreenContext&) { return std::make_unique<StandInScreen>(QString::fromLatin1(screen)); }};
+    return {std::move(name), ScreenBuilderSlot<ScreenContext&>([screen](ScreenContext&) {
+                return std::make_unique<StandInScreen>(QString::fromLatin1(screen));
+            })};
 }
 
 RouteTableRow lesson(LessonTypeName type, const char* screen) { return standIn(enumTextForm(type), screen); }
 RouteTableRow game(DifficultyTypeName type, const char* screen) { return standIn(enumTextForm(type), screen); }
 
-}  // namespace
-
-const std::vector<RouteTableRow>& routeTable()
+std::vector<RouteTableRow>& rows()
 {
     using L = LessonTypeName;
     using D = DifficultyTypeName;
-    static const std::vector<RouteTableRow> table = {
+    static std::vector<RouteTableRow> table = {
         lesson(L::SENTENCE_PRACTICE, "SentencePractice"),
         lesson(L::WORD_PRACTICE_REINFORCEMENT, "WordPracticeReinforcement"),
         lesson(L::SENTENCE_TEST, "SentenceTest"),
@@ -57,6 +58,21 @@ const std::vector<RouteTableRow>& routeTable()
         lesson(L::WORD_PRACTICE_WITH_STEPS, "WordPracticeWithSteps"),
     };
     return table;
+}
+
+}  // namespace
+
+const std::vector<RouteTableRow>& routeTable() { return rows(); }
+
+void setRouteScreenBuilder(const QString& name, ScreenBuilderSlot<ScreenContext&>::Builder builder)
+{
+    for (RouteTableRow& row : rows()) {
+        if (row.name == name) {
+            row.screen.set(std::move(builder));
+            return;
+        }
+    }
+    throw AppError(QStringLiteral("No route is called ") + name);
 }
 
 }  // namespace tavrinex

@@ -1,4 +1,4 @@
-#include "home/presentation/view/stand_in_screen.h"
+#include "core/util/routing/stand_in_screen.h"
 
 #include "core/util/dialogs/announcement_field.h"
 

@@ -1,6 +1,6 @@
 #include "core/util/session/constant.h"
 
-#include "home/data/datasource/local_sf_storage.h"
+#include "core/util/session/stored_course_language.h"
 
 namespace tavrinex {
 namespace {
@@ -12,7 +12,7 @@ QSize windowSize(const QWidget* context)
 
 }  // namespace
 
-std::optional<QString> Constants::getCurrentCourseLanguage() { return LocalSfStorage().getCurrentCourseLanguage(); }
+std::optional<QString> Constants::getCurrentCourseLanguage() { return readStoredCourseLanguage(); }
 
 double Constants::getScreenWidth() const { return windowSize(context).width(); }
 

@@ -2,10 +2,7 @@
 #include "core/util/session/constant.h"
 #include "core/util/configuration/game_lookup.h"
 #include "core/util/routing/lesson_screens.h"
-#include "home/data/datasource/remote_datasource.h"
-#include "home/data/repo/home_repository.h"
-#include "home/domain/usecase/game_query_usecases.h"
-#include "home/domain/usecase/lesson_query_usecases.h"
+#include "core/util/session/lesson_flow_queries.h"
 #include "platform/diagnostic_log.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,13 +34,12 @@ void enterLesson(int position, const QString& lessonId, const LessonTableData& l
 
 void startGameLesson(ScreenContext& context, int position, const QString& lessonId, const LessonTableData& lesson)
 {
-    HomeRepository repository(HomeRemoteDatasource::instance());
-    const std::vector<OtherMasterGamesTableData> games =
-        FetchGameDetailsUseCase(repository).call(gameNumberOfLesson(lesson.number));
+    LessonFlowQueries& queries = LessonFlowQueries::installed();
+    const std::vector<OtherMasterGamesTableData> games = queries.fetchGameDetails(gameNumberOfLesson(lesson.number));
     if (games.empty())
         return backToLessonList(context.navigator,
                                 u"Lesson %1 is neither a game nor has sub-lessons"_s.arg(lesson.number));
-    const auto difficulties = FetchGameDifficultyDetailsUseCase(repository).call(games.front().gameId);
+    const auto difficulties = queries.fetchGameDifficultyDetails(games.front().gameId);
     if (difficulties.empty())
         return backToLessonList(context.navigator, u"Game "_s + games.front().gameId + u" has no difficulty"_s);
     const std::optional<GameType> type = gameTypeOf(difficulties);
@@ -81,9 +77,8 @@ void Constants::moveToNextLesson(ScreenContext& context)
         if (!courseLanguage)
             return backToLessonList(context.navigator, u"No course language is stored"_s);
         const LessonTableData lesson = std::vector<LessonTableData>(listOfLessonTableData).at(std::size_t(next));
-        HomeRepository repository(HomeRemoteDatasource::instance());
         std::vector<SubLessonTableData> subLessons =
-            FetchSubLessonListUsecase(repository).call(*courseLanguage, lessonIds[next]);
+            LessonFlowQueries::installed().fetchSubLessonList(*courseLanguage, lessonIds[next]);
         if (subLessons.empty())
             return startGameLesson(context, next, lessonIds[next], lesson);
         enterLesson(next, lessonIds[next], lesson, std::move(subLessons));

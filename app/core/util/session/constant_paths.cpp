@@ -1,7 +1,7 @@
 #include "core/util/configuration/character_catalogue.h"
 #include "core/util/session/constant.h"
 #include "core/util/content/content_file.h"
-#include "home/data/datasource/local_sf_storage.h"
+#include "core/util/session/stored_course_language.h"
 #include "platform/app_directories.h"
 
 namespace tavrinex {
@@ -12,7 +12,7 @@ namespace {
 QString contentFolder(const QStringList& subFolders)
 {
     const QString directory = AppDirectories::applicationSupport();
-    const std::optional<QString> stored = LocalSfStorage().getCurrentCourseLanguage();
+    const std::optional<QString> stored = readStoredCourseLanguage();
     if (!stored)
         return {};
     // Lower-cased, not trimmed.

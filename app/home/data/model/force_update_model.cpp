@@ -7,8 +7,8 @@ namespace tavrinex {
 ForceUpdateModel ForceUpdateModel::fromJson(const nlohmann::ordered_json& entry)
 {
     const JsonFields fields(entry);
-    return {.version = required(fields.text("version"), "version"),
-            .forceUpdate = required(fields.flag("force_update"), "force_update")};
+    return {{.version = required(fields.text("version"), "version"),
+             .forceUpdate = required(fields.flag("force_update"), "force_update")}};
 }
 
 }  // namespace tavrinex

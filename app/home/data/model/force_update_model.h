@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "core/util/force_update/force_update_info.h"
 
 #include <nlohmann/json.hpp>
 
 namespace tavrinex {
 
-// This desktop platform's entry of the version check.
-struct ForceUpdateModel {
-    QString version;
-    bool forceUpdate = false;
-
-    bool operator==(const ForceUpdateModel&) const = default;
+// This desktop platform's entry of the version check, as the server sends it.
+struct ForceUpdateModel : ForceUpdateInfo {
+    using Entity = ForceUpdateInfo;
 
     // Both members are required; throws AppError.
     static ForceUpdateModel fromJson(const nlohmann::ordered_json& entry);

@@ -25,9 +25,9 @@ std::function<void(Outcome<Model>)> asEntity(HomeRepositoryBase::Completion<type
 
 // ---- Server calls.
 
-void HomeRepository::fetchForceUpdateInfo(Completion<ForceUpdateModel> completion)
+void HomeRepository::fetchForceUpdateInfo(Completion<ForceUpdateInfo> completion)
 {
-    datasource_.fetchWindowsUpdateForceInfo(std::move(completion));
+    datasource_.fetchWindowsUpdateForceInfo(asEntity<ForceUpdateModel>(std::move(completion)));
 }
 
 void HomeRepository::logoutUser(ResponseCompletion completion) { datasource_.logoutUser(std::move(completion)); }

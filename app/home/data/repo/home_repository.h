@@ -18,7 +18,7 @@ public:
     {
     }
 
-    void fetchForceUpdateInfo(Completion<ForceUpdateModel> completion) override;
+    void fetchForceUpdateInfo(Completion<ForceUpdateInfo> completion) override;
     void logoutUser(ResponseCompletion completion) override;
     void refreshToken(const QString& deviceToken, ResponseCompletion completion) override;
     void loginUser(const QString& password, const QString& userName, ResponseCompletion completion) override;

@@ -27,7 +27,7 @@
 
 namespace tavrinex {
 
-struct ForceUpdateModel;
+struct ForceUpdateInfo;
 
 // Everything the screens ask of the server, the local database and the preferences, one
 // operation each. Results and errors are those of the operation it reaches: the local queries
@@ -43,7 +43,7 @@ public:
     virtual ~HomeRepositoryBase() = default;
 
     // ---- Server calls.
-    virtual void fetchForceUpdateInfo(Completion<ForceUpdateModel> completion) = 0;
+    virtual void fetchForceUpdateInfo(Completion<ForceUpdateInfo> completion) = 0;
     virtual void logoutUser(ResponseCompletion completion) = 0;
     virtual void refreshToken(const QString& deviceToken, ResponseCompletion completion) = 0;
     virtual void loginUser(const QString& password, const QString& userName, ResponseCompletion completion) = 0;

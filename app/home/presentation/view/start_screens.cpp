@@ -1,7 +1,7 @@
 #include "home/presentation/view/start_screens.h"
 
 #include "core/util/routing/navigation_service.h"
-#include "home/presentation/view/stand_in_screen.h"
+#include "core/util/routing/stand_in_screen.h"
 
 namespace tavrinex {
 

@@ -4,6 +4,7 @@
 #include "support/database_test.h"
 #include "support/event_loop_wait.h"
 #include "support/log_capture.h"
+#include "support/manual_clock.h"
 #include "support/table_rows.h"
 #include "support/test_server.h"
 
@@ -36,6 +37,7 @@ protected:
         Constants::subLessonList = {};
         Constants::listOfLessonTableData = {};
         Constants::activeLessonIndex = 0;
+        util().setClock(nullptr);
         DatabaseTest::TearDown();
     }
 
@@ -164,6 +166,32 @@ TEST_F(LessonProgressTest, SaveCompletesTheRunLocallyThenUploadsIt)
     EXPECT_EQ(sent[0]["lesson_completed"], true);
     EXPECT_EQ(sent[0]["speed"], 30.0);
     EXPECT_EQ(sent[0]["accuracy"], 90.0);
+}
+
+TEST_F(LessonProgressTest, EachSaveCarriesTheApplicationClocksTime)
+{
+    Constants::listOfLessonTableData = {{.serverId = "L1", .name = "Home row"}};
+    testing::ManualClock clock(WallTime(std::chrono::milliseconds(1'714'552'200'123)));
+    util().setClock(&clock);
+    save(false, "S1", 0, 0, 0);
+    clock.advance(std::chrono::minutes(90));
+    save(true, "S2", 0, 0, 0);
+
+    // The table keeps whole seconds; the upload keeps the milliseconds.
+    const auto rows = database().userProgressTable().select();
+    ASSERT_EQ(rows.size(), 2U);
+    const struct {
+        qint64 seconds;
+        const char* sent;
+    } expected[] = {{1'714'552'200, "2024-05-01 08:30:00.123Z"}, {1'714'557'600, "2024-05-01 10:00:00.123Z"}};
+    const auto sent = uploaded();
+    ASSERT_EQ(sent.size(), 2U);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].last_update_at_local, QDateTime::fromSecsSinceEpoch(expected[i].seconds));
+        EXPECT_EQ(rows[i].last_update_at_server, QDateTime::fromSecsSinceEpoch(expected[i].seconds));
+        EXPECT_EQ(sent[i]["created_time"], expected[i].sent);
+    }
 }
 
 TEST_F(LessonProgressTest, SaveWithoutLessonsOrCourseStoresEmptyTexts)

@@ -1,9 +1,11 @@
 #include "core/util/routing/route_generator.h"
+#include "core/util/routing/route_table.h"
 
 #include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
 #include "platform/stack_navigator.h"
 #include "support/accessibility_probe.h"
 #include "support/fake_stores.h"
+#include "support/thrown_message.h"
 
 #include <QLabel>
 #include <QTest>
@@ -90,6 +92,26 @@ TEST_F(RouteGeneratorTest, SameNameTwiceMakesTwoScreens)
     navigator.push(routes.generateRoute("LessonTypeName.HELP"));
     EXPECT_NE(navigator.topWidget(), first);
     EXPECT_EQ(navigator.topWidget()->objectName(), first->objectName());
+}
+
+TEST_F(RouteGeneratorTest, ARouteOpensTheScreenItsLayerSetsAndTheStandInAgainOnceItIsCleared)
+{
+    setRouteScreenBuilder("LessonTypeName.HELP", [this](ScreenContext& builtWith) {
+        auto screen = std::make_unique<QLabel>("help");
+        screen->setObjectName(&builtWith == &context ? "HelpScreen" : "built with another context");
+        return screen;
+    });
+    navigator.push(routes.generateRoute("LessonTypeName.HELP"));
+    EXPECT_EQ(navigator.topWidget()->objectName(), "HelpScreen");
+    navigator.push(routes.generateRoute("LessonTypeName.WORD_TEST"));
+    EXPECT_EQ(navigator.topWidget()->objectName(), "WordTest");
+
+    setRouteScreenBuilder("LessonTypeName.HELP", {});
+    navigator.push(routes.generateRoute("LessonTypeName.HELP"));
+    EXPECT_EQ(navigator.topWidget()->objectName(), "Help");
+
+    EXPECT_EQ(thrownMessage([] { setRouteScreenBuilder("LessonTypeName.ANY_OF", {}); }),
+              "No route is called LessonTypeName.ANY_OF");
 }
 
 TEST_F(RouteGeneratorTest, UnknownNamesOpenTheErrorPageWithABackControl)

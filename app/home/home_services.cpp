@@ -1,0 +1,121 @@
+#include "home/home_services.h"
+
+#include "core/util/common_functions/common_function_util.h"
+#include "core/util/dialogs/theme_dialog_opener.h"
+#include "core/util/http/dio_handler.h"
+#include "core/util/session/lesson_flow_queries.h"
+#include "core/util/session/stored_course_language.h"
+#include "home/data/datasource/local_sf_storage.h"
+#include "home/data/datasource/remote_datasource.h"
+#include "home/data/repo/home_repository.h"
+#include "home/domain/usecase/game_query_usecases.h"
+#include "home/domain/usecase/lesson_query_usecases.h"
+#include "home/domain/usecase/progress_call_usecases.h"
+#include "home/domain/usecase/progress_store_usecases.h"
+#include "home/domain/usecase/session_usecases.h"
+#include "home/presentation/view/components/font_color_theme_dialog.h"
+
+namespace tavrinex {
+namespace {
+
+// Over the calling thread's database object.
+HomeRepository repositoryOfThisThread() { return HomeRepository(HomeRemoteDatasource::instance()); }
+
+class PreferencesCourseLanguage final : public StoredCourseLanguage {
+public:
+    std::optional<QString> read() const override { return LocalSfStorage().getCurrentCourseLanguage(); }
+};
+
+class UsecaseSessionSource final : public SessionSource {
+public:
+    std::optional<QString> accessToken() const override { return LocalSfStorage().getAccessToken(); }
+
+    void refreshToken(const QString& deviceToken, ResponseCompletion completion) override
+    {
+        HomeRepository repository = repositoryOfThisThread();
+        RefreshTokenUsecase(repository).call(deviceToken, std::move(completion));
+    }
+
+    void logoutUser(ResponseCompletion completion) override
+    {
+        HomeRepository repository = repositoryOfThisThread();
+        LogoutUserUsecase(repository).call(std::move(completion));
+    }
+
+    void storeRefreshedTokens(const QString& accessToken, const QString& deviceToken) override
+    {
+        LocalSfStorage storage;
+        storage.setAccessToken(accessToken);
+        storage.setFcmToken(deviceToken);
+    }
+
+    void terminateUserSession() override { LocalSfStorage().terminateUserSession(); }
+};
+
+class UsecaseLessonProgressStore final : public LessonProgressStore {
+public:
+    std::optional<SubLessonTableData> fetchLessonProgress(const QString& lessonId) override
+    {
+        HomeRepository repository = repositoryOfThisThread();
+        return FetchLessonProgressUsecase(repository).call(lessonId);
+    }
+
+    void saveUserProgressInDb(const UserProgressTableCompanion& row) override
+    {
+        HomeRepository repository = repositoryOfThisThread();
+        SaveUserProgressInDbUsecase(repository).call(row);
+    }
+
+    void saveCurrentUserProgressOnServer(const std::vector<UserProgressTableData>& rows,
+                                         std::function<void(Outcome<APIResponse>)> completion) override
+    {
+        HomeRepository repository = repositoryOfThisThread();
+        SaveCurrentUserProgressOnServerUseCase(repository).call(rows, std::move(completion));
+    }
+};
+
+class UsecaseLessonFlowQueries final : public LessonFlowQueries {
+public:
+    std::vector<SubLessonTableData> fetchSubLessonList(const QString& courseLanguage, const QString& lessonId) override
+    {
+        HomeRepository repository = repositoryOfThisThread();
+        return FetchSubLessonListUsecase(repository).call(courseLanguage, lessonId);
+    }
+
+    std::vector<OtherMasterGamesTableData> fetchGameDetails(const QString& gameNumber) override
+    {
+        HomeRepository repository = repositoryOfThisThread();
+        return FetchGameDetailsUseCase(repository).call(gameNumber);
+    }
+
+    std::vector<OtherMasterGamesDifficultyTypeTableData> fetchGameDifficultyDetails(const QString& gameId) override
+    {
+        HomeRepository repository = repositoryOfThisThread();
+        return FetchGameDifficultyDetailsUseCase(repository).call(gameId);
+    }
+};
+
+class FontColorThemeDialogOpener final : public ThemeDialogOpener {
+public:
+    void open(Navigator& navigator, FontColorThemeController& theme, TextToSpeechFactory& speech) override
+    {
+        FontColorThemeDialog::show(navigator, theme, speech);
+    }
+};
+
+}  // namespace
+
+void registerHomeServices()
+{
+    static const bool registered = [] {
+        StoredCourseLanguage::install(std::make_unique<PreferencesCourseLanguage>());
+        DioHandler::shared().setSessionSource(std::make_unique<UsecaseSessionSource>());
+        CommonFunctionUtil::shared().setLessonProgressStore(std::make_unique<UsecaseLessonProgressStore>());
+        LessonFlowQueries::install(std::make_unique<UsecaseLessonFlowQueries>());
+        ThemeDialogOpener::install(std::make_unique<FontColorThemeDialogOpener>());
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tavrinex {
+
+// Installs home's implementations of what core asks of home: the stored course language, the
+// session of the shared HTTP client, the learner's progress, the lesson flow's queries and the
+// display-theme dialog. The application calls it at start and the test programs before their
+// tests, on the UI thread; it installs once per process, later calls do nothing.
+void registerHomeServices();
+
+}  // namespace tavrinex
