@@ -1,5 +1,6 @@
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/content/content_file.h"
+#include "core/util/keys/named_keys.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "platform/app_error.h"
 
@@ -30,8 +31,6 @@ constexpr CourseName courseNames[] = {
     {"en_mr", "English Typing Marathi Instructions"},
     {"en_hi", "English Typing Hindi Instructions"},
 };
-
-constexpr const char* enterKeyCode = "4294967309";
 
 }  // namespace
 
@@ -75,7 +74,7 @@ QString CommonFunctionUtil::formatDateTime12Hour(const QDateTime& dateTime) cons
 
 bool CommonFunctionUtil::isEnterTapped(const std::optional<QString>& courseLanguage, const QString& keyCode) const
 {
-    return courseLanguage.has_value() && keyCode == QLatin1String(enterKeyCode);
+    return courseLanguage.has_value() && keyCode == named_keys::enter;
 }
 
 }  // namespace tavrinex

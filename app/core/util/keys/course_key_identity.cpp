@@ -2,6 +2,7 @@
 
 #include "core/util/keys/kecode_mapping_german.h"
 #include "core/util/keys/keycode_mapping.h"
+#include "core/util/keys/named_keys.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,8 +14,8 @@ QString logicalKeyCode(const KeyEvent& event, HeldModifiers held)
 {
     const QString id = QString::number(event.logicalKey);
     if (held.control)
-        return u"C"_s + id;
-    return held.shift ? u"S"_s + id : id;
+        return named_keys::controlPrefix + id;
+    return held.shift ? named_keys::shiftPrefix + id : id;
 }
 
 bool isGermanCourse(const QString& courseLanguage) { return courseLanguage.toLower() == u"de"_s; }
@@ -24,9 +25,9 @@ bool isGermanCourse(const QString& courseLanguage) { return courseLanguage.toLow
 QString getLanguageSpecificKeyCode(const KeyEvent& event, HeldModifiers held)
 {
     if (held.control)
-        return u"C"_s + QString::number(event.logicalKey);
+        return named_keys::controlPrefix + QString::number(event.logicalKey);
     const QString usage = QString::number(event.physicalKey);
-    return held.shift ? u"S"_s + usage : usage;
+    return held.shift ? named_keys::shiftPrefix + usage : usage;
 }
 
 std::optional<QString> getLanguageSpecificCharacter(const KeyEvent& event, HeldModifiers held,
@@ -52,7 +53,7 @@ bool checkSpaceTapped(const std::optional<QString>& courseLanguage, const QStrin
 {
     if (!courseLanguage)
         return false;
-    return keyCode == (isGermanCourse(*courseLanguage) ? u"458796"_s : u"32"_s);
+    return keyCode == (isGermanCourse(*courseLanguage) ? named_keys::germanSpace : named_keys::space);
 }
 
 std::optional<QString> keyCodeOfExpectedInput(const QString& expectedInput, const QString& courseLanguage)

@@ -63,7 +63,7 @@ void ShortcutKeyImplementation::spellWord(std::shared_ptr<TextToSpeech> speech, 
         logDeveloper(u"Spelling item: "_s + item);
     try {
         speakSpellingItem(spelling_.items.front(), player);
-        speechRequested = true;
+        speechRequested_ = true;
         spellingListener_ =
             player->onPlayerStateChanged(guard_.wrap([this](PlayerState state) { onSpellingPlayerState(state); }));
     } catch (const std::exception& error) {
@@ -83,7 +83,7 @@ void ShortcutKeyImplementation::speak(const QString& text, const std::shared_ptr
         speech->stop();
     if (perItem)
         perItem();
-    speechRequested = true;
+    speechRequested_ = true;
     logDeveloper(u"Spelling: "_s + text);
     itemSpeech_ = newSpeech();
     if (text.size() < slowSpeechBelow) {
@@ -102,9 +102,9 @@ void ShortcutKeyImplementation::speakSpellingItem(const QString& item, const std
 
 void ShortcutKeyImplementation::onSpellingPlayerState(PlayerState state)
 {
-    if (state != PlayerState::completed || !speechRequested)
+    if (state != PlayerState::completed || !speechRequested_)
         return;
-    speechRequested = false;
+    speechRequested_ = false;
     spelling_.next += 1;
     const auto player = spelling_.player.lock();
     if (spelling_.next >= spelling_.items.size() || !player)
@@ -121,12 +121,12 @@ void ShortcutKeyImplementation::speakFirstItemInstead(const std::shared_ptr<Audi
     itemSpeech_ = newSpeech();
     itemSpeech_->setLanguage(spellingLanguage());
     itemSpeech_->setCompletionHandler(guard_.wrap([this, weakPlayer = std::weak_ptr<AudioPlayer>(player)] {
-        speechRequested = true;
+        speechRequested_ = true;
         reportPlayerCompleted(weakPlayer);
     }));
     itemSpeech_->speak(spellingItem(spelling_.items.front()).spokenText);
 }
 
-std::shared_ptr<TextToSpeech> ShortcutKeyImplementation::newSpeech() { return context->services.speech->createSpeech(); }
+std::shared_ptr<TextToSpeech> ShortcutKeyImplementation::newSpeech() { return lesson_.screen.services.speech->createSpeech(); }
 
 }  // namespace tavrinex
