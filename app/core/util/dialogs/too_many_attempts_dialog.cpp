@@ -2,18 +2,15 @@
 
 #include "core/util/dialogs/announcement_field.h"
 #include "core/util/dialogs/dialog_frame.h"
+#include "core/util/keys/named_keys.h"
 #include "core/util/routing/screen_builder_slot.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cstdint>
-
 namespace tavrinex {
 namespace {
-
-constexpr std::uint64_t escapeKey = 4294967323;
 
 class TooManyAttemptsPanel final : public QWidget {
 public:
@@ -32,7 +29,7 @@ public:
         column->addWidget(message);
         column->addWidget(ok, 0, Qt::AlignCenter);
         escapeListener_ = keyboard.addHandler([this](const KeyEvent& event) {
-            if (event.type == KeyEvent::Type::Up && event.logicalKey == escapeKey && hasFocusWithin())
+            if (event.type == KeyEvent::Type::Up && QString::number(event.logicalKey) == named_keys::escape && hasFocusWithin())
                 navigator_.pop(true);
         });
     }

@@ -1,5 +1,6 @@
 #include "core/util/dialogs/navigator_lesson_dialogs.h"
 #include "core/util/dialogs/too_many_attempts_dialog.h"
+#include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
 #include "platform/stack_navigator.h"
 #include "support/accessibility_probe.h"
@@ -18,7 +19,7 @@ using namespace tavrinex::testing;
 
 namespace {
 
-constexpr std::uint64_t escapeKey = 4294967323;
+const std::uint64_t escapeKey = named_keys::escape.toString().toULongLong();
 
 class NavigatorLessonDialogsTest : public ::testing::Test {
 protected:
