@@ -1,6 +1,7 @@
 #include "core/util/configuration/character_catalogue.h"
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/session/constant.h"
+#include "core/util/content/course_catalogue.h"
 #include "core/util/content/recording_or_speech.h"
 #include "home/presentation/logic/shortcut_keys_implementation.h"
 #include "platform/diagnostic_log.h"
@@ -22,15 +23,13 @@ QStringList spellingItems(const QString& text)
     return items;
 }
 
-// The voice of items without a recording: English in the English-typing courses.
+// The voice of items without a recording: the typed letters' language. The stored code is
+// trimmed here, unlike elsewhere.
 QString spellingLanguage()
 {
-    const QString code = CommonFunctionUtil::shared().getCurrentCourseLanguage().value_or(QString()).trimmed().toLower();
-    if (code == "en_mr"_L1 || code == "en_hi"_L1 || code == "en"_L1 || code == "en_kn"_L1)
-        return u"en-US"_s;
-    if (code == "de"_L1)
-        return u"de-DE"_s;
-    return u"hi-IN"_s;
+    const QString code = CommonFunctionUtil::shared().getCurrentCourseLanguage().value_or(QString()).trimmed();
+    const Course* course = findCourse(code);
+    return course ? course->spellingSpeech.toString() : u"hi-IN"_s;
 }
 
 // Short items are spoken slowly enough to be told apart.

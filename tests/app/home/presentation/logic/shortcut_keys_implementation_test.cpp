@@ -339,6 +339,8 @@ TEST_F(SpellingTest, UnrecordedItemsAreSpokenInTheCoursesSpellingVoice)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"DE", "de-DE"}, {"EN_KN", "en-US"}, {"en_mr ", "en-US"}, {"MR", "hi-IN"}, {nullptr, "hi-IN"},
+        {"HI", "hi-IN"}, {"EN_MR", "en-US"}, {"EN_HI", "en-US"}, {"EN", "en-US"}, {"En_Mr", "en-US"},
+        {" de", "de-DE"}, {" HI ", "hi-IN"}, {"Select Language", "hi-IN"}, {"KN", "hi-IN"}, {"", "hi-IN"},
     };
     for (const auto& [course, language] : cases) {
         if (course)
