@@ -12,21 +12,7 @@
 namespace tavrinex::testing {
 
 // Puts the lesson state of this thread's Constants back to its start values.
-inline void resetLessonSession()
-{
-    Constants::listOfLessonTableData = {};
-    Constants::lessonIdList = {};
-    Constants::listOfLessonType = {};
-    Constants::listOfAllSublessonOfHelpLesson = {};
-    Constants::otherMasterCharactersTableData = {};
-    Constants::subLessonList = {};
-    Constants::currentSubLessonIndex = 0;
-    Constants::activeLessonIndex = 0;
-    Constants::currentLessonTitle = {};
-    Constants::navigationState = NavigationState::before_f10_f11;
-    Constants::lessonListNeedsRefresh = false;
-    Constants::keyboardBlocked = false;
-}
+inline void resetLessonSession() { Constants::resetLessonSession(); }
 
 // A running lesson's navigator: the lesson list on its named route and the lesson's screen
 // (unnamed, as the route table opens it) over it, with the screen context of the lesson.

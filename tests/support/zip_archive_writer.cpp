@@ -1,10 +1,59 @@
 #include "support/zip_archive_writer.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <zip.h>
 
+#include <algorithm>
+
 namespace tavrinex::testing {
+namespace {
+
+std::uint32_t readLittleEndian(const QByteArray& bytes, qsizetype at, int width)
+{
+    std::uint32_t value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = (value << 8) | std::uint8_t(bytes[at + i]);
+    return value;
+}
+
+void writeLittleEndian(QByteArray& bytes, qsizetype at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xff);
+}
+
+// Sets the uncompressed size of an entry in its central directory record and its local header.
+void patchDeclaredSizes(const QString& path, const std::vector<ZipEntry>& entries)
+{
+    if (std::none_of(entries.begin(), entries.end(), [](const ZipEntry& entry) { return entry.declaredSize.has_value(); }))
+        return;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype end = bytes.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    ASSERT_GE(end, 0);
+    qsizetype record = readLittleEndian(bytes, end + 16, 4);
+    for (std::uint32_t count = readLittleEndian(bytes, end + 10, 2); count > 0; --count) {
+        ASSERT_EQ(bytes.mid(record, 4), QByteArray("PK\x01\x02", 4));
+        const std::uint32_t nameLength = readLittleEndian(bytes, record + 28, 2);
+        const std::string name = bytes.mid(record + 46, nameLength).toStdString();
+        for (const ZipEntry& entry : entries) {
+            if (entry.name != name || !entry.declaredSize)
+                continue;
+            const qsizetype local = readLittleEndian(bytes, record + 42, 4);
+            ASSERT_EQ(bytes.mid(local, 4), QByteArray("PK\x03\x04", 4));
+            writeLittleEndian(bytes, record + 24, *entry.declaredSize);
+            writeLittleEndian(bytes, local + 22, *entry.declaredSize);
+        }
+        record += 46 + nameLength + readLittleEndian(bytes, record + 30, 2) + readLittleEndian(bytes, record + 32, 2);
+    }
+    ASSERT_TRUE(file.seek(0) && file.write(bytes) == bytes.size());
+}
+
+}  // namespace
 
 void writeZipArchive(const QString& path, const std::vector<ZipEntry>& entries)
 {
@@ -30,6 +79,7 @@ void writeZipArchive(const QString& path, const std::vector<ZipEntry>& entries)
         }
     }
     ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
+    patchDeclaredSizes(path, entries);
 }
 
 }  // namespace tavrinex::testing

@@ -1,5 +1,7 @@
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/content/content_file.h"
+#include "core/util/content/course_catalogue.h"
+#include "core/util/keys/named_keys.h"
 #include "core/util/session/stored_course_language.h"
 #include "platform/app_error.h"
 
@@ -8,30 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tavrinex {
 namespace {
 
-struct CourseSpeech {
-    const char* code;
-    const char* instructions;
-    const char* english;
-};
-
-constexpr CourseSpeech courseSpeech[] = {
-    {"en_mr", "hi-IN", "en-US"}, {"en_hi", "hi-IN", "en-US"}, {"en", "en-US", "en-US"},
-    {"de", "de-DE", "de-DE"},    {"en_kn", "kn-IN", "kn-IN"},
-};
-
-struct CourseName {
-    const char* code;
-    const char* name;
-};
-
-constexpr CourseName courseNames[] = {
-    {"hi", "Hindi"},
-    {"mr", "Marathi"},
-    {"en_mr", "English Typing Marathi Instructions"},
-    {"en_hi", "English Typing Hindi Instructions"},
-};
-
-constexpr const char* enterKeyCode = "4294967309";
+// The voice for a course the catalogue does not hold, or before one is chosen.
+constexpr QStringView unknownCourseSpeech = u"hi-IN";
 
 }  // namespace
 
@@ -42,11 +22,10 @@ std::optional<QString> CommonFunctionUtil::getCurrentCourseLanguage() const
 
 QString CommonFunctionUtil::getForCurrentLanguageTTS(bool english) const
 {
-    const QString code = getCurrentCourseLanguage().value_or(QString()).toLower();
-    for (const CourseSpeech& course : courseSpeech)
-        if (code == QLatin1String(course.code))
-            return QLatin1String(english ? course.english : course.instructions);
-    return u"hi-IN"_s;
+    const Course* course = findCourse(getCurrentCourseLanguage().value_or(QString()));
+    if (!course)
+        return unknownCourseSpeech.toString();
+    return (english ? course->englishSpeech : course->instructionSpeech).toString();
 }
 
 QByteArray CommonFunctionUtil::getFileFromPath(const QString& folder, const QString& fileName) const
@@ -59,11 +38,8 @@ QByteArray CommonFunctionUtil::getFileFromPath(const QString& folder, const QStr
 
 QString CommonFunctionUtil::getLanguageFromLanguageCode(const QString& code) const
 {
-    const QString lowerCase = code.toLower();
-    for (const CourseName& course : courseNames)
-        if (lowerCase == QLatin1String(course.code))
-            return QLatin1String(course.name);
-    return {};
+    const Course* course = findCourse(code);
+    return course ? course->displayName.toString() : QString();
 }
 
 QString CommonFunctionUtil::formatDateTime12Hour(const QDateTime& dateTime) const
@@ -75,7 +51,7 @@ QString CommonFunctionUtil::formatDateTime12Hour(const QDateTime& dateTime) cons
 
 bool CommonFunctionUtil::isEnterTapped(const std::optional<QString>& courseLanguage, const QString& keyCode) const
 {
-    return courseLanguage.has_value() && keyCode == QLatin1String(enterKeyCode);
+    return courseLanguage.has_value() && keyCode == named_keys::enter;
 }
 
 }  // namespace tavrinex

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace tavrinex {
 
 std::optional<qint64> decimalInteger(const QString& text)
@@ -15,7 +17,8 @@ std::optional<double> decimalNumber(const QString& text)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    // The C locale reads "inf" and "nan" too; a setting needs a real number.
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 }  // namespace tavrinex

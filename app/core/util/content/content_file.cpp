@@ -1,5 +1,7 @@
 #include "core/util/content/content_file.h"
 
+#include "core/util/content/course_catalogue.h"
+
 #include <QFile>
 
 namespace tavrinex {
@@ -24,37 +26,15 @@ QStringList courseDataFolders(const QString& code)
             QStringLiteral("Tavrin-Data(") + code + u')'};
 }
 
-namespace {
-
-struct CourseFolder {
-    const char* lowerCaseCode;
-    const char* upperCaseCode;
-    const char* languageFolder;
-};
-
-constexpr CourseFolder courseFolders[] = {
-    {"hi", "HI", "hindi"},
-    {"mr", "MR", "marathi"},
-    {"en_mr", "EN_MR", "english_typing_marathi_instructions"},
-    {"en", "EN", "english"},
-    {"de", "DE", "german"},
-    {"en_hi", "EN_HI", "english_typing_hindi_instructions"},
-    {"en_kn", "EN_KN", "english_typing_kannada_instructions"},
-};
-
-}  // namespace
-
 std::optional<QString> courseContentFolder(const QString& applicationSupport, const QString& lowerCaseCode,
                                            const QStringList& subFolders)
 {
-    for (const CourseFolder& course : courseFolders) {
-        if (lowerCaseCode != QLatin1String(course.lowerCaseCode))
-            continue;
-        const QStringList levels = courseDataFolders(QLatin1String(course.upperCaseCode))
-                                   << QLatin1String(course.languageFolder);
-        return applicationSupport + u'\\' + folderPath(levels + subFolders);
-    }
-    return std::nullopt;
+    // The code is compared as given: only its lower-case form finds the course.
+    const Course* course = findCourse(lowerCaseCode);
+    if (!course || lowerCaseCode != lowerCaseCode.toLower())
+        return std::nullopt;
+    const QStringList levels = courseDataFolders(course->code.toString()) << course->contentFolder.toString();
+    return applicationSupport + u'\\' + folderPath(levels + subFolders);
 }
 
 bool isPlainFileName(const QString& fileName)

@@ -35,15 +35,21 @@ ShowRightWrongDialog::ShowRightWrongDialog(const QString& imagePath, std::shared
     controller_.build();
 }
 
-void ShowRightWrongDialog::show(Navigator& navigator, Scheduler& scheduler, const QString& imagePath,
-                                std::shared_ptr<AudioPlayer> audioPlayer, std::optional<bool> isRightAnswer)
+Route ShowRightWrongDialog::route(Navigator& navigator, Scheduler& scheduler, const QString& imagePath,
+                                  std::shared_ptr<AudioPlayer> audioPlayer, std::optional<bool> isRightAnswer)
 {
     const DialogLook look{.background = Qt::transparent, .widthFraction = 0.3, .heightFraction = 0.3, .dismissible = false};
-    navigator.push(dialogRoute(
+    return dialogRoute(
         [&navigator, &scheduler, imagePath, audioPlayer, isRightAnswer] {
             return std::make_unique<ShowRightWrongDialog>(imagePath, audioPlayer, isRightAnswer, scheduler, navigator);
         },
-        look, navigator));
+        look, navigator);
+}
+
+void ShowRightWrongDialog::show(Navigator& navigator, Scheduler& scheduler, const QString& imagePath,
+                                std::shared_ptr<AudioPlayer> audioPlayer, std::optional<bool> isRightAnswer)
+{
+    navigator.push(route(navigator, scheduler, imagePath, std::move(audioPlayer), isRightAnswer));
 }
 
 }  // namespace tavrinex

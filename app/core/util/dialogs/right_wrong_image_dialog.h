@@ -14,7 +14,9 @@ public:
     ShowRightWrongDialog(const QString& imagePath, std::shared_ptr<AudioPlayer> audioPlayer,
                          std::optional<bool> isRightAnswer, Scheduler& scheduler, Navigator& navigator);
 
-    // Shows the picture over the lesson; neither Escape nor a click closes it.
+    // The picture over the lesson; neither Escape nor a click closes it.
+    static Route route(Navigator& navigator, Scheduler& scheduler, const QString& imagePath,
+                       std::shared_ptr<AudioPlayer> audioPlayer, std::optional<bool> isRightAnswer);
     static void show(Navigator& navigator, Scheduler& scheduler, const QString& imagePath,
                      std::shared_ptr<AudioPlayer> audioPlayer, std::optional<bool> isRightAnswer);
 

@@ -3,6 +3,7 @@
 #include "core/util/dialogs/announcement_field.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tavrinex {
@@ -47,6 +48,21 @@ DialogLook ShowAlertDialog::look(bool isSuccess)
                       .heightFraction = 0.6,
                       .portraitHeightFraction = 0.3,
                       .dismissible = true};
+}
+
+Route ShowAlertDialog::okayRoute(Navigator& navigator, const QString& message, bool isSuccess)
+{
+    const QString title = isSuccess ? QStringLiteral("Success") : QStringLiteral("Alert");
+    const std::vector<ControlFactory> actions{[&navigator] {
+        auto okay = std::make_unique<QPushButton>(QStringLiteral("Okay"));
+        QObject::connect(okay.get(), &QPushButton::clicked, okay.get(), [&navigator] { navigator.pop(); });
+        return okay;
+    }};
+    DialogLook look = ShowAlertDialog::look(isSuccess);
+    look.dismissible = false;
+    return dialogRoute(
+        [title, message, actions, isSuccess] { return std::make_unique<ShowAlertDialog>(title, message, actions, isSuccess); },
+        look, navigator);
 }
 
 namespace ShowSimpleDialog {

@@ -90,8 +90,10 @@ Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply)
 QNetworkRequest networkRequest(const ServerSettings& settings, const HttpRequest& request)
 {
     QNetworkRequest result(settings.addressOf(request.path));
+    // Qt drops a header whose value is a null QByteArray (an empty QString's bytes); a listed
+    // header goes out with its empty value all the same.
     for (const auto& [name, value] : request.headers)
-        result.setRawHeader(name, value);
+        result.setRawHeader(name, value.isNull() ? QByteArray("") : value);
     if (request.body && !request.header("Content-Type"))
         result.setRawHeader("Content-Type", "application/json");
     return result;

@@ -1,19 +1,12 @@
 #include "core/util/http/server_settings.h"
 
-#include "platform/app_directories.h"
+#include "core/util/settings/app_setting.h"
 #include "platform/diagnostic_log.h"
 
 #include <QHostAddress>
-#include <QSettings>
 
 namespace tavrinex {
 namespace {
-
-QString setting(const char* variable, const QSettings& file, const QString& key)
-{
-    const QString fromEnvironment = qEnvironmentVariable(variable);
-    return fromEnvironment.isEmpty() ? file.value(key).toString() : fromEnvironment;
-}
 
 bool isLoopback(const QString& host)
 {
@@ -42,9 +35,8 @@ QUrl ServerSettings::addressOf(const QString& path) const
 
 ServerSettings ServerSettings::load()
 {
-    const QSettings file(AppDirectories::applicationSupport() + QStringLiteral("/server.ini"), QSettings::IniFormat);
-    ServerSettings settings{QUrl(setting("TAVRINEX_SERVER_URL", file, QStringLiteral("server_url"))),
-                            setting("TAVRINEX_API_KEY", file, QStringLiteral("api_key"))};
+    ServerSettings settings{QUrl(appSetting("TAVRINEX_SERVER_URL", QStringLiteral("server_url"))),
+                            appSetting("TAVRINEX_API_KEY", QStringLiteral("api_key"))};
     if (!settings.isUsable())
         logDeveloper(QStringLiteral("Warning: no usable server address and API key are set (TAVRINEX_SERVER_URL, "
                                     "TAVRINEX_API_KEY or server.ini); server calls will fail."));

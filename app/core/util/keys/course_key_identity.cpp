@@ -1,7 +1,9 @@
 #include "core/util/keys/course_key_identity.h"
 
+#include "core/util/content/course_catalogue.h"
 #include "core/util/keys/kecode_mapping_german.h"
 #include "core/util/keys/keycode_mapping.h"
+#include "core/util/keys/named_keys.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,20 +15,27 @@ QString logicalKeyCode(const KeyEvent& event, HeldModifiers held)
 {
     const QString id = QString::number(event.logicalKey);
     if (held.control)
-        return u"C"_s + id;
-    return held.shift ? u"S"_s + id : id;
+        return named_keys::controlPrefix + id;
+    return held.shift ? named_keys::shiftPrefix + id : id;
 }
 
-bool isGermanCourse(const QString& courseLanguage) { return courseLanguage.toLower() == u"de"_s; }
+// Lower-cased but not trimmed: a code with a blank matches no course.
+std::optional<CourseLayout> layoutOf(const QString& courseLanguage)
+{
+    const Course* course = findCourse(courseLanguage);
+    return course ? std::optional(course->layout) : std::nullopt;
+}
+
+bool isGermanCourse(const QString& courseLanguage) { return layoutOf(courseLanguage) == CourseLayout::german; }
 
 }  // namespace
 
 QString getLanguageSpecificKeyCode(const KeyEvent& event, HeldModifiers held)
 {
     if (held.control)
-        return u"C"_s + QString::number(event.logicalKey);
+        return named_keys::controlPrefix + QString::number(event.logicalKey);
     const QString usage = QString::number(event.physicalKey);
-    return held.shift ? u"S"_s + usage : usage;
+    return held.shift ? named_keys::shiftPrefix + usage : usage;
 }
 
 std::optional<QString> getLanguageSpecificCharacter(const KeyEvent& event, HeldModifiers held,
@@ -34,15 +43,14 @@ std::optional<QString> getLanguageSpecificCharacter(const KeyEvent& event, HeldM
 {
     if (!courseLanguage)
         return std::nullopt;
-    // Lower-cased but not trimmed: a code with a blank matches no course.
-    const QString code = courseLanguage->toLower();
-    if (code == u"en_mr"_s || code == u"en_hi"_s || code == u"en"_s || code == u"en_kn"_s)
+    const std::optional<CourseLayout> layout = layoutOf(*courseLanguage);
+    if (layout == CourseLayout::english)
         return valueFor(KeyCodeMapping(*courseLanguage).englishCharacterByKeyCode,
                         logicalKeyCode(event, held).trimmed());
-    if (code == u"de"_s)
+    if (layout == CourseLayout::german)
         return valueFor(KeyCodeMappingGerman().characterByKeyCode,
                         getLanguageSpecificKeyCode(event, held).trimmed());
-    if (code == u"mr"_s || code == u"hi"_s)
+    if (layout == CourseLayout::inscript)
         return valueFor(KeyCodeMapping(*courseLanguage).devanagariCharacterByKeyCode,
                         logicalKeyCode(event, held).trimmed());
     return std::nullopt;
@@ -52,7 +60,7 @@ bool checkSpaceTapped(const std::optional<QString>& courseLanguage, const QStrin
 {
     if (!courseLanguage)
         return false;
-    return keyCode == (isGermanCourse(*courseLanguage) ? u"458796"_s : u"32"_s);
+    return keyCode == (isGermanCourse(*courseLanguage) ? named_keys::germanSpace : named_keys::space);
 }
 
 std::optional<QString> keyCodeOfExpectedInput(const QString& expectedInput, const QString& courseLanguage)

@@ -1,5 +1,6 @@
 #include "core/util/keys/keycode_mapping.h"
 
+#include "core/util/content/course_catalogue.h"
 #include "core/util/session/constant.h"
 #include "core/util/keys/keycode_mapping_tables.h"
 
@@ -66,7 +67,12 @@ const QHash<QString, std::optional<QString>>& labelByKeyCodeFor(const QString& l
 {
     static const QHash<QString, std::optional<QString>> englishCourse = labelsTable(true);
     static const QHash<QString, std::optional<QString>> otherCourse = labelsTable(false);
-    return loadedCourseLanguage.toLower().startsWith(u"en"_s) ? englishCourse : otherCourse;
+    // A code the catalogue does not hold keeps the English labels when it begins as the English
+    // courses' codes do ("en_mr " with its blank).
+    const Course* course = findCourse(loadedCourseLanguage);
+    const bool english = course ? course->layout == CourseLayout::english
+                                : loadedCourseLanguage.toLower().startsWith(u"en"_s);
+    return english ? englishCourse : otherCourse;
 }
 
 const TextTable& punctuationNames(bool german)

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "core/database/tables/lesson_table.h"
-#include "core/database/tables/othermaster_characters_table.h"
-#include "core/database/tables/othermaster_sound_configuration_table.h"
-#include "core/database/tables/sub_lesson_table.h"
-#include "core/database/tables/type_tables.h"
-#include "core/util/enums/enumerations.h"
+#include "core/util/session/lesson_session_state.h"
 #include "core/util/text/ordered_text_map.h"
 
 #include <QPointer>
@@ -24,99 +19,25 @@ struct ScreenContext;
 // forms.
 //
 // The session state is a set of static members, read and assigned directly
-// (`Constants::currentSubLessonIndex += 1`). Each is thread_local: every thread has its own copy,
-// starting at the initial value written here, so a background worker never sees or changes the
-// UI thread's state. Writers replace lists whole; a reader that keeps a list keeps a copy, so a
-// later writer never changes it.
+// (`Constants::currentSubLessonIndex += 1`), declared from the one list in
+// lesson_session_state.h; a new one joins that list, so that resetLessonSession() covers it.
+// Each is thread_local: every thread has its own copy, starting at the initial value of the
+// list, so a background worker never sees or changes the UI thread's state. Writers replace lists
+// whole; a reader that keeps a list keeps a copy, so a later writer never changes it.
 //
 // An instance carries the value lists of the forms and dialogs and, optionally, the widget whose
 // size the screen helpers report.
 class Constants {
 public:
-    // ---- Course content of the loaded course.
+    // ---- The lesson session state (lesson_session_state.h).
 
-    // Upper-case code of the course whose lists are loaded ("MR", "HI", "EN_MR", "EN_HI").
-    static inline thread_local QString loadedCourseLanguage;
-    // The lessons the lesson list last read, in lesson-number order.
-    static inline thread_local std::vector<LessonTableData> listOfLessonTableData;
-    // Server ids of the course's lessons, in list order.
-    static inline thread_local QStringList lessonIdList;
-    static inline thread_local std::vector<LessonTypeTableData> listOfLessonType;
-    static inline thread_local std::vector<SubLessonTableData> listOfAllSublessonOfHelpLesson;
-    static inline thread_local std::vector<OtherMasterCharactersTableData> otherMasterCharactersTableData;
-    static inline thread_local std::vector<OtherMasterSoundConfigurationTableData> otherMasterSoundConfigurationTableData;
-    // Expected-input-type server id to name, over every course loaded since start; only added to.
-    static inline thread_local OrderedTextMap expectedInputTypeWithIdMap;
+#define TAVRINEX_DECLARE_SESSION_STATIC(type, name, initial) static inline thread_local type name initial;
+    TAVRINEX_LESSON_SESSION_STATE(TAVRINEX_DECLARE_SESSION_STATIC)
+#undef TAVRINEX_DECLARE_SESSION_STATIC
 
-    // ---- Position of the running lesson.
-
-    static inline thread_local std::vector<SubLessonTableData> subLessonList;
-    static inline thread_local int currentSubLessonIndex = 0;
-    static inline thread_local int activeLessonIndex = 0;
-    // The running lesson's number, ". " and name.
-    static inline thread_local QString currentLessonTitle;
-    static inline thread_local NavigationState navigationState = NavigationState::before_f10_f11;
-    static inline thread_local bool lessonListNeedsRefresh = false;
-
-    // ---- Key evaluation and tests.
-
-    // While set, lesson key presses are not evaluated.
-    static inline thread_local bool keyboardBlocked = false;
-    // A key is being evaluated or a feedback dialog is open.
-    static inline thread_local bool evaluationInProgress = false;
-    static inline thread_local int marksObtained = 0;
-    static inline thread_local int totalAttempted = 0;
-
-    // ---- Limits and thresholds of the course's configuration; each keeps its value while no
-    // loaded course provides it.
-
-    static inline thread_local int idleIntervalSeconds = 60;
-    static inline thread_local int idleMaxCount = 3;
-    static inline thread_local int humanHelpAttemptLimit = 5;
-    static inline thread_local int positionGuidanceAttempt = 4;
-    static inline thread_local int configuredReinforcementCount = 3;
-    static inline thread_local double badScoreThreshold = 0.0;
-    static inline thread_local double averageScoreThreshold = 0.0;
-    static inline thread_local double goodScoreThreshold = 0.0;
-    static inline thread_local double passingPercentage = 0.0;
-
-    // ---- Messages: pairs of a text list and an audio list whose entries at one index belong together.
-
-    static inline thread_local QStringList listOfAppreciationMsg;
-    static inline thread_local QStringList listOfAppreciationAudio;
-    static inline thread_local QStringList listOfWarningMsg;
-    static inline thread_local QStringList listOfWarningAudio;
-    static inline thread_local QStringList listOfObjectiveMsg;
-    static inline thread_local QStringList listOfObjectiveAudio;
-    static inline thread_local QStringList listOfEncouragementMsgOfLowScore;
-    static inline thread_local QStringList listOfEncouragementAudioOfLowScore;
-    static inline thread_local QStringList listOfEncouragementMsgOfAverageScore;
-    static inline thread_local QStringList listOfEncouragementAudioOfAverageScore;
-    static inline thread_local QStringList listOfEncouragementMsgOfGoodScore;
-    static inline thread_local QStringList listOfEncouragementAudioOfGoodScore;
-    static inline thread_local QStringList listOfFirstTestMessage;
-    static inline thread_local QStringList listOfFirstTestAudioMessage;
-    static inline thread_local QStringList listOfMasterTestMessage;
-    static inline thread_local QStringList listOfMasterTestAudioMessage;
-
-    // ---- Sounds.
-
-    static inline thread_local QStringList listOfSoundPlayedAfterPoorAttemptLesson;
-    static inline thread_local QStringList listOfSoundPlayedAfterAverageAttemptLesson;
-    static inline thread_local QStringList listOfSoundPlayedAfterGoodAttemptLesson;
-    static inline thread_local QString subLessonStartSoundFile;
-    static inline thread_local QString userSignUpSoundFile;
-
-    // ---- Dubious-key instructions and reinforcements.
-
-    static inline thread_local QStringList dubiousKeyDeleteInstructionText;
-    static inline thread_local QStringList dubiousKeyDeleteInstructionAudio;
-    static inline thread_local QStringList dubiousKeyBackslashInstructionText;
-    static inline thread_local QStringList dubiousKeyBackslashInstructionAudio;
-    static inline thread_local QStringList initialText;
-    static inline thread_local QStringList initialAudio;
-    static inline thread_local QStringList finalText;
-    static inline thread_local QStringList finalAudio;
+    // Puts every static of the lesson session state back to its initial value, on this thread
+    // only: the state a new thread starts with.
+    static void resetLessonSession();
 
     // ---- Menus, never changed.
 

@@ -1,5 +1,7 @@
 #include "core/util/session/constant.h"
 
+#include "core/util/content/course_catalogue.h"
+
 namespace tavrinex {
 namespace {
 
@@ -12,8 +14,24 @@ QStringList numberedEntries(const QString& title, int first, int last)
     return entries;
 }
 
-const QString marathiPressEnter = QStringLiteral("पुढे जाण्यासाठी एंटर की दाबुया");
-const QString hindiPressEnter = QStringLiteral("आगे जाने के लिए एंटर की दबाईये");
+// The course-language choice: its placeholder, then the courses it offers.
+OrderedTextMap courseLanguageChoice()
+{
+    OrderedTextMap names{{QStringLiteral("Select Language"), QStringLiteral("Select Language")}};
+    for (const Course& course : courseCatalogue())
+        if (!course.choiceName.isEmpty())
+            names.insert(course.code.toString(), course.choiceName.toString());
+    return names;
+}
+
+OrderedTextMap pressEnterTextsByCourse()
+{
+    OrderedTextMap texts;
+    for (const Course& course : courseCatalogue())
+        if (!course.pressEnterText.isEmpty())
+            texts.insert(course.code.toString(), course.pressEnterText.toString());
+    return texts;
+}
 
 }  // namespace
 
@@ -43,18 +61,8 @@ Constants::Constants(QWidget* context)
       genders{"Select", "Male", "Female", "Other"},
       colourThemes{"Black on White", "Black on Orange", "White on Grey", "White on Black"},
       rows{"Select", "Row 1", "Row 2", "Row 3", "Row 4", "Row 5", "Row 6"},
-      languageNames{{"Select Language", "Select Language"},
-                    {"MR", "Marathi"},
-                    {"HI", "Hindi"},
-                    {"EN_MR", "English_Typing_Marathi_Instructions"},
-                    {"EN_HI", "English_Typing_Hindi_Instructions"}},
-      pressEnterTexts{{"MR", marathiPressEnter},
-                      {"HI", hindiPressEnter},
-                      {"EN_MR", marathiPressEnter},
-                      {"EN", "Please press enter to continue"},
-                      {"DE", QStringLiteral("Bitte drücke die Eingabetaste, um fortzufahren")},
-                      {"EN_HI", hindiPressEnter},
-                      {"EN_KN", QStringLiteral("ಮುಂದುವರಿಯಲು ದಯವಿಟ್ಟು ಎಂಟರ್ ಒತ್ತಿರಿ.")}}
+      languageNames(courseLanguageChoice()),
+      pressEnterTexts(pressEnterTextsByCourse())
 {
 }
 

@@ -1,5 +1,6 @@
 #include "home/data/datasource/remote_isolate_datasource.h"
 
+#include "core/util/content/archive_byte_limit.h"
 #include "core/util/content/zip_extraction.h"
 #include "home/data/datasource/configuration_content_save.h"
 #include "home/data/datasource/content_wipe.h"
@@ -17,7 +18,7 @@ bool extractMediaArchive(const QString& extractionFolder, const QString& archive
     logDeveloper(QStringLiteral("\nextractedDataPath - ") + extractionFolder);
     logDeveloper(QStringLiteral("\nisPasswordApplicable - false"));
     try {
-        extractZipArchive(archivePath, extractionFolder);
+        extractZipArchive(archivePath, extractionFolder, archiveByteLimit());
         return true;
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(error.what());

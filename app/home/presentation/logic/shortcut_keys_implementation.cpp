@@ -1,6 +1,7 @@
 #include "home/presentation/logic/shortcut_keys_implementation.h"
 
 #include "core/util/common_functions/common_function_util.h"
+#include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
 #include "core/util/routing/lesson_screens.h"
 #include "platform/diagnostic_log.h"
@@ -9,12 +10,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tavrinex {
 namespace {
-
-constexpr QLatin1StringView exitKey{"4294969348"};        // F4
-constexpr QLatin1StringView helpKey{"4294969352"};        // F8
-constexpr QLatin1StringView restartKey{"4294969353"};     // F9
-constexpr QLatin1StringView gamesListKey{"4294969354"};   // F10
-constexpr QLatin1StringView testsListKey{"4294969355"};   // F11
 
 // The help lesson runs in the place of the course's second lesson.
 const QString helpLessonTitle = u"2. हेल्प मार्गदर्शक"_s;
@@ -32,33 +27,35 @@ void run(const ShortcutKeyImplementation::Step& step)
 
 }  // namespace
 
+ShortcutKeyImplementation::ShortcutKeyImplementation(LessonShortcutContext lesson) : lesson_(std::move(lesson)) {}
+
 ShortcutKeyImplementation::~ShortcutKeyImplementation()
 {
     guard_.release();
     resumeTimer_.cancel();
 }
 
-void ShortcutKeyImplementation::onShortCutKeyPressedByUser()
+void ShortcutKeyImplementation::onShortCutKeyPressedByUser(const QString& keyCode)
 {
-    if (keyCode == exitKey)
+    if (keyCode == named_keys::f4)
         exitFromCurrentLesson();
-    else if (keyCode == helpKey)
+    else if (keyCode == named_keys::f8)
         moveToHelpLesson();
-    else if (keyCode == restartKey)
+    else if (keyCode == named_keys::f9)
         restartCurrentLesson();
-    else if (keyCode == gamesListKey)
+    else if (keyCode == named_keys::f10)
         openGameAndTestList(LessonListCategory::games);
-    else if (keyCode == testsListKey)
+    else if (keyCode == named_keys::f11)
         openGameAndTestList(LessonListCategory::test);
 }
 
 void ShortcutKeyImplementation::exitFromCurrentLesson()
 {
     stopCurrentPlayingAudios();
-    run(disposeAudioObject);
-    run(stopKeyboardListener);
+    run(lesson_.disposeAudioObject);
+    run(lesson_.stopKeyboardListener);
     Constants::navigationState = NavigationState::before_f10_f11;
-    context->navigator.popUntil(lessonListRouteName);
+    lesson_.screen.navigator.popUntil(lessonListRouteName);
 }
 
 void ShortcutKeyImplementation::moveToHelpLesson()
@@ -66,67 +63,68 @@ void ShortcutKeyImplementation::moveToHelpLesson()
     const std::vector<SubLessonTableData> helpSubLessons = Constants::listOfAllSublessonOfHelpLesson;
     if (helpSubLessons.empty())
         return;
-    run(disposeAudioObject);
-    run(stopKeyboardListener);
+    run(lesson_.disposeAudioObject);
+    run(lesson_.stopKeyboardListener);
     Constants::subLessonList = helpSubLessons;
     Constants::currentSubLessonIndex = 0;
     Constants::currentLessonTitle = helpLessonTitle;
     Constants::activeLessonIndex = helpLessonPosition;
-    context->navigator.pushReplacement(LessonScreens::buildWelcomeScreenForLessonStart(*context));
+    lesson_.screen.navigator.pushReplacement(LessonScreens::buildWelcomeScreenForLessonStart(lesson_.screen));
 }
 
 void ShortcutKeyImplementation::restartCurrentLesson()
 {
-    run(disposeAudioObject);
-    run(stopKeyboardListener);
+    run(lesson_.disposeAudioObject);
+    run(lesson_.stopKeyboardListener);
     Constants::currentSubLessonIndex = 0;
     Constants::keyboardBlocked = false;
-    context->navigator.pushReplacement(LessonScreens::buildWelcomeScreenForLessonStart(*context));
+    lesson_.screen.navigator.pushReplacement(LessonScreens::buildWelcomeScreenForLessonStart(lesson_.screen));
 }
 
-void ShortcutKeyImplementation::stopCurrentPlayingAudios() { run(stopCurrentPlayingAudio); }
+void ShortcutKeyImplementation::stopCurrentPlayingAudios() { run(lesson_.stopCurrentPlayingAudio); }
 
 void ShortcutKeyImplementation::openGameAndTestList(LessonListCategory category)
 {
     // A lesson started from such a list never opens another over it.
     if (Constants::navigationState == NavigationState::started_a_lesson_after_f10_f11)
         return;
-    run(stopKeyboardListener);
-    run(stopTimerAndAudioOfIdleScenario);
+    run(lesson_.stopKeyboardListener);
+    run(lesson_.stopTimerAndAudioOfIdleScenario);
     stopCurrentPlayingAudios();
     Constants::navigationState = NavigationState::pressed_f10_f11;
-    context->navigator.pushForResult(
-        LessonScreens::gameAndTestTypeLessonList(*context, category),
+    lesson_.screen.navigator.pushForResult(
+        LessonScreens::gameAndTestTypeLessonList(lesson_.screen, category),
         guard_.wrap([this](const QVariant& result) { returnFromGameAndTestList(result); }));
 }
 
 void ShortcutKeyImplementation::returnFromGameAndTestList(const QVariant& result)
 {
     if (result.toString().toLower() == backToTheLesson) {
-        if (!afterNextPagePopped) {
+        if (!lesson_.afterNextPagePopped) {
             logDeveloper(u"The lesson has no step to resume after the list"_s);
             return;
         }
         // The list finishes closing before the lesson speaks again.
-        resumeTimer_ = context->services.scheduler->runAfter(resumeDelay, guard_.wrap([this] { afterNextPagePopped(); }));
+        resumeTimer_ = lesson_.screen.services.scheduler->runAfter(
+            resumeDelay, guard_.wrap([this] { lesson_.afterNextPagePopped(); }));
         return;
     }
     // The lesson underneath went with the list: its players are let go.
     logDeveloper(u"The list closed with \""_s + result.toString() + u"\""_s);
-    run(disposeAudioObject);
+    run(lesson_.disposeAudioObject);
 }
 
-void ShortcutKeyImplementation::skipCurrentSublesson(ScreenContext& screen, LessonEnd lessonEnd)
+void ShortcutKeyImplementation::skipCurrentSublesson(LessonEnd lessonEnd)
 {
     Constants::keyboardBlocked = false;
-    run(disposeAudioObject);
-    run(stopKeyboardListener);
+    run(lesson_.disposeAudioObject);
+    run(lesson_.stopKeyboardListener);
     const std::vector<SubLessonTableData> subLessons = Constants::subLessonList;
     const auto index = std::size_t(Constants::currentSubLessonIndex);
     const QString subLessonId = index < subLessons.size() ? subLessons[index].serverId : QString();
     const bool lastSubLesson = index + 1 >= subLessons.size();
     CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(
-        lastSubLesson, subLessonId, 0, 0, 0, guard_.wrap([&screen, lastSubLesson, lessonEnd] {
+        lastSubLesson, subLessonId, 0, 0, 0, guard_.wrap([&screen = lesson_.screen, lastSubLesson, lessonEnd] {
             if (lastSubLesson) {
                 if (lessonEnd)
                     lessonEnd(screen);

@@ -17,31 +17,14 @@
 
 namespace tavrinex {
 
-// The shortcut keys that every lesson screen shares: leave the lesson (F4), the help lesson
-// (F8), restart (F9), the games or tests list (F10, F11), skip the sub-lesson (Shift+F2) and
-// spell the expected text (F7). A screen makes one for each key event it hands over and fills
-// the fields. The controller's steps run to their end one after the other, so the audio is
-// silent and the key handler gone before the screen changes.
-//
-// Keep the instance while its shortcut runs: releasing it ends whatever is still to come (the
-// return from a list, the rest of a skip or of a spelling).
-class ShortcutKeyImplementation {
-public:
+// What a lesson hands its shortcut keys once: the screen's context and the controller's steps
+// (plain callbacks, each run to its end before the next).
+struct LessonShortcutContext {
     using Step = std::function<void()>;
-    // Ends the lesson whose last sub-lesson was skipped (Constants::moveToNextLesson).
-    using LessonEnd = std::function<void(ScreenContext&)>;
 
-    ShortcutKeyImplementation() = default;
-    ~ShortcutKeyImplementation();
-
-    ShortcutKeyImplementation(const ShortcutKeyImplementation&) = delete;
-    ShortcutKeyImplementation& operator=(const ShortcutKeyImplementation&) = delete;
-
-    // The key identity string of the key.
-    QString keyCode;
-    // The screen's context, required: its navigator makes every route change and its services
-    // give the resume delay and the speech of unrecorded spelling items.
-    ScreenContext* context = nullptr;
+    // Its navigator makes every route change; its services give the resume delay and the speech
+    // of unrecorded spelling items.
+    ScreenContext& screen;
     // The controller's release step: cancel the idle timer, stop and release every player,
     // stop every speech engine.
     Step disposeAudioObject;
@@ -53,11 +36,31 @@ public:
     Step afterNextPagePopped;
     // Stops the idle prompt and its timer; absent where a screen has none.
     Step stopTimerAndAudioOfIdleScenario;
-    // Set when an item is asked for; a spelling moves on only at a completion that follows one.
-    bool speechRequested = true;
+};
 
-    // F4, F8, F9, F10 and F11 do their shortcut; every other key does nothing.
-    void onShortCutKeyPressedByUser();
+// The shortcut keys that every lesson screen shares: leave the lesson (F4), the help lesson
+// (F8), restart (F9), the games or tests list (F10, F11), skip the sub-lesson (Shift+F2) and
+// spell the expected text (F7). A lesson makes one with its context and hands it each shortcut
+// key. The controller's steps run to their end one after the other, so the audio is silent and
+// the key handler gone before the screen changes.
+//
+// Keep the instance while a shortcut runs: releasing it ends whatever is still to come (the
+// return from a list, the rest of a skip or of a spelling).
+class ShortcutKeyImplementation {
+public:
+    using Step = LessonShortcutContext::Step;
+    // Ends the lesson whose last sub-lesson was skipped (Constants::moveToNextLesson).
+    using LessonEnd = std::function<void(ScreenContext&)>;
+
+    explicit ShortcutKeyImplementation(LessonShortcutContext lesson);
+    ~ShortcutKeyImplementation();
+
+    ShortcutKeyImplementation(const ShortcutKeyImplementation&) = delete;
+    ShortcutKeyImplementation& operator=(const ShortcutKeyImplementation&) = delete;
+
+    // F4, F8, F9, F10 and F11 (key identity strings) do their shortcut; every other key does
+    // nothing.
+    void onShortCutKeyPressedByUser(const QString& keyCode);
     // Back to the lesson list; the lesson state stays for the list to set anew.
     void exitFromCurrentLesson();
     // Starts the help lesson; nothing before its sub-lessons are loaded.
@@ -66,8 +69,8 @@ public:
     void restartCurrentLesson();
     void stopCurrentPlayingAudios();
     // Records the running sub-lesson as completed with zero figures and opens the next one's
-    // welcome screen, or, after the lesson's last, calls lessonEnd.
-    void skipCurrentSublesson(ScreenContext& screen, LessonEnd lessonEnd);
+    // welcome screen, or, after the lesson's last, calls lessonEnd with the lesson's screen.
+    void skipCurrentSublesson(LessonEnd lessonEnd);
 
     // Says each word of text and then each of its characters (UTF-16 units), the next item
     // when the player reports the last one completed. perItem runs before every item.
@@ -94,7 +97,10 @@ private:
     void speakFirstItemInstead(const std::shared_ptr<AudioPlayer>& player);
     std::shared_ptr<TextToSpeech> newSpeech();
 
+    LessonShortcutContext lesson_;
     Spelling spelling_;
+    // Set when an item is asked for; a spelling moves on only at a completion that follows one.
+    bool speechRequested_ = true;
     // The speech that stands in for the item's recording; kept while it speaks.
     std::shared_ptr<TextToSpeech> itemSpeech_;
     Subscription spellingListener_;

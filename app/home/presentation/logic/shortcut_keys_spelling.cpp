@@ -1,6 +1,7 @@
 #include "core/util/configuration/character_catalogue.h"
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/session/constant.h"
+#include "core/util/content/course_catalogue.h"
 #include "core/util/content/recording_or_speech.h"
 #include "home/presentation/logic/shortcut_keys_implementation.h"
 #include "platform/diagnostic_log.h"
@@ -22,15 +23,13 @@ QStringList spellingItems(const QString& text)
     return items;
 }
 
-// The voice of items without a recording: English in the English-typing courses.
+// The voice of items without a recording: the typed letters' language. The stored code is
+// trimmed here, unlike elsewhere.
 QString spellingLanguage()
 {
-    const QString code = CommonFunctionUtil::shared().getCurrentCourseLanguage().value_or(QString()).trimmed().toLower();
-    if (code == "en_mr"_L1 || code == "en_hi"_L1 || code == "en"_L1 || code == "en_kn"_L1)
-        return u"en-US"_s;
-    if (code == "de"_L1)
-        return u"de-DE"_s;
-    return u"hi-IN"_s;
+    const QString code = CommonFunctionUtil::shared().getCurrentCourseLanguage().value_or(QString()).trimmed();
+    const Course* course = findCourse(code);
+    return course ? course->spellingSpeech.toString() : u"hi-IN"_s;
 }
 
 // Short items are spoken slowly enough to be told apart.
@@ -63,7 +62,7 @@ void ShortcutKeyImplementation::spellWord(std::shared_ptr<TextToSpeech> speech, 
         logDeveloper(u"Spelling item: "_s + item);
     try {
         speakSpellingItem(spelling_.items.front(), player);
-        speechRequested = true;
+        speechRequested_ = true;
         spellingListener_ =
             player->onPlayerStateChanged(guard_.wrap([this](PlayerState state) { onSpellingPlayerState(state); }));
     } catch (const std::exception& error) {
@@ -83,7 +82,7 @@ void ShortcutKeyImplementation::speak(const QString& text, const std::shared_ptr
         speech->stop();
     if (perItem)
         perItem();
-    speechRequested = true;
+    speechRequested_ = true;
     logDeveloper(u"Spelling: "_s + text);
     itemSpeech_ = newSpeech();
     if (text.size() < slowSpeechBelow) {
@@ -102,9 +101,9 @@ void ShortcutKeyImplementation::speakSpellingItem(const QString& item, const std
 
 void ShortcutKeyImplementation::onSpellingPlayerState(PlayerState state)
 {
-    if (state != PlayerState::completed || !speechRequested)
+    if (state != PlayerState::completed || !speechRequested_)
         return;
-    speechRequested = false;
+    speechRequested_ = false;
     spelling_.next += 1;
     const auto player = spelling_.player.lock();
     if (spelling_.next >= spelling_.items.size() || !player)
@@ -121,12 +120,12 @@ void ShortcutKeyImplementation::speakFirstItemInstead(const std::shared_ptr<Audi
     itemSpeech_ = newSpeech();
     itemSpeech_->setLanguage(spellingLanguage());
     itemSpeech_->setCompletionHandler(guard_.wrap([this, weakPlayer = std::weak_ptr<AudioPlayer>(player)] {
-        speechRequested = true;
+        speechRequested_ = true;
         reportPlayerCompleted(weakPlayer);
     }));
     itemSpeech_->speak(spellingItem(spelling_.items.front()).spokenText);
 }
 
-std::shared_ptr<TextToSpeech> ShortcutKeyImplementation::newSpeech() { return context->services.speech->createSpeech(); }
+std::shared_ptr<TextToSpeech> ShortcutKeyImplementation::newSpeech() { return lesson_.screen.services.speech->createSpeech(); }
 
 }  // namespace tavrinex

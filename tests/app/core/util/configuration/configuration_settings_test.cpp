@@ -23,6 +23,12 @@ TEST(SettingNumbers, DecimalTextIsReadAndAnythingElseIsNone)
         EXPECT_EQ(decimalNumber(bad), std::nullopt) << bad.toStdString();
 }
 
+TEST(SettingNumbers, InfinityAndNotANumberAreNone)
+{
+    for (const QString text : {"inf", "INF", "-Infinity", "+infinity", " inf ", "NaN", "nan", "+nan", "-NAN"})
+        EXPECT_EQ(decimalNumber(text), std::nullopt) << text.toStdString();
+}
+
 TEST(LessonSettings, IdleFeedbackAndLessonRowsGiveTheirSettings)
 {
     const OtherMasterConfigurationIdleScenarioTableData idle{.repeatInterval = "10", .repetitionCount = "3"};

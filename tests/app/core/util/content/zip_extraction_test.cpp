@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -43,6 +44,37 @@ protected:
         }
         paths.sort();
         return paths;
+    }
+
+    // Every file of the sandbox with its content, and every folder, the archive left out.
+    QMap<QString, QByteArray> sandboxData() const
+    {
+        QMap<QString, QByteArray> data;
+        for (const QString& path : sandboxContents()) {
+            QFile file(sandbox.filePath(path));
+            data[path] = QFileInfo(file).isDir() ? "<folder>" : file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>";
+        }
+        return data;
+    }
+
+    void writeFile(const QString& relative, const QByteArray& content) const
+    {
+        const QString path = QDir(folder()).filePath(relative);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+
+    // Bytes that do not compress.
+    static QByteArray noise(qsizetype size)
+    {
+        QByteArray bytes(size, Qt::Uninitialized);
+        quint32 state = 12345;
+        for (char& byte : bytes) {
+            state = state * 1664525u + 1013904223u;
+            byte = char(state >> 24);
+        }
+        return bytes;
     }
 
     QTemporaryDir sandbox;
@@ -105,14 +137,79 @@ TEST_F(ZipExtractionTest, ALinkAlreadyInTheFolderIsNotFollowedOutside)
     EXPECT_TRUE(QDir(sandbox.filePath("elsewhere")).isEmpty());
 }
 
-TEST_F(ZipExtractionTest, StopsOnceTheEntriesExceedTheBound)
+TEST_F(ZipExtractionTest, EntriesDeclaringMoreThanTheBoundAreRefusedBeforeAnythingIsWritten)
 {
-    writeZipArchive(archive(), {{"first.wav", QByteArray(600, 'a')}, {"second.wav", QByteArray(600, 'b')}});
+    const struct {
+        const char* name;
+        std::vector<ZipEntry> entries;
+        qint64 byteLimit;
+    } cases[] = {
+        {"two entries", {{"first.wav", QByteArray(600, 'a')}, {"second.wav", QByteArray(600, 'b')}}, 1000},
+        // About 20 KB that say they unpack to 64 MiB: the declared size counts, not what is read.
+        {"one crafted entry", {{"first.wav", noise(20 * 1024), Kind::File, 64u << 20}}, 1 << 20},
+    };
+    for (const auto& refusal : cases) {
+        SCOPED_TRACE(refusal.name);
+        writeZipArchive(archive(), refusal.entries);
+        EXPECT_LT(QFileInfo(archive()).size(), 22 * 1024);
 
-    EXPECT_EQ(thrownMessage([&] { extractZipArchive(archive(), folder(), 1000); }),
-              "The archive unpacks to more than 1000 bytes");
-    EXPECT_EQ(read("first.wav"), QByteArray(600, 'a'));
-    EXPECT_LT(QFileInfo(folder() + "/second.wav").size(), 600);
+        EXPECT_EQ(thrownMessage([&] { extractZipArchive(archive(), folder(), refusal.byteLimit); }),
+                  QString("The archive unpacks to more than %1 bytes").arg(refusal.byteLimit));
+        EXPECT_TRUE(sandboxContents().isEmpty());
+    }
+}
+
+TEST_F(ZipExtractionTest, ARefusedExtractionLeavesTheFolderAsItWas)
+{
+    writeFile("lessons/one.wav", "old");
+    writeFile("lessons/kept.wav", "mine");
+    ASSERT_TRUE(QDir().mkpath(folder() + "/lessons/sub"));
+    // A replaced file, new folders, and the same name written twice before the refusal.
+    const std::vector<ZipEntry> accepted = {
+        {"lessons/one.wav", "new"}, {"fresh/deep/two.wav", "two"}, {"lessons/./one.wav", "newer"}};
+    const auto with = [&](ZipEntry last) {
+        std::vector<ZipEntry> entries = accepted;
+        entries.push_back(std::move(last));
+        return entries;
+    };
+    const qint64 plenty = qint64(1) << 40;
+    const struct {
+        const char* name;
+        std::vector<ZipEntry> entries;
+        qint64 byteLimit;
+        qint64 freeBytes;
+        QString message;
+    } cases[] = {
+        {"declared total over the bound", with({"big.wav", noise(20 * 1024), Kind::File, 64u << 20}), 1 << 20, plenty,
+         "The archive unpacks to more than 1048576 bytes"},
+        {"entry over its declared size", with({"over.wav", QByteArray(100'000, 'z'), Kind::File, 1000}), 1 << 20, plenty,
+         "The archive entry over.wav unpacks to more than its declared 1000 bytes"},
+        {"no room on the disk", accepted, 1 << 20, 10,
+         "Not enough free space for the archive: it unpacks to 11 bytes and 10 are free"},
+        {"a file where a folder is", with({"lessons/sub", "x"}), 1 << 20, plenty,
+         "Cannot write the file " + folder() + "/lessons/sub: "},
+    };
+    const QMap<QString, QByteArray> before = sandboxData();
+    for (const auto& refusal : cases) {
+        SCOPED_TRACE(refusal.name);
+        ASSERT_NO_FATAL_FAILURE(writeZipArchive(archive(), refusal.entries));
+        const auto freeSpace = [&](const QString&) { return refusal.freeBytes; };
+
+        const std::optional<QString> message =
+            thrownMessage([&] { extractZipArchive(archive(), folder(), refusal.byteLimit, freeSpace); });
+
+        ASSERT_TRUE(message.has_value());
+        EXPECT_TRUE(message->startsWith(refusal.message)) << message->toStdString();
+        EXPECT_EQ(sandboxData(), before);
+    }
+
+    writeZipArchive(archive(), accepted);
+    extractZipArchive(archive(), folder());
+    QMap<QString, QByteArray> after = before;
+    after["content/course/lessons/one.wav"] = "newer";
+    after["content/course/fresh"] = after["content/course/fresh/deep"] = "<folder>";
+    after["content/course/fresh/deep/two.wav"] = "two";
+    EXPECT_EQ(sandboxData(), after);
 }
 
 TEST_F(ZipExtractionTest, AnArchiveThatCannotBeReadFailsAndWritesNothing)

@@ -2,6 +2,7 @@
 #include "core/util/routing/navigation_service.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
+#include "platform/push_messaging.h"
 #include "platform/stack_navigator.h"
 #include "support/fake_push_messaging.h"
 #include "support/fake_stores.h"
@@ -80,6 +81,21 @@ TEST_F(SessionRenewalTest, A401IsRefreshedOnceAndSentAgainWithTheNewToken)
     EXPECT_EQ(LocalSfStorage().getAccessToken(), "access-2");
     EXPECT_EQ(stores.preferences.getString("fcm_token"), "device-1");
     EXPECT_FALSE(DioHandler::shared().refreshTokenState().value().busy);
+}
+
+TEST_F(SessionRenewalTest, TheDesktopsEmptyDeviceTokenIsSentAsAnEmptyHeader)
+{
+    NoPushMessaging noPush;
+    DioHandler::shared().setPlatform(&scheduler, &noPush);
+    server.enqueueAnswer("GET", "notifications", expired);
+
+    const auto outcome = testing::awaitCall<APIResponse>([](Completion c) { HomeRemoteDatasource::instance().fetchNotificationList("1", c); });
+
+    EXPECT_NE(outcome.value().success(), nullptr);
+    const auto refreshes = sent("POST", "sessions/refresh");
+    ASSERT_EQ(refreshes.size(), 1U);
+    EXPECT_EQ(refreshes[0].header("notification_token"), "");
+    EXPECT_EQ(refreshes[0].body, R"({"notification_token":""})");
 }
 
 TEST_F(SessionRenewalTest, A401OnTheSecondSendingGivesTheLaddersResult)

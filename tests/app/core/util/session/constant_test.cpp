@@ -2,10 +2,13 @@
 #include "home/data/datasource/local_sf_storage.h"
 #include "support/fake_stores.h"
 #include "support/own_thread.h"
+#include "support/qstring_printer.h"
 
 #include <QWidget>
 
 #include <gmock/gmock.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace tavrinex {
 namespace {
@@ -57,6 +60,48 @@ TEST(Constants, EveryThreadStartsFromTheInitialSessionStateAndKeepsItsOwn)
         EXPECT_EQ(Constants::idleIntervalSeconds, 60);
         EXPECT_TRUE(Constants::lessonIdList.isEmpty());
     });
+}
+
+// A value unlike the one given, for each kind of session static.
+int changed(int value) { return value + 7; }
+double changed(double value) { return value + 0.5; }
+bool changed(bool value) { return !value; }
+QString changed(const QString& text) { return text + u"changed"_s; }
+QStringList changed(QStringList texts)
+{
+    texts << u"changed"_s;
+    return texts;
+}
+OrderedTextMap changed(OrderedTextMap map)
+{
+    map.insert(u"changed"_s, u"changed"_s);
+    return map;
+}
+NavigationState changed(NavigationState state)
+{
+    return state == NavigationState::pressed_f10_f11 ? NavigationState::before_f10_f11 : NavigationState::pressed_f10_f11;
+}
+template <typename Row>
+std::vector<Row> changed(std::vector<Row> rows)
+{
+    rows.emplace_back();
+    return rows;
+}
+
+TEST(Constants, ResetPutsEverySessionStaticBackToItsInitialValue)
+{
+#define TAVRINEX_CHANGE(type, name, initial)                                                            \
+    Constants::name = changed(type initial);                                                           \
+    ASSERT_NE(Constants::name, type initial) << #name;
+    TAVRINEX_LESSON_SESSION_STATE(TAVRINEX_CHANGE)
+#undef TAVRINEX_CHANGE
+
+    Constants::resetLessonSession();
+
+#define TAVRINEX_EXPECT_INITIAL(type, name, initial) EXPECT_EQ(Constants::name, type initial) << #name;
+    TAVRINEX_LESSON_SESSION_STATE(TAVRINEX_EXPECT_INITIAL)
+#undef TAVRINEX_EXPECT_INITIAL
+    expectInitialSessionState();
 }
 
 TEST(Constants, FormValueListsAreFixed)

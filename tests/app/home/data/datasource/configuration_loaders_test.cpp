@@ -73,6 +73,27 @@ TEST_F(ConfigurationLoadersTest, NumericSettingsLoadFromTheFirstRowAndATextThatI
     });
 }
 
+TEST_F(ConfigurationLoadersTest, AThresholdOfInfinityOrNotANumberKeepsItsValueWithOneLine)
+{
+    row<OtherMasterConfigurationEvaluationAccuracyTable>("MR", {{"high_level_slab", "80.5"}});
+    const QString texts[] = {"inf", "-Infinity", "NaN"};
+    for (const QString& text : texts)
+        row<OtherMasterConfigurationEvaluationAccuracyTable>(text.toUtf8().constData(), {{"high_level_slab", text}});
+    LogCapture log;
+
+    load([&](HomeRemoteDatasource& database) {
+        database.fetchEvaluationData("MR");
+        for (const QString& text : texts) {
+            database.fetchEvaluationData(text);
+            EXPECT_EQ(Constants::goodScoreThreshold, 80.5) << text.toStdString();
+        }
+    });
+    for (const QString& text : texts) {
+        const QString kept = "Setting \"high_level_slab\" is not a number: \"" + text + "\"; keeping 80.5";
+        EXPECT_EQ(log.allLines().count(kept), 1) << text.toStdString();
+    }
+}
+
 TEST_F(ConfigurationLoadersTest, ACourseWithoutARowKeepsTheValuesOfTheCourseBefore)
 {
     row<OtherMasterConfigurationFeedbackMessageTable>("MR", {{"human_help", "8"}, {"position_guidance", "2"}});

@@ -3,6 +3,7 @@
 #include "support/zip_archive_writer.h"
 
 #include <QFile>
+#include <QSettings>
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 using testing::ContentJobTest;
 using testing::LogCapture;
+using ::testing::Contains;
 
 class MediaExtractionTest : public ContentJobTest {
 protected:
@@ -33,6 +35,19 @@ TEST_F(MediaExtractionTest, ExtractsTheArchiveIntoTheFolder)
     QFile file(target + "/Hindi/lessons/audios/one.wav");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "one");
+}
+
+TEST_F(MediaExtractionTest, TheSizeBoundOfServerIniRefusesALargerArchive)
+{
+    QSettings(folder.filePath("server.ini"), QSettings::IniFormat).setValue("max_archive_bytes", "1000");
+    const QString archive = folder.filePath("Tavrin-Data(HI).zip");
+    testing::writeZipArchive(archive, {{"Hindi/lessons/audios/one.wav", QByteArray(1001, 'a')}});
+    LogCapture log;
+
+    EXPECT_FALSE(extract(archive).value());
+
+    EXPECT_THAT(log.lines(LogChannel::Developer), Contains("The archive unpacks to more than 1000 bytes"));
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 TEST_F(MediaExtractionTest, AnArchiveThatCannotBeReadIsReportedAsAFailure)

@@ -1,6 +1,7 @@
 #include "home/presentation/logic/shortcut_keys_implementation.h"
 
 #include "core/util/content/content_file.h"
+#include "core/util/keys/named_keys.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "support/database_test.h"
 #include "support/event_loop_wait.h"
@@ -25,11 +26,7 @@ namespace {
 using testing::FakeAudioPlayer;
 using testing::FakeTextToSpeech;
 
-const QString f4 = u"4294969348"_s;
-const QString f8 = u"4294969352"_s;
-const QString f9 = u"4294969353"_s;
-const QString f10 = u"4294969354"_s;
-const QString f11 = u"4294969355"_s;
+using namespace named_keys;
 
 // A lesson of the course "MR" running its first sub-lesson, whose controller's steps are
 // recorded in `calls`.
@@ -60,22 +57,21 @@ protected:
         DatabaseTest::TearDown();
     }
 
-    std::unique_ptr<ShortcutKeyImplementation> shortcut(const QString& keyCode = {})
+    // The lesson's context with every step recorded.
+    LessonShortcutContext lesson()
     {
-        auto keys = std::make_unique<ShortcutKeyImplementation>();
-        keys->keyCode = keyCode;
-        keys->context = &screens.context;
-        keys->disposeAudioObject = [this] { calls << "dispose"; };
-        keys->stopKeyboardListener = [this] { calls << "stop keys"; };
-        keys->stopCurrentPlayingAudio = [this] { calls << "stop audio"; };
-        keys->afterNextPagePopped = [this] { calls << "resume"; };
-        keys->stopTimerAndAudioOfIdleScenario = [this] { calls << "stop idle"; };
-        return keys;
+        return {.screen = screens.context,
+                .disposeAudioObject = [this] { calls << "dispose"; },
+                .stopKeyboardListener = [this] { calls << "stop keys"; },
+                .stopCurrentPlayingAudio = [this] { calls << "stop audio"; },
+                .afterNextPagePopped = [this] { calls << "resume"; },
+                .stopTimerAndAudioOfIdleScenario = [this] { calls << "stop idle"; }};
     }
+    std::unique_ptr<ShortcutKeyImplementation> shortcut() { return std::make_unique<ShortcutKeyImplementation>(lesson()); }
     std::unique_ptr<ShortcutKeyImplementation> press(const QString& keyCode)
     {
-        auto keys = shortcut(keyCode);
-        keys->onShortCutKeyPressedByUser();
+        auto keys = shortcut();
+        keys->onShortCutKeyPressedByUser(keyCode);
         return keys;
     }
 
@@ -91,11 +87,12 @@ protected:
 TEST_F(ShortcutKeysTest, KeysWithoutAShortcutChangeNothing)
 {
     Constants::currentSubLessonIndex = 2;
-    for (const char* key : {"4294969345", "4294969346", "4294969347", "4294969349", "4294969350", "4294969351",
-                            "4294969356", "S4294969346", "8589934848", "8589934849", "S4294969348", "97"}) {
-        press(QString::fromLatin1(key));
-        EXPECT_TRUE(calls.isEmpty()) << key;
-        EXPECT_EQ(screens.topScreen(), "lesson") << key;
+    for (const QString& key : {QString(f1), QString(f2), QString(f3), QString(f5), QString(f6), QString(f7),
+                               QString(f12), QString(shiftF2), QString(controlLeft), QString(controlRight),
+                               shiftPrefix + f4, u"97"_s}) {
+        press(key);
+        EXPECT_TRUE(calls.isEmpty()) << key.toStdString();
+        EXPECT_EQ(screens.topScreen(), "lesson") << key.toStdString();
     }
     EXPECT_EQ(Constants::currentSubLessonIndex, 2);
     EXPECT_EQ(Constants::navigationState, NavigationState::before_f10_f11);
@@ -186,10 +183,11 @@ TEST_F(ShortcutKeysTest, ListRemovedWithTheLessonReleasesTheLessonsPlayers)
 TEST_F(ShortcutKeysTest, NoResumeWithoutAResumeStepOrAfterTheShortcutIsReleased)
 {
     testing::LogCapture log;
-    auto withoutResume = shortcut(f10);
-    withoutResume->afterNextPagePopped = nullptr;
-    withoutResume->stopTimerAndAudioOfIdleScenario = nullptr;
-    withoutResume->onShortCutKeyPressedByUser();
+    LessonShortcutContext withoutResumeOrIdle = lesson();
+    withoutResumeOrIdle.afterNextPagePopped = nullptr;
+    withoutResumeOrIdle.stopTimerAndAudioOfIdleScenario = nullptr;
+    ShortcutKeyImplementation withoutResume(std::move(withoutResumeOrIdle));
+    withoutResume.onShortCutKeyPressedByUser(f10);
     EXPECT_EQ(calls, QStringList({"stop keys", "stop audio"}));
     screens.navigator.pop(u"exitfromgtlist"_s);
     scheduler.advance(1000);
@@ -201,6 +199,25 @@ TEST_F(ShortcutKeysTest, NoResumeWithoutAResumeStepOrAfterTheShortcutIsReleased)
     released.reset();
     scheduler.advance(1000);
     EXPECT_FALSE(calls.contains("resume"));
+}
+
+TEST_F(ShortcutKeysTest, OneInstanceServesEveryShortcutOfTheLesson)
+{
+    ShortcutKeyImplementation keys(lesson());
+    keys.onShortCutKeyPressedByUser(f10);
+    screens.navigator.pop(u"exitfromgtlist"_s);
+    scheduler.advance(1000);
+    Constants::navigationState = NavigationState::before_f10_f11;
+    keys.onShortCutKeyPressedByUser(f11);
+    screens.navigator.pop(u"exitfromgtlist"_s);
+    scheduler.advance(1000);
+    EXPECT_EQ(lists, std::vector<LessonListCategory>({LessonListCategory::games, LessonListCategory::test}));
+    EXPECT_EQ(calls.count("resume"), 2);
+
+    calls.clear();
+    keys.onShortCutKeyPressedByUser(f4);
+    EXPECT_EQ(calls, QStringList({"stop audio", "dispose", "stop keys"}));
+    EXPECT_EQ(screens.navigator.routeNames(), QStringList({"Lesson list screen"}));
 }
 
 TEST_F(ShortcutKeysTest, ListsAreNotOpenedFromALessonStartedInOne)
@@ -231,7 +248,7 @@ TEST_F(ShortcutKeysTest, SkipRecordsTheSubLessonAndGoesOn)
         welcomeScreens.clear();
         ScreenContext* lessonEnded = nullptr;
         const auto keys = shortcut();
-        keys->skipCurrentSublesson(screens.context, [&](ScreenContext& context) { lessonEnded = &context; });
+        keys->skipCurrentSublesson([&](ScreenContext& context) { lessonEnded = &context; });
         EXPECT_EQ(calls, QStringList({"dispose", "stop keys"}));
         EXPECT_FALSE(Constants::keyboardBlocked);
         ASSERT_TRUE(testing::waitUntil([&] { return lessonEnded || !welcomeScreens.empty(); }));
@@ -288,7 +305,7 @@ protected:
         file.write("recorded " + fileName.toUtf8());
     }
 
-    std::unique_ptr<ShortcutKeyImplementation> keys = shortcut(u"4294969351"_s);
+    std::unique_ptr<ShortcutKeyImplementation> keys = shortcut();
     std::shared_ptr<FakeTextToSpeech> controllerSpeech = std::make_shared<FakeTextToSpeech>();
     std::shared_ptr<FakeAudioPlayer> player = std::make_shared<FakeAudioPlayer>(scheduler);
 };
@@ -322,6 +339,8 @@ TEST_F(SpellingTest, UnrecordedItemsAreSpokenInTheCoursesSpellingVoice)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"DE", "de-DE"}, {"EN_KN", "en-US"}, {"en_mr ", "en-US"}, {"MR", "hi-IN"}, {nullptr, "hi-IN"},
+        {"HI", "hi-IN"}, {"EN_MR", "en-US"}, {"EN_HI", "en-US"}, {"EN", "en-US"}, {"En_Mr", "en-US"},
+        {" de", "de-DE"}, {" HI ", "hi-IN"}, {"Select Language", "hi-IN"}, {"KN", "hi-IN"}, {"", "hi-IN"},
     };
     for (const auto& [course, language] : cases) {
         if (course)
