@@ -7,7 +7,7 @@
 namespace tavrinex {
 namespace {
 
-// The look-ups by a parent row, each key ending with the order the look-up reads in.
+// The look-ups by more than the course language; a key ends with the order its look-up reads in.
 std::vector<TableIndex> lookUpIndexes()
 {
     using Lesson = LessonTable;
@@ -49,7 +49,7 @@ bool startsWithCourseLanguage(const std::vector<TableIndex>& indexes, const QStr
     });
 }
 
-// Tables of downloaded content whose look-up indexes do not start with the course language.
+// A table of downloaded content without a look-up index gets one on its course language alone.
 template <typename Definition>
 void addCourseLanguageIndex(std::vector<TableIndex>& indexes)
 {
