@@ -1,6 +1,6 @@
 #include "storage_failure_notice.h"
 
-#include "core/util/show_alert_dialog.h"
+#include "core/util/dialogs/show_alert_dialog.h"
 #include "home/presentation/view/components/action_button.h"
 #include "platform/diagnostic_log.h"
 #include "platform/text_to_speech.h"
