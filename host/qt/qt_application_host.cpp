@@ -3,6 +3,7 @@
 #include "application.h"
 #include "host_qt_application.h"
 #include "platform/app_directories.h"
+#include "platform/audio_module_loader.h"
 #include "platform/diagnostic_log.h"
 #include "platform/unwritable_storage_error.h"
 #include "storage_failure_notice.h"
@@ -65,14 +66,12 @@ void QtApplicationHost::registerPlugin(std::string_view pluginName)
 {
     registeredPlugins_.emplace_back(pluginName);
     if (pluginName == "audio_player") {
-        audioOutput_ = std::make_unique<SdlAudioOutput>(scheduler_);
-        audioPlayers_ = std::make_unique<SdlAudioPlayerFactory>(*audioOutput_);
-        services_.audioPlayers = audioPlayers_.get();
+        audio_ = std::make_unique<LazyAudioServices>(scheduler_, loadAudioModule);
+        services_.audioPlayers = audio_.get();
     } else if (pluginName == "push_messaging_core") {
         services_.pushMessaging = &pushMessaging_;
     } else if (pluginName == "text_to_speech") {
-        speech_ = std::make_unique<EspeakTextToSpeechFactory>(scheduler_, *audioPlayers_);
-        services_.speech = speech_.get();
+        services_.speech = audio_.get();
     } else if (pluginName == "url_launcher") {
         urlOpener_ = std::make_unique<DesktopUrlOpener>();
         services_.urlOpener = urlOpener_.get();

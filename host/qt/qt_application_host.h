@@ -4,15 +4,13 @@
 
 #include "platform/clock.h"
 #include "platform/desktop_url_opener.h"
-#include "platform/espeak_text_to_speech.h"
+#include "platform/lazy_audio_services.h"
 #include "platform/platform_services.h"
 #include "platform/push_messaging.h"
 #include "platform/qt_keyboard.h"
 #include "platform/qt_package_info.h"
 #include "platform/qt_scheduler.h"
 #include "platform/qt_window_manager.h"
-#include "platform/sdl_audio_output.h"
-#include "platform/sdl_audio_player.h"
 #include "platform/system_screen_wake_lock.h"
 
 #include <QWidget>
@@ -63,9 +61,7 @@ private:
     QtKeyboard keyboard_;
     SystemScreenWakeLock screenWakeLock_;
     QtPackageInfo packageInfo_;
-    std::unique_ptr<SdlAudioOutput> audioOutput_;
-    std::unique_ptr<SdlAudioPlayerFactory> audioPlayers_;
-    std::unique_ptr<EspeakTextToSpeechFactory> speech_;
+    std::unique_ptr<LazyAudioServices> audio_;  // audio players and speech alike
     NoPushMessaging pushMessaging_;
     std::unique_ptr<DesktopUrlOpener> urlOpener_;
     std::unique_ptr<QtWindowManager> windowManager_;

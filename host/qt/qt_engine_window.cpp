@@ -44,9 +44,10 @@ bool QtEngineWindow::createWindow(const std::string& title, const WindowRect& un
     QWidget* root = root_.get();
     applicationHost_ = std::make_unique<QtApplicationHost>(*root, [root] { root->close(); });
     registerPlatformPlugins(*applicationHost_);
-    applicationHost_->start();
-
+    // Queued before the application starts, so the window is shown before what the application
+    // leaves for after its first frame.
     applicationHost_->scheduler().runAfterNextFrame([root] { root->show(); });
+    applicationHost_->start();
     return true;
 }
 

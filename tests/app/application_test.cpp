@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "home/data/datasource/remote_datasource.h"
 #include "support/accessibility_probe.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_force_update_source.h"
@@ -61,6 +62,21 @@ TEST_F(ApplicationTest, StartsAwakeAtItsFirstSizeAndLeadsFromTheSplashToTheLogin
     scheduler.advance(1000);
     EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "LoginScreen", true}));
     EXPECT_EQ(application.navigator().routeNames(), QStringList{""});
+}
+
+TEST_F(ApplicationTest, TheSplashOpensNeitherTheDatabaseNorAPlayerBeforeTheFirstFrame)
+{
+    HomeRemoteDatasource::instance().close();  // the file opens again in this test's folder
+    LocalSfStorage().changeCourseLanguage("HI");
+    const QString database = support.filePath("tavrin_database_client_release_2");
+    Application application(services, root);
+    EXPECT_TRUE(players.players().empty());
+    EXPECT_FALSE(QFile::exists(database));
+
+    scheduler.runPending();
+    EXPECT_EQ(players.players().size(), 1u);
+    EXPECT_TRUE(QFile::exists(database));
+    HomeRemoteDatasource::instance().close();
 }
 
 TEST_F(ApplicationTest, DisplayThemeIsAppliedAtStartAndOnEveryChange)

@@ -77,7 +77,15 @@ SplashScreen::SplashScreen(SplashScreenController::Services services, StartScree
     column->addLayout(partners);
     column->addStretch();
 
-    controller_.start();
+    // The preferences, the database, the start tune and the audio output wait until the splash
+    // is on screen.
+    start_ = services.scheduler.runAfterNextFrame(guard_.wrap([this] { controller_.start(); }));
+}
+
+SplashScreen::~SplashScreen()
+{
+    guard_.release();
+    start_.cancel();
 }
 
 }  // namespace tavrinex
