@@ -24,11 +24,17 @@ for tool in Xvfb xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install-deps)"; exit 1; }
 done
 
+# Where allowed, the X server and the programs run at the highest priority, so that other work
+# on the machine (builds) disturbs the timings less.
+boost=()
+if nice -n -20 true 2>/dev/null; then boost=(nice -n -20); fi
+
 work=$(mktemp -d)
 source "$root/tests/host/x_session.sh"
 cleanup() { kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 start_xvfb 200 260
+[[ ${#boost[@]} -eq 0 ]] || renice -n -20 -p "$xvfb" >/dev/null
 
 # The program's environment: a profile of its own (the warm-up run makes its preferences, as a
 # first start would), a loopback server address where nothing listens (nothing on the way to the
@@ -41,7 +47,7 @@ export TAVRINEX_SERVER_URL="http://127.0.0.1:9" TAVRINEX_API_KEY="startup-bench"
 
 # measure RSS_AFTER PROGRAM: prints "milliseconds kilobytes".
 measure() {
-  "$timer" --title Tavrinex --rss-after "$1" -- "$2" 2>>"$work/program.log" |
+  "${boost[@]}" "$timer" --title Tavrinex --rss-after "$1" -- "$2" 2>>"$work/program.log" |
     sed -n 's/^window_ms=\([0-9.]*\) rss_kb=\([0-9]*\)$/\1 \2/p'
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
