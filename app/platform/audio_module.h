@@ -3,6 +3,8 @@
 #include "platform/audio_player.h"
 #include "platform/text_to_speech.h"
 
+#include <memory>
+
 namespace tavrinex {
 
 class Scheduler;
@@ -17,9 +19,18 @@ public:
     virtual TextToSpeechFactory& speech() = 0;
 };
 
-// The library's entry point, looked up by this name: opens the audio output (reporting through
-// the scheduler) and makes the speech engine. Only one module may exist at a time.
-inline constexpr char kAudioModuleEntryPoint[] = "tavrinex_create_audio_module";
-using CreateAudioModule = AudioModule* (*)(Scheduler& scheduler);
+// The audio library's interface, answered by its entry point.
+class AudioLibrary {
+public:
+    // Opens the audio output (reporting through the scheduler) and makes the speech engine. Only
+    // one module may exist at a time.
+    virtual std::unique_ptr<AudioModule> makeModule(Scheduler& scheduler) const = 0;
+
+protected:
+    ~AudioLibrary() = default;
+};
+
+inline constexpr char kAudioLibrary[] = "app_audio";
+inline constexpr char kAudioLibraryEntryPoint[] = "tavrinex_audio_library";
 
 }  // namespace tavrinex

@@ -6,9 +6,8 @@
 
 namespace tavrinex {
 
-// Loads the audio library ("app_audio", which lies next to the application library) and makes
-// its module; throws AppError when either fails. The library stays loaded for the rest of the
-// process.
+// Loads the audio library (loadLibraryInterface) and makes its module; throws AppError when
+// either fails.
 std::unique_ptr<AudioModule> loadAudioModule(Scheduler& scheduler);
 
 }  // namespace tavrinex

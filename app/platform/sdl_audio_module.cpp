@@ -1,5 +1,6 @@
 #include "platform/audio_module.h"
 #include "platform/espeak_text_to_speech.h"
+#include "platform/library_loader.h"
 #include "platform/sdl_audio_output.h"
 #include "platform/sdl_audio_player.h"
 
@@ -21,6 +22,16 @@ private:
     EspeakTextToSpeechFactory speech_;
 };
 
+class SdlAudioLibrary final : public AudioLibrary {
+public:
+    std::unique_ptr<AudioModule> makeModule(Scheduler& scheduler) const override
+    {
+        return std::make_unique<SdlAudioModule>(scheduler);
+    }
+};
+
+const SdlAudioLibrary library{};
+
 }  // namespace
 }  // namespace tavrinex
 
@@ -31,11 +42,11 @@ __declspec(dllexport)
 #else
 __attribute__((visibility("default")))
 #endif
-tavrinex::AudioModule* tavrinex_create_audio_module(tavrinex::Scheduler& scheduler)
+const void* tavrinex_audio_library()
 {
-    return new tavrinex::SdlAudioModule(scheduler);
+    return static_cast<const tavrinex::AudioLibrary*>(&tavrinex::library);
 }
 
 }
 
-static_assert(std::is_same_v<decltype(&tavrinex_create_audio_module), tavrinex::CreateAudioModule>);
+static_assert(std::is_same_v<decltype(&tavrinex_audio_library), tavrinex::LibraryEntryPoint>);

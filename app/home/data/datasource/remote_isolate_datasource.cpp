@@ -1,7 +1,7 @@
 #include "home/data/datasource/remote_isolate_datasource.h"
 
 #include "core/util/content/archive_byte_limit.h"
-#include "core/util/content/zip_extraction.h"
+#include "core/util/content/archive_library.h"
 #include "home/data/datasource/configuration_content_save.h"
 #include "home/data/datasource/content_wipe.h"
 #include "home/data/datasource/lesson_content_save.h"
@@ -18,7 +18,7 @@ bool extractMediaArchive(const QString& extractionFolder, const QString& archive
     logDeveloper(QStringLiteral("\nextractedDataPath - ") + extractionFolder);
     logDeveloper(QStringLiteral("\nisPasswordApplicable - false"));
     try {
-        extractZipArchive(archivePath, extractionFolder, archiveByteLimit());
+        extractArchive(archivePath, extractionFolder, archiveByteLimit());
         return true;
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(error.what());
