@@ -11,9 +11,9 @@
 namespace tavrinex::host {
 
 QtApplicationHost::QtApplicationHost(QWidget& rootView, std::function<void()> closeWindow)
-    : rootView_(rootView), closeWindow_(std::move(closeWindow))
+    : rootView_(rootView), closeWindow_(std::move(closeWindow)), applicationScheduler_(scheduler_, rootView)
 {
-    services_.scheduler = &scheduler_;
+    services_.scheduler = &applicationScheduler_;
     services_.clock = &clock_;
     services_.keyboard = &keyboard_;
     services_.screenWakeLock = &screenWakeLock_;

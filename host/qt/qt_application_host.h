@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../common/platform_plugins.h"
+#include "first_frame_scheduler.h"
 
 #include "platform/clock.h"
 #include "platform/desktop_url_opener.h"
@@ -44,6 +45,7 @@ public:
     void start();
     bool storageFailed() const { return storageFailed_; }
 
+    // The Qt scheduler itself: the host's own steps (showing the window) wait for no paint.
     Scheduler& scheduler() { return scheduler_; }
     const PlatformServices& services() const { return services_; }
     const std::vector<std::string>& registeredPlugins() const { return registeredPlugins_; }
@@ -57,6 +59,7 @@ private:
     QWidget& rootView_;
     std::function<void()> closeWindow_;
     QtScheduler scheduler_;
+    FirstFrameScheduler applicationScheduler_;  // the one the application gets
     SystemClock clock_;
     QtKeyboard keyboard_;
     SystemScreenWakeLock screenWakeLock_;
