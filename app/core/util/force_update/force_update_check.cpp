@@ -2,7 +2,7 @@
 
 #include "core/util/dialogs/show_alert_dialog.h"
 #include "core/util/text/string_util.h"
-#include "core/util/http/web_pages.h"
+#include "core/util/settings/site_settings.h"
 #include "platform/diagnostic_log.h"
 
 #include <QPushButton>
@@ -78,7 +78,7 @@ void ForceUpdateCheck::showUpdateDialog()
 void ForceUpdateCheck::launchUpdatePage()
 {
     try {
-        services_.urlOpener.openUrl(websiteHomePage);
+        services_.urlOpener.openUrl(SiteSettings::load().homePage());
     } catch (const std::exception& error) {
         logDeveloper(QStringLiteral("Error in launching url ") + errorText(error));
     }
