@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/enums/enumerations.h"
+#include "core/util/forms/field_rules.h"
 #include "platform/lifetime_guard.h"
 
 #include <QString>
@@ -66,6 +67,11 @@ public:
     void reasonDetailsValidator(const QString& details, Answer answer);
 
 private:
+    // Shows the failure's alert and answers once it is closed with "Okay".
+    void answerAfterAlert(const FieldFailure& failure, Answer answer);
+    // Shows the failure's alert and answers at once.
+    void answerAtOnce(const FieldFailure& failure, const Answer& answer);
+
     ScreenContext& context_;
     LifetimeGuard guard_;
 };
