@@ -90,10 +90,11 @@ LoginScreen::LoginScreen(ScreenContext& context, bool fromSplash, LoginScreenRou
     }
     bindFields();
     setFocusProxy(userName_);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { rememberFocus(now); });
+    focusChanges_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { rememberFocus(now); });
 }
 
-LoginScreen::~LoginScreen() = default;
+// The focus leaves the children while QWidget takes them down, after this class is gone.
+LoginScreen::~LoginScreen() { disconnect(focusChanges_); }
 
 QWidget* LoginScreen::buildAppBar()
 {

@@ -58,6 +58,7 @@ private:
     QProgressBar* progress_ = nullptr;
     FormFieldSpeechAttachment* passwordSpeech_ = nullptr;
     std::vector<Subscription> subscriptions_;
+    QMetaObject::Connection focusChanges_;
 };
 
 }  // namespace tavrinex
