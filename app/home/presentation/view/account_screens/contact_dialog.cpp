@@ -2,16 +2,16 @@
 
 #include "core/util/dialogs/announcement_field.h"
 #include "core/util/dialogs/dialog_frame.h"
+#include "home/presentation/view/components/action_button.h"
 #include "home/presentation/view/components/asset_picture.h"
 
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tavrinex {
 
 ContactDialog::ContactDialog(const QString& contactText, Navigator& navigator)
 {
-    setWindowTitle(contactText);
+    setWindowTitle(QStringLiteral("Contact Us"));  // the dialog's name; its text takes the focus
     QPalette blackText = palette();
     blackText.setColor(QPalette::PlaceholderText, Qt::black);
     setPalette(blackText);
@@ -28,10 +28,9 @@ ContactDialog::ContactDialog(const QString& contactText, Navigator& navigator)
     column->addWidget(text);
     setFocusProxy(text);
 
-    auto* okay = new QPushButton(QStringLiteral("OK"), this);
+    auto* okay = new ActionButton(QStringLiteral("OK"), [&navigator] { navigator.pop(); }, this);
     okay->setStyleSheet(QStringLiteral("QPushButton { background-color: white; color: black; padding: 8px; }"
                                        "QPushButton:focus { border: 2px solid palette(highlight); }"));
-    connect(okay, &QPushButton::clicked, this, [&navigator] { navigator.pop(); });
     column->addWidget(okay);
 }
 

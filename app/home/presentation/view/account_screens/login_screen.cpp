@@ -7,6 +7,7 @@
 #include "home/presentation/view/account_screens/contact_dialog.h"
 #include "home/presentation/view/components/action_button.h"
 #include "home/presentation/view/components/asset_picture.h"
+#include "home/presentation/view/components/form_text_field.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -16,7 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tavrinex {
@@ -36,10 +36,7 @@ QFont sizedFont(const QWidget& widget, int pixelSize, bool bold)
 QLineEdit* labelledField(const QString& label, QVBoxLayout& column, QWidget& parent)
 {
     column.addWidget(new QLabel(label, &parent));
-    auto* field = new QLineEdit(&parent);
-    field->setAccessibleName(label);
-    field->setPlaceholderText(label);
-    return field;
+    return new FormTextField(label, &parent);
 }
 
 QString visibilityTooltip(bool visible) { return visible ? QStringLiteral("Hide pin") : QStringLiteral("Show pin"); }
@@ -134,10 +131,9 @@ QWidget* LoginScreen::buildFields()
 
     password_ = labelledField(QStringLiteral("*Password with star"), *column, *panel);
     password_->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    visibility_ = new QToolButton(panel);
-    visibility_->setText(QStringLiteral("\U0001F441"));
-    visibility_->setFocusPolicy(Qt::StrongFocus);
-    connect(visibility_, &QToolButton::clicked, this, [this] { controller_.togglePasswordVisibility(); });
+    visibility_ = new ActionButton(QStringLiteral("\U0001F441"), [this] { controller_.togglePasswordVisibility(); }, panel);
+    visibility_->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 4px; }"
+                                              "QPushButton:focus { border: 2px solid palette(highlight); }"));
     auto* row = new QHBoxLayout;
     row->addWidget(password_, 1);
     row->addWidget(visibility_);
@@ -165,13 +161,12 @@ QWidget* LoginScreen::buildFooter()
     auto* sentence = new QHBoxLayout;
     sentence->addWidget(new QLabel(QStringLiteral(
         "If you would like to register as an educational institute, college or school, please "), panel));
-    auto* link = new QPushButton(QStringLiteral("Click here"), panel);
+    auto* link = new ActionButton(QStringLiteral("Click here"), [this] { controller_.openInstituteRegistration(); }, panel);
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
     link->setStyleSheet(QStringLiteral("QPushButton { color: #2196F3; font-weight: bold; text-decoration: underline;"
                                        " border: none; padding: 0; }"
                                        "QPushButton:focus { border: 2px solid palette(highlight); }"));
-    connect(link, &QPushButton::clicked, this, [this] { controller_.openInstituteRegistration(); });
     sentence->addWidget(link);
     column->addLayout(sentence);
 
@@ -185,13 +180,12 @@ QWidget* LoginScreen::buildFooter()
 
 QPushButton* LoginScreen::buildFooterButton(const QString& label, std::function<void()> onPressed)
 {
-    auto* button = new QPushButton(label);
+    auto* button = new ActionButton(label, std::move(onPressed));
     button->setFlat(true);
     button->setFont(sizedFont(*button, 20, true));
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; border-bottom: 2px solid palette(window-text);"
                                          " padding: 4px 12px; }"
                                          "QPushButton:focus { border: 2px solid palette(highlight); }"));
-    connect(button, &QPushButton::clicked, this, [onPressed = std::move(onPressed)] { onPressed(); });
     return button;
 }
 

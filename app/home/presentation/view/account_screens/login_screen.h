@@ -11,7 +11,6 @@
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QToolButton;
 
 namespace tavrinex {
 
@@ -54,7 +53,7 @@ private:
     QWidget* logo_ = nullptr;
     QLineEdit* userName_ = nullptr;
     QLineEdit* password_ = nullptr;
-    QToolButton* visibility_ = nullptr;
+    QPushButton* visibility_ = nullptr;
     QProgressBar* progress_ = nullptr;
     FormFieldSpeechAttachment* passwordSpeech_ = nullptr;
     std::vector<Subscription> subscriptions_;

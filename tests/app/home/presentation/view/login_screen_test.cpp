@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -73,9 +72,9 @@ protected:
         return nullptr;
     }
     // The eye button at the end of the password field.
-    QToolButton* visibilityButton() const
+    QPushButton* visibilityButton() const
     {
-        for (auto* candidate : screen->findChildren<QToolButton*>()) {
+        for (auto* candidate : screen->findChildren<QPushButton*>()) {
             if (candidate->accessibleName().endsWith(" pin"))
                 return candidate;
         }
@@ -164,7 +163,7 @@ TEST_F(LoginScreenTest, ThePasswordSaysStarUntilItIsShown)
 TEST_F(LoginScreenTest, TheContactDialogClosesOnlyWithOkAndTheFocusComesBack)
 {
     button("Contact Us")->setFocus();
-    press(Qt::Key_Space);
+    press(Qt::Key_Return);
     const QString contact =
         "Please contact us on +91 20 1234 5678 for any queries regarding Tavrin Typing Tutor made by Kestrafield.";
     EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, contact, true}));
@@ -172,16 +171,20 @@ TEST_F(LoginScreenTest, TheContactDialogClosesOnlyWithOkAndTheFocusComesBack)
 
     press(Qt::Key_Escape);
     EXPECT_EQ(navigator.depth(), 2);
-    QTest::mouseClick(button("OK"), Qt::LeftButton);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "OK");
+    press(Qt::Key_Return);
     EXPECT_EQ(navigator.depth(), 1);
     EXPECT_EQ(focusedName(), "Contact Us");
 }
 
-TEST_F(LoginScreenTest, SignupAndForgotPasswordOpenOverTheLoginScreen)
+TEST_F(LoginScreenTest, SignupAndForgotPasswordOpenOverTheLoginScreenAndTheFocusComesBack)
 {
-    QTest::mouseClick(button("Signup"), Qt::LeftButton);
+    button("Signup")->setFocus();
+    press(Qt::Key_Return);
     EXPECT_EQ(navigator.topWidget()->objectName(), "SignUpScreen1");
     navigator.pop();
+    EXPECT_EQ(focusedName(), "Signup");
     QTest::mouseClick(button("Forgot Password"), Qt::LeftButton);
     EXPECT_EQ(navigator.topWidget()->objectName(), "ForgotPinScreen");
     EXPECT_EQ(navigator.depth(), 2);
