@@ -24,7 +24,7 @@ ContactDialog::ContactDialog(const QString& contactText, Navigator& navigator)
         logo->setFixedSize(qRound(0.12 * window.width()), qRound(0.12 * window.height()));
         column->addWidget(logo, 0, Qt::AlignCenter);
     }
-    auto* text = new AnnouncementField(contactText, 0, 8, this);
+    auto* text = new AnnouncementField(contactText, 20, 8, this);
     column->addWidget(text);
     setFocusProxy(text);
 

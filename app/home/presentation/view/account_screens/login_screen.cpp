@@ -75,7 +75,7 @@ LoginScreen::LoginScreen(ScreenContext& context, bool fromSplash, LoginScreenRou
     progress_->setAccessibleName(QStringLiteral("Loading"));
     progress_->hide();
     bodyColumn->addWidget(progress_, 0, Qt::AlignHCenter);
-    bodyColumn->addWidget(buildFooter(), 0, Qt::AlignHCenter);
+    bodyColumn->addWidget(buildFooter());
     bodyColumn->addStretch();
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
@@ -131,7 +131,7 @@ QWidget* LoginScreen::buildFields()
 
     password_ = labelledField(QStringLiteral("*Password with star"), *column, *panel);
     password_->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    visibility_ = new ActionButton(QStringLiteral("\U0001F441"), [this] { controller_.togglePasswordVisibility(); }, panel);
+    visibility_ = new ActionButton(visibilityTooltip(false), [this] { controller_.togglePasswordVisibility(); }, panel);
     visibility_->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 4px; }"
                                               "QPushButton:focus { border: 2px solid palette(highlight); }"));
     auto* row = new QHBoxLayout;
@@ -159,8 +159,11 @@ QWidget* LoginScreen::buildFooter()
     auto* panel = new QWidget;
     auto* column = new QVBoxLayout(panel);
     auto* sentence = new QHBoxLayout;
-    sentence->addWidget(new QLabel(QStringLiteral(
-        "If you would like to register as an educational institute, college or school, please "), panel));
+    auto* invitation = new QLabel(
+        QStringLiteral("If you would like to register as an educational institute, college or school, please "), panel);
+    invitation->setWordWrap(true);
+    sentence->addStretch();
+    sentence->addWidget(invitation);
     auto* link = new ActionButton(QStringLiteral("Click here"), [this] { controller_.openInstituteRegistration(); }, panel);
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
@@ -168,12 +171,15 @@ QWidget* LoginScreen::buildFooter()
                                        " border: none; padding: 0; }"
                                        "QPushButton:focus { border: 2px solid palette(highlight); }"));
     sentence->addWidget(link);
+    sentence->addStretch();
     column->addLayout(sentence);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
     buttons->addWidget(buildFooterButton(QStringLiteral("Signup"), [this] { controller_.openSignUp(); }));
     buttons->addWidget(buildFooterButton(QStringLiteral("Contact Us"), [this] { handleContactUs(); }));
     buttons->addWidget(buildFooterButton(QStringLiteral("Forgot Password"), [this] { controller_.openForgotPassword(); }));
+    buttons->addStretch();
     column->addLayout(buttons);
     return panel;
 }
@@ -203,6 +209,7 @@ void LoginScreen::bindFields()
 
     const auto showVisibility = [this](bool visible) {
         passwordSpeech_->setShown(visible);
+        visibility_->setText(visibilityTooltip(visible));
         visibility_->setToolTip(visibilityTooltip(visible));
         visibility_->setAccessibleName(visibilityTooltip(visible));
     };
