@@ -73,7 +73,6 @@ std::uint64_t FormFieldSpeech::beginRequest()
 
 void FormFieldSpeech::speakCharacter(const FieldCursor& field, ArrowDirection direction)
 {
-    const std::uint64_t request = beginRequest();
     try {
         if (!ready_)
             initialize();
@@ -91,6 +90,7 @@ void FormFieldSpeech::speakCharacter(const FieldCursor& field, ArrowDirection di
             logDeveloper(QStringLiteral("Skipping empty character at position %1").arg(position));
             return;
         }
+        const std::uint64_t request = beginRequest();
         engine_->stop();
         speakAfterPause(request, position, field.concealed ? concealedCharacter : character);
     } catch (const AppError& error) {

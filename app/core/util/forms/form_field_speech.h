@@ -28,8 +28,8 @@ struct FieldCursor {
 
 // The speech of one account form, on an engine of its own: the character the cursor reaches
 // with Left or Right, and whether a password is now visible. A hidden character is spoken as
-// "star", and no character ever reaches the log. The newest request wins; nothing scheduled
-// runs after this object is gone.
+// "star", and no character ever reaches the log. The newest character or announcement wins;
+// nothing scheduled runs after this object is gone.
 class FormFieldSpeech {
 public:
     // courseSpeechLanguage: the language the engine returns to after a visibility announcement;
@@ -48,8 +48,6 @@ public:
     void speakCharacter(const FieldCursor& field, ArrowDirection direction);
     // "Pin is visible on screen" or "Pin is not visible on screen".
     void announceVisibility(bool visible);
-
-    bool isReady() const { return ready_; }
 
 private:
     void speakAfterPause(std::uint64_t request, int position, const QString& utterance);
@@ -70,7 +68,7 @@ private:
 
 // Speaks through `speech` the character Left or Right reaches in `field` (key-down only, not
 // repeats); the field still moves its cursor. A secret field starts hidden and says "star" for
-// every character until it is shown. Owned by the field.
+// every character until it is shown. Owned by the field; `speech` outlives it.
 class FormFieldSpeechAttachment final : public QObject {
 public:
     enum class Secrecy { plain, secret };
