@@ -43,3 +43,33 @@ close_and_expect_success() {
   wait_for_exit "$1"
   [[ $status -eq 0 ]]
 }
+
+# start_accessible_session FIRST LAST: skips the test (status 77) when a tool is missing; else
+# makes the work folder (work), removed at exit together with every process in pids, starts
+# Xvfb on a display in FIRST..LAST, a private session bus and the accessibility bus on it, and
+# has Qt programs started afterwards report to that bus.
+start_accessible_session() {
+  local launcher=/usr/libexec/at-spi-bus-launcher tool
+  for tool in Xvfb xdotool xdpyinfo dbus-daemon; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+  done
+  [[ -x "$launcher" ]] || { echo "SKIPPED: at-spi2-core is not installed"; exit 77; }
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIPPED: python3-pyatspi is not installed"; exit 77; }
+
+  work=$(mktemp -d)
+  pids=()
+  trap end_accessible_session EXIT
+  start_xvfb "$1" "$2"
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" >/dev/null 2>&1 &
+  pids+=($!)
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+  for _ in $(seq 100); do [[ -S "$work/bus" ]] && break; sleep 0.1; done
+  "$launcher" --launch-immediately >/dev/null 2>&1 &
+  pids+=($!)
+  export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+end_accessible_session() {
+  for pid in "${pids[@]}" "${xvfb:-}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
