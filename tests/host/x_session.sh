@@ -26,14 +26,20 @@ wait_for_window() {
   return 1
 }
 
+# wait_for_exit PROCESS: waits up to 20 s for the program to end and sets status to its exit
+# status; fails when it is still running.
+wait_for_exit() {
+  status=0
+  for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$1" 2>/dev/null; then echo "still running"; return 1; fi
+  wait "$1" || status=$?
+  echo "exit status $status"
+}
+
 # close_and_expect_success PROCESS: closes the window as a window manager would and expects the
 # program to end with status 0 within 20 s.
 close_and_expect_success() {
-  local status=0
   /usr/bin/env python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$DISPLAY" "$window"
-  for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$1" 2>/dev/null; then echo "still running after close"; return 1; fi
-  wait "$1" || status=$?
-  echo "exit status $status"
+  wait_for_exit "$1"
   [[ $status -eq 0 ]]
 }

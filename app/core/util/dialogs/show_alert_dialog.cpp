@@ -55,7 +55,7 @@ Route ShowAlertDialog::okayRoute(Navigator& navigator, const QString& message, b
     const QString title = isSuccess ? QStringLiteral("Success") : QStringLiteral("Alert");
     const std::vector<ControlFactory> actions{[&navigator] {
         auto okay = std::make_unique<QPushButton>(QStringLiteral("Okay"));
-        QObject::connect(okay.get(), &QPushButton::clicked, okay.get(), [&navigator] { navigator.pop(); });
+        QObject::connect(okay.get(), &QPushButton::clicked, okay.get(), [&navigator] { navigator.pop(true); });
         return okay;
     }};
     DialogLook look = ShowAlertDialog::look(isSuccess);
