@@ -26,14 +26,19 @@ wait_for_window() {
   return 1
 }
 
-# close_and_expect_success PROCESS: closes the window as a window manager would and expects the
-# program to end with status 0 within 20 s.
-close_and_expect_success() {
+# expect_success PROCESS: expects the program to end with status 0 within 20 s.
+expect_success() {
   local status=0
-  /usr/bin/env python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$DISPLAY" "$window"
   for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$1" 2>/dev/null; then echo "still running after close"; return 1; fi
+  if kill -0 "$1" 2>/dev/null; then echo "still running after 20 s"; return 1; fi
   wait "$1" || status=$?
   echo "exit status $status"
   [[ $status -eq 0 ]]
+}
+
+# close_and_expect_success PROCESS: closes the window as a window manager would and expects the
+# program to end with status 0 within 20 s.
+close_and_expect_success() {
+  /usr/bin/env python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$DISPLAY" "$window"
+  expect_success "$1"
 }
