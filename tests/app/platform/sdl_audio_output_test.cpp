@@ -1,5 +1,6 @@
 #include "platform/application_asset.h"
 #include "support/log_capture.h"
+#include "support/event_loop_wait.h"
 #include "support/real_audio.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ TEST(SdlAudioOutput, WithoutASoundDeviceSoundsPlaySilentlyToTheirEnd)
         player->playAsset(QStringLiteral("sound/beep.mp3"), [&](const std::optional<AppError>& error) {
             startError = error ? error->message() : QString();
         });
-        EXPECT_TRUE(testing::waitFor([&] { return player->state() == PlayerState::completed; }));
+        EXPECT_TRUE(testing::waitUntil([&] { return player->state() == PlayerState::completed; }));
         EXPECT_EQ(startError, QString());
     }
     qputenv("SDL_AUDIODRIVER", driver);
