@@ -1,11 +1,10 @@
 #include "common/host_startup.h"
+#include "qt/host_qt_application.h"
 #include "qt/qt_host_platform.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication qtApplication(argc, argv);
+    tavrinex::host::HostQtApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrinex"));
     QApplication::setOrganizationName(QStringLiteral("Tavrinex"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.4+1"));

@@ -1,7 +1,9 @@
 #include "platform/app_directories.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace tavrinex::AppDirectories {
 namespace {
@@ -25,6 +27,14 @@ QString applicationSupport()
 QString downloads()
 {
     return ensureExists("TAVRINEX_DOWNLOADS_DIR", QStandardPaths::DownloadLocation);
+}
+
+bool isWritable(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile trial(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
+    return trial.open() && trial.write("x", 1) == 1 && trial.flush();
 }
 
 }  // namespace tavrinex::AppDirectories

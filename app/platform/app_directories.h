@@ -10,6 +10,10 @@ namespace tavrinex {
 namespace AppDirectories {
 QString applicationSupport();
 QString downloads();
+// Whether the application can store files in `folder`: it is a folder and takes a new file with
+// a byte in it (a read-only profile or a full disk refuses it). The trial file is removed again;
+// nothing already in the folder is touched.
+bool isWritable(const QString& folder);
 }  // namespace AppDirectories
 
 }  // namespace tavrinex

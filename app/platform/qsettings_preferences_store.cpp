@@ -1,6 +1,7 @@
 #include "platform/qsettings_preferences_store.h"
 
 #include "platform/app_error.h"
+#include "platform/unwritable_storage_error.h"
 
 #include <QSettings>
 
@@ -51,7 +52,7 @@ PreferenceValue decode(const QString& key, const QString& stored)
 void throwOnError(const QSettings& settings)
 {
     if (settings.status() != QSettings::NoError)
-        throw AppError(QStringLiteral("The preferences file %1 cannot be written").arg(settings.fileName()));
+        throw UnwritableStorageError(QStringLiteral("The preferences file %1 cannot be written").arg(settings.fileName()));
 }
 
 }  // namespace

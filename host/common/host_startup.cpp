@@ -21,10 +21,11 @@ int runHost(HostPlatform& platform)
     window->setQuitWhenClosed(true);
 
     platform.runMessageLoop();
+    const int exitCode = window->storageFailed() ? kExitStorageNotWritable : kExitOk;
 
     platform.uninitializeCom();
     window.reset();
-    return kExitOk;
+    return exitCode;
 }
 
 }  // namespace tavrinex::host

@@ -16,6 +16,9 @@ public:
     // Creates the window, the engine, its view and the plugins; false when any of them fails.
     virtual bool createWindow(const std::string& title, const WindowRect& unscaledRect) = 0;
     virtual void setQuitWhenClosed(bool quit) = 0;
+    // Whether the application ended because it could not store its data; asked once the
+    // message loop has returned.
+    virtual bool storageFailed() const = 0;
 };
 
 // What the start-up sequence needs of the operating system.
@@ -35,6 +38,7 @@ public:
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitWindowNotCreated = 1;
+inline constexpr int kExitStorageNotWritable = 2;
 
 // The host's start-up, message loop and shut-down; returns the process exit code.
 int runHost(HostPlatform& platform);

@@ -1,24 +1,64 @@
 #include "qt_application_host.h"
 
 #include "application.h"
+#include "host_qt_application.h"
+#include "platform/app_directories.h"
+#include "platform/diagnostic_log.h"
+#include "platform/unwritable_storage_error.h"
+#include "storage_failure_notice.h"
 
 namespace tavrinex::host {
 
-QtApplicationHost::QtApplicationHost(QWidget& rootView) : rootView_(rootView)
+QtApplicationHost::QtApplicationHost(QWidget& rootView, std::function<void()> closeWindow)
+    : rootView_(rootView), closeWindow_(std::move(closeWindow))
 {
     services_.scheduler = &scheduler_;
     services_.clock = &clock_;
     services_.keyboard = &keyboard_;
     services_.screenWakeLock = &screenWakeLock_;
     services_.packageInfo = &packageInfo_;
+    HostQtApplication::setStorageFailureListener([this] { reportStorageFailure(); });
 }
 
-QtApplicationHost::~QtApplicationHost() { application_.reset(); }
+QtApplicationHost::~QtApplicationHost()
+{
+    HostQtApplication::setStorageFailureListener(nullptr);
+    storageFailure_.reset();
+    application_.reset();
+}
 
 void QtApplicationHost::start()
 {
-    if (!application_)
+    if (application_ || storageFailed_)
+        return;
+    // Checked before the application stores anything, so a folder that cannot take the data
+    // stops the start before a first write fails halfway.
+    if (!AppDirectories::isWritable(AppDirectories::applicationSupport())) {
+        showStorageFailure();
+        return;
+    }
+    try {
         application_ = std::make_unique<Application>(services_, rootView_);
+    } catch (const UnwritableStorageError& error) {
+        logDeveloper(error.message());
+        showStorageFailure();
+    }
+}
+
+void QtApplicationHost::reportStorageFailure()
+{
+    if (storageFailed_)
+        return;
+    storageFailed_ = true;
+    scheduler_.post([this] { showStorageFailure(); });
+}
+
+void QtApplicationHost::showStorageFailure()
+{
+    storageFailed_ = true;
+    application_.reset();
+    storageFailure_ = std::make_unique<StorageFailureNotice>(rootView_, services_.speech,
+                                                             AppDirectories::applicationSupport(), closeWindow_);
 }
 
 void QtApplicationHost::registerPlugin(std::string_view pluginName)

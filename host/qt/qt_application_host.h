@@ -17,12 +17,14 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace tavrinex {
 class Application;
+class StorageFailureNotice;
 }
 
 namespace tavrinex::host {
@@ -30,22 +32,32 @@ namespace tavrinex::host {
 // Stands where the engine stands: the host registers the platform plugins with it, which
 // creates the platform services in that order, then it runs the application on a root widget.
 // Releases the application before the services it used.
+//
+// When the application's data cannot be stored (the support folder is not writable at start, or
+// a write fails later) the application gives way to a StorageFailureNotice, whose "Okay" runs
+// `closeWindow`.
 class QtApplicationHost final : public PluginRegistrar {
 public:
-    explicit QtApplicationHost(QWidget& rootView);
+    QtApplicationHost(QWidget& rootView, std::function<void()> closeWindow);
     ~QtApplicationHost() override;
 
     void registerPlugin(std::string_view pluginName) override;
     // Starts the application once; the plugins are registered by then.
     void start();
+    bool storageFailed() const { return storageFailed_; }
 
     Scheduler& scheduler() { return scheduler_; }
     const PlatformServices& services() const { return services_; }
     const std::vector<std::string>& registeredPlugins() const { return registeredPlugins_; }
 
 private:
+    // Reported from the event loop: the notice replaces the application once the failed event
+    // has been left.
+    void reportStorageFailure();
+    void showStorageFailure();
 
     QWidget& rootView_;
+    std::function<void()> closeWindow_;
     QtScheduler scheduler_;
     SystemClock clock_;
     QtKeyboard keyboard_;
@@ -60,6 +72,8 @@ private:
     PlatformServices services_;
     std::vector<std::string> registeredPlugins_;
     std::unique_ptr<Application> application_;
+    bool storageFailed_ = false;
+    std::unique_ptr<StorageFailureNotice> storageFailure_;
 };
 
 }  // namespace tavrinex::host

@@ -41,11 +41,11 @@ bool QtEngineWindow::createWindow(const std::string& title, const WindowRect& un
     root_->move(qRound(scaled.x / pixelRatio), qRound(scaled.y / pixelRatio));
     root_->resize(qRound(scaled.width / pixelRatio), qRound(scaled.height / pixelRatio));
 
-    applicationHost_ = std::make_unique<QtApplicationHost>(*root_);
+    QWidget* root = root_.get();
+    applicationHost_ = std::make_unique<QtApplicationHost>(*root, [root] { root->close(); });
     registerPlatformPlugins(*applicationHost_);
     applicationHost_->start();
 
-    QWidget* root = root_.get();
     applicationHost_->scheduler().runAfterNextFrame([root] { root->show(); });
     return true;
 }

@@ -17,6 +17,7 @@ public:
 
     bool createWindow(const std::string& title, const WindowRect& unscaledRect) override;
     void setQuitWhenClosed(bool quit) override;
+    bool storageFailed() const override { return applicationHost_ && applicationHost_->storageFailed(); }
 
     QWidget* rootView() const { return root_.get(); }
     const QtApplicationHost* applicationHost() const { return applicationHost_.get(); }

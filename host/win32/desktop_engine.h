@@ -31,6 +31,8 @@ class ViewController {
 public:
     virtual ~ViewController() = default;  // shuts the engine down
     virtual Engine* engine() = 0;
+    // Whether the application gave up because it could not store its data.
+    virtual bool storageFailed() const = 0;
     virtual EngineView* view() = 0;
     virtual void forceRedraw() = 0;
     // The engine's first look at a top-level window message; a result means it handled it.

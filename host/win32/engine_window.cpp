@@ -41,6 +41,10 @@ LRESULT EngineWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LP
     return Win32Window::handleMessage(window, message, wParam, lParam);
 }
 
-void EngineWindow::windowDestroying() { viewController_.reset(); }
+void EngineWindow::windowDestroying()
+{
+    storageFailed_ = storageFailed();
+    viewController_.reset();
+}
 
 }  // namespace tavrinex::host::win32

@@ -14,6 +14,9 @@ public:
     EngineWindow(DesktopEngine& engine, EngineProject project);
     ~EngineWindow() override;
 
+    // Kept once the engine has shut down with the window.
+    bool storageFailed() const { return viewController_ ? viewController_->storageFailed() : storageFailed_; }
+
 protected:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     bool windowCreated() override;
@@ -22,6 +25,7 @@ protected:
 private:
     EngineProject project_;
     std::unique_ptr<ViewController> viewController_;
+    bool storageFailed_ = false;
 };
 
 }  // namespace tavrinex::host::win32

@@ -38,6 +38,7 @@ public:
         return window_.createWindow(toWide(title), unscaledRect);
     }
     void setQuitWhenClosed(bool quit) override { window_.setQuitWhenClosed(quit); }
+    bool storageFailed() const override { return window_.storageFailed(); }
 
 private:
     EngineWindow window_;

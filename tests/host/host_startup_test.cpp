@@ -14,7 +14,10 @@ using Calls = std::vector<std::string>;
 
 class RecordingWindow final : public HostWindow {
 public:
-    RecordingWindow(Calls& calls, bool succeeds) : calls_(calls), succeeds_(succeeds) {}
+    RecordingWindow(Calls& calls, bool succeeds, bool storageFails)
+        : calls_(calls), succeeds_(succeeds), storageFails_(storageFails)
+    {
+    }
     ~RecordingWindow() override { calls_.push_back("window destroyed"); }
     bool createWindow(const std::string& title, const WindowRect& rect) override
     {
@@ -23,10 +26,12 @@ public:
         return succeeds_;
     }
     void setQuitWhenClosed(bool quit) override { calls_.push_back(quit ? "quit when closed" : "stay"); }
+    bool storageFailed() const override { return storageFails_; }
 
 private:
     Calls& calls_;
     bool succeeds_;
+    bool storageFails_;
 };
 
 class RecordingPlatform final : public HostPlatform {
@@ -34,6 +39,7 @@ public:
     bool parentConsole = true;
     bool debugger = false;
     bool windowSucceeds = true;
+    bool storageFails = false;
     std::vector<std::string> arguments;
     EngineProject project;
     Calls calls;
@@ -48,7 +54,7 @@ public:
     {
         project = given;
         calls.push_back("window object");
-        return std::make_unique<RecordingWindow>(calls, windowSucceeds);
+        return std::make_unique<RecordingWindow>(calls, windowSucceeds, storageFails);
     }
     void runMessageLoop() override { calls.push_back("message loop"); }
 };
@@ -72,6 +78,17 @@ TEST(HostStartup, FailedWindowEndsWithOneWithoutLoopOrComShutdown)
     EXPECT_EQ(runHost(platform), 1);
     const Calls expected{"attach console", "COM init", "arguments", "window object",
                          "create Tavrinex 10,10 1280x720", "window destroyed"};
+    EXPECT_EQ(platform.calls, expected);
+}
+
+TEST(HostStartup, StorageFailureEndsWithItsOwnCodeAfterTheUsualShutdown)
+{
+    RecordingPlatform platform;
+    platform.storageFails = true;
+    EXPECT_EQ(runHost(platform), kExitStorageNotWritable);
+    const Calls expected{"attach console", "COM init", "arguments", "window object",
+                         "create Tavrinex 10,10 1280x720", "quit when closed", "message loop",
+                         "COM uninit", "window destroyed"};
     EXPECT_EQ(platform.calls, expected);
 }
 

@@ -82,6 +82,13 @@ QString addColumnStatement(const QString& table, const ColumnDef& column, const 
            columnDeclaration(column) + defaultClause + u';';
 }
 
+QString createIndexStatement(const QString& index, const QString& table, const QStringList& columns)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS ") + quotedIdentifier(index) + QStringLiteral(" ON ") +
+           quotedIdentifier(table) + QStringLiteral(" (") + quoted(columns).join(QStringLiteral(", ")) +
+           QStringLiteral(");");
+}
+
 QString selectStatement(const QString& table, const QString& condition, const QString& order)
 {
     return QStringLiteral("SELECT * FROM ") + quotedIdentifier(table) + whereClause(condition) +

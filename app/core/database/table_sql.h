@@ -21,6 +21,8 @@ QString createTableStatement(const QString& table, std::span<const ColumnDef> co
 // Appends one column to a table made by an older schema; the column is declared as on creation,
 // followed by a DEFAULT clause when a default value is given (existing rows take it).
 QString addColumnStatement(const QString& table, const ColumnDef& column, const SqlValue& defaultValue = {});
+// Leaves an index of that name in place, so it can run at every opening.
+QString createIndexStatement(const QString& index, const QString& table, const QStringList& columns);
 // A value written into the SQL text itself, where SQLite takes no bound parameter.
 QString sqlLiteral(const SqlValue& value);
 

@@ -18,11 +18,14 @@ public:
         root_.setWindowFlag(Qt::FramelessWindowHint);
         root_.setAttribute(Qt::WA_NativeWindow);
         root_.resize(width, height);
-        host_ = std::make_unique<QtApplicationHost>(root_);
+        // The host window holding the view closes as its close button would close it.
+        host_ = std::make_unique<QtApplicationHost>(
+            root_, [this] { PostMessageW(GetAncestor(nativeWindow(), GA_ROOT), WM_CLOSE, 0, 0); });
     }
     ~QtViewController() override { host_.reset(); }
 
     Engine* engine() override { return this; }
+    bool storageFailed() const override { return host_->storageFailed(); }
     EngineView* view() override { return this; }
     HWND nativeWindow() const override { return reinterpret_cast<HWND>(root_.winId()); }
 

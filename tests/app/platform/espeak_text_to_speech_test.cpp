@@ -1,4 +1,5 @@
 #include "platform/espeak_text_to_speech.h"
+#include "support/event_loop_wait.h"
 #include "support/log_capture.h"
 #include "support/real_audio.h"
 
@@ -7,9 +8,7 @@
 namespace tavrinex {
 namespace {
 
-using namespace std::chrono_literals;
-using testing::runEventsFor;
-using testing::waitFor;
+using testing::waitUntil;
 
 // What one speech handle reported.
 struct Reports {
@@ -23,13 +22,76 @@ struct Reports {
     }
 };
 
+// A real player that keeps what it was last given to play, so a test can wait on the state of
+// the player a speech handle owns and play its utterance again.
+class RecordingPlayer final : public AudioPlayer {
+public:
+    explicit RecordingPlayer(std::shared_ptr<AudioPlayer> player) : player_(std::move(player)) {}
+
+    void play(QByteArray bytes, PlaybackStarted started) override
+    {
+        lastPlayed = bytes;
+        player_->play(std::move(bytes), std::move(started));
+    }
+    void playAsset(const QString& assetPath, PlaybackStarted started) override
+    {
+        player_->playAsset(assetPath, std::move(started));
+    }
+    void stop() override { player_->stop(); }
+    void resume(PlaybackStarted started) override { player_->resume(std::move(started)); }
+    void release() override { player_->release(); }
+    PlayerState state() const override { return player_->state(); }
+    void setPlayerState(PlayerState state) override { player_->setPlayerState(state); }
+    Subscription onPlayerStateChanged(std::function<void(PlayerState)> listener) override
+    {
+        return player_->onPlayerStateChanged(std::move(listener));
+    }
+
+    QByteArray lastPlayed;
+
+private:
+    std::shared_ptr<AudioPlayer> player_;
+};
+
+class RecordingPlayers final : public AudioPlayerFactory {
+public:
+    explicit RecordingPlayers(AudioPlayerFactory& players) : players_(players) {}
+
+    std::shared_ptr<AudioPlayer> createPlayer() override
+    {
+        auto player = std::make_shared<RecordingPlayer>(players_.createPlayer());
+        last = player;
+        return player;
+    }
+
+    // The player of the speech handle made last.
+    std::weak_ptr<RecordingPlayer> last;
+
+private:
+    AudioPlayerFactory& players_;
+};
+
 class EspeakTextToSpeechTest : public ::testing::Test {
 protected:
     EspeakTextToSpeechTest() { reports.attach(*speech); }
 
+    // What `text` sounds like, spoken to its end through a handle of its own.
+    QByteArray utteranceOf(const QString& text)
+    {
+        auto speaker = factory.createSpeech();
+        const auto player = players.last.lock();
+        Reports spoken;
+        spoken.attach(*speaker);
+        speaker->speak(text);
+        EXPECT_TRUE(waitUntil([&] { return spoken.completions == 1; }));
+        return player->lastPlayed;
+    }
+
     testing::RealAudio audio;
-    EspeakTextToSpeechFactory factory{audio.scheduler, audio.players};
+    RecordingPlayers players{audio.players};
+    EspeakTextToSpeechFactory factory{audio.scheduler, players};
     std::shared_ptr<TextToSpeech> speech = factory.createSpeech();
+    std::shared_ptr<RecordingPlayer> speechPlayer = players.last.lock();
     Reports reports;
 };
 
@@ -47,7 +109,7 @@ TEST_F(EspeakTextToSpeechTest, EveryCourseLanguageIsSpokenToItsEnd)
         speech->setVolume(1.0);
         speech->speak(text);
         ++expected;
-        ASSERT_TRUE(waitFor([&] { return reports.completions == expected; })) << language.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return reports.completions == expected; })) << language.toStdString();
     }
     EXPECT_TRUE(reports.errors.isEmpty());
     EXPECT_TRUE(log.allLines().isEmpty()) << log.allLines().join('\n').toStdString();
@@ -60,7 +122,7 @@ TEST_F(EspeakTextToSpeechTest, LanguageWithoutVoiceFallsBackWithOneDiagnosticAnd
     speech->setSpeechRate(0.3);
     for (int completions = 1; completions <= 2; ++completions) {
         speech->speak(QStringLiteral("a"));
-        ASSERT_TRUE(waitFor([&] { return reports.completions == completions; }));
+        ASSERT_TRUE(waitUntil([&] { return reports.completions == completions; }));
     }
     EXPECT_EQ(log.lines(LogChannel::Developer).size(), 1);
     EXPECT_TRUE(log.lines(LogChannel::Developer).value(0).contains(QStringLiteral("xx-XX")));
@@ -69,7 +131,7 @@ TEST_F(EspeakTextToSpeechTest, LanguageWithoutVoiceFallsBackWithOneDiagnosticAnd
 TEST_F(EspeakTextToSpeechTest, EmptyTextCompletesAtOnce)
 {
     speech->speak(QString());
-    ASSERT_TRUE(waitFor([&] { return reports.completions == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return reports.completions == 1; }));
 }
 
 TEST_F(EspeakTextToSpeechTest, StoppedSpeechReportsNothingThroughAnyHandle)
@@ -81,12 +143,12 @@ TEST_F(EspeakTextToSpeechTest, StoppedSpeechReportsNothingThroughAnyHandle)
 
     speech->speak(longText);  // stopped while it is synthesised
     speech->stop();
-    runEventsFor(300ms);
 
     speech->speak(longText);  // stopped while it plays, through another handle
-    runEventsFor(800ms);
+    ASSERT_TRUE(waitUntil([&] { return speechPlayer->state() == PlayerState::playing; }));
     other->stop();
-    runEventsFor(5s);
+    // Played again from the start, the utterance outlasts both stopped ones.
+    ASSERT_TRUE(audio.playPast(speechPlayer->lastPlayed));
     EXPECT_EQ(reports.completions, 0);
     EXPECT_EQ(otherReports.completions, 0);
     EXPECT_TRUE(reports.errors.isEmpty());
@@ -98,10 +160,14 @@ TEST_F(EspeakTextToSpeechTest, NewSpeechThroughAnotherHandleInterruptsTheFirst)
     Reports otherReports;
     otherReports.attach(*other);
 
-    speech->speak(QStringLiteral("This sentence is interrupted by the next one."));
+    const QString sentence = QStringLiteral("This sentence is interrupted by the next one.");
+    const QByteArray sentenceSpoken = utteranceOf(sentence);
+
+    speech->speak(sentence);
     other->speak(QStringLiteral("Next"));
-    ASSERT_TRUE(waitFor([&] { return otherReports.completions == 1; }));
-    runEventsFor(5s);
+    ASSERT_TRUE(waitUntil([&] { return otherReports.completions == 1; }));
+    // Played from the start only now, the sentence outlasts the one that was interrupted.
+    ASSERT_TRUE(audio.playPast(sentenceSpoken));
     EXPECT_EQ(reports.completions, 0);
 }
 
@@ -113,7 +179,7 @@ TEST_F(EspeakTextToSpeechTest, HandleDroppedWhileSpeakingIsNeverCalled)
     dropped->speak(QStringLiteral("Gone"));
     dropped.reset();
     speech->speak(QStringLiteral("Still here"));
-    ASSERT_TRUE(waitFor([&] { return reports.completions == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return reports.completions == 1; }));
     EXPECT_FALSE(called);
 }
 

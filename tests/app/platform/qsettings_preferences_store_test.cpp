@@ -1,6 +1,9 @@
 #include "platform/qsettings_preferences_store.h"
 
 #include "platform/app_error.h"
+#include "platform/unwritable_storage_error.h"
+
+#include <QFile>
 
 #include <QTemporaryDir>
 
@@ -51,6 +54,16 @@ TEST_F(QSettingsPreferencesStoreTest, AbsentRemovedAndMistypedValues)
     store.remove(QStringLiteral("size"));
     EXPECT_FALSE(store.contains(QStringLiteral("size")));
     EXPECT_EQ(store.getDouble(QStringLiteral("size")), std::nullopt);
+}
+
+TEST_F(QSettingsPreferencesStoreTest, WritesThatCannotReachTheFileThrowTheStorageError)
+{
+    QFile blocker(folder.filePath(QStringLiteral("not a folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettingsPreferencesStore store(blocker.fileName() + QStringLiteral("/preferences.ini"));
+    EXPECT_EQ(store.getString(QStringLiteral("key")), std::nullopt);
+    EXPECT_THROW(store.set(QStringLiteral("key"), QStringLiteral("value")), UnwritableStorageError);
 }
 
 TEST_F(QSettingsPreferencesStoreTest, WritesFromSeveralThreadsAllLand)

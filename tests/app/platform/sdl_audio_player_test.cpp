@@ -1,10 +1,9 @@
 #include "platform/application_asset.h"
-#include "platform/wav_encoding.h"
+#include "support/event_loop_wait.h"
 #include "support/real_audio.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -13,17 +12,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::RealAudio;
-using testing::runEventsFor;
-using testing::waitFor;
-
-QByteArray toneWav(std::chrono::milliseconds length)
-{
-    constexpr int rate = 22050;
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(rate * length.count() / 1000));
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265 * 660 * double(i) / rate));
-    return encodeWav(samples, rate);
-}
+using testing::toneWav;
+using testing::waitUntil;
 
 class SdlAudioPlayerTest : public ::testing::Test {
 protected:
@@ -54,7 +44,7 @@ TEST_F(SdlAudioPlayerTest, SoundsHeldInMemoryPlayToTheirEnd)
     for (const QByteArray& bytes : {mp3, toneWav(100ms)}) {
         states.clear();
         player->play(bytes, recordStart());
-        ASSERT_TRUE(waitFor([&] { return states.size() == 2; }));
+        ASSERT_TRUE(waitUntil([&] { return states.size() == 2; }));
         EXPECT_EQ(startError, QString());
         EXPECT_EQ(states, (std::vector<PlayerState>{PlayerState::playing, PlayerState::completed}));
     }
@@ -63,9 +53,9 @@ TEST_F(SdlAudioPlayerTest, SoundsHeldInMemoryPlayToTheirEnd)
 TEST_F(SdlAudioPlayerTest, ShippedSoundPlaysAndResumeStartsItAgain)
 {
     player->playAsset(QStringLiteral("sound/beep.mp3"));
-    ASSERT_TRUE(waitFor([&] { return player->state() == PlayerState::completed; }));
+    ASSERT_TRUE(waitUntil([&] { return player->state() == PlayerState::completed; }));
     player->resume();
-    ASSERT_TRUE(waitFor([&] { return states.size() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return states.size() == 4; }));
     EXPECT_EQ(states, (std::vector<PlayerState>{PlayerState::playing, PlayerState::completed, PlayerState::playing,
                                                 PlayerState::completed}));
 }
@@ -73,16 +63,16 @@ TEST_F(SdlAudioPlayerTest, ShippedSoundPlaysAndResumeStartsItAgain)
 TEST_F(SdlAudioPlayerTest, StopReportsStoppedAndNeverCompleted)
 {
     player->play(toneWav(300ms));
-    ASSERT_TRUE(waitFor([&] { return player->state() == PlayerState::playing; }));
+    ASSERT_TRUE(waitUntil([&] { return player->state() == PlayerState::playing; }));
     player->stop();
-    runEventsFor(500ms);
+    ASSERT_TRUE(audio.playPast(toneWav(300ms)));
     EXPECT_EQ(states, (std::vector<PlayerState>{PlayerState::playing, PlayerState::stopped}));
 
     // Stopped while still decoding: it never starts.
     states.clear();
     player->play(toneWav(100ms));
     player->stop();
-    runEventsFor(300ms);
+    ASSERT_TRUE(audio.playPast(toneWav(100ms)));
     EXPECT_EQ(states, std::vector<PlayerState>{PlayerState::stopped});
 }
 
@@ -96,7 +86,7 @@ TEST_F(SdlAudioPlayerTest, UnplayableSourcesReportAnErrorAndNoState)
     for (const auto& play : plays) {
         started = false;
         play();
-        ASSERT_TRUE(waitFor([&] { return started; }));
+        ASSERT_TRUE(waitUntil([&] { return started; }));
         EXPECT_FALSE(startError.isEmpty());
     }
     EXPECT_TRUE(states.empty());
@@ -110,7 +100,7 @@ TEST_F(SdlAudioPlayerTest, StateSetByTheApplicationIsReportedAndReleaseEndsUse)
     player->play(toneWav(300ms));
     player->release();
     player->release();
-    runEventsFor(500ms);
+    ASSERT_TRUE(audio.playPast(toneWav(300ms)));
     EXPECT_EQ(states, (std::vector<PlayerState>{PlayerState::completed, PlayerState::released}));
     EXPECT_THROW(player->play(toneWav(10ms)), AppError);
     EXPECT_THROW(player->setPlayerState(PlayerState::completed), AppError);
@@ -125,7 +115,7 @@ TEST_F(SdlAudioPlayerTest, PlayerDestroyedWhilePlayingHearsNothingMore)
     other->play(toneWav(50ms), [&](const std::optional<AppError>&) { reported = true; });
     other.reset();
     player->play(toneWav(100ms));
-    ASSERT_TRUE(waitFor([&] { return player->state() == PlayerState::completed; }));
+    ASSERT_TRUE(waitUntil([&] { return player->state() == PlayerState::completed; }));
     EXPECT_FALSE(reported);
 }
 
@@ -136,7 +126,7 @@ TEST_F(SdlAudioPlayerTest, FiftyPlaysInARowEachComplete)
     auto counter = player->onPlayerStateChanged([&](PlayerState state) { completed += state == PlayerState::completed; });
     for (int play = 1; play <= 50; ++play) {
         player->play(mp3);
-        ASSERT_TRUE(waitFor([&] { return completed == play; })) << "play " << play;
+        ASSERT_TRUE(waitUntil([&] { return completed == play; })) << "play " << play;
     }
 }
 

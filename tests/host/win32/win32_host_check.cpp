@@ -31,6 +31,7 @@ struct FakeEngineState {
     std::function<void()> nextFrame;
     UINT messageTheEngineTakes = 0;
     bool released = false;
+    bool storageFailed = false;
 };
 
 class FakeViewController final : public ViewController, public Engine {
@@ -44,6 +45,7 @@ public:
     ~FakeViewController() override { state_.released = true; }
 
     Engine* engine() override { return this; }
+    bool storageFailed() const override { return state_.storageFailed; }
     EngineView* view() override { return view_.window ? &view_ : nullptr; }
     void forceRedraw() override {}
     std::optional<LRESULT> handleTopLevelWindowMessage(HWND, UINT message, WPARAM, LPARAM) override
@@ -123,8 +125,11 @@ void checkFailuresAndQuit()
     EngineWindow window(working, EngineProject{});
     window.createWindow(L"Tavrinex", kInitialWindowRect);
     window.setQuitWhenClosed(true);
+    check(!window.storageFailed(), "no storage failure reported by default");
+    working.state.storageFailed = true;
     DestroyWindow(window.handle());
     check(working.state.released, "destroying the window releases the engine");
+    check(window.storageFailed(), "the engine's storage failure is kept after it is released");
     MSG message;
     bool quit = false;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

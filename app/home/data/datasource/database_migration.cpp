@@ -2,7 +2,10 @@
 
 #include "core/database/sqlite_connection.h"
 #include "core/database/tables/othermaster_configuration_version2_columns.h"
+#include "home/data/datasource/database_indexes.h"
 #include "home/data/datasource/database_schema.h"
+
+#include <QSet>
 
 namespace tavrinex {
 namespace {
@@ -25,22 +28,45 @@ void upgradeFromVersion1(SqliteConnection& connection)
     connection.execute(UserProgressTableTable::createStatement());
 }
 
+// The indexes the file lacks on the tables it holds. A file at the current version keeps its
+// tables as they are; it only gains their indexes, also when it was made before they existed.
+std::vector<TableIndex> missingIndexes(SqliteConnection& connection)
+{
+    QSet<QString> tables;
+    QSet<QString> indexes;
+    for (const ResultRow& row :
+         connection.query(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'index');"))) {
+        const QString name = std::get<QString>(row.value(QStringLiteral("name")));
+        if (std::get<QString>(row.value(QStringLiteral("type"))) == QLatin1String("table"))
+            tables.insert(name);
+        else
+            indexes.insert(name);
+    }
+    std::vector<TableIndex> missing;
+    for (TableIndex& index : databaseIndexes())
+        if (tables.contains(index.table) && !indexes.contains(index.name))
+            missing.push_back(std::move(index));
+    return missing;
+}
+
 }  // namespace
 
 void migrateDatabase(SqliteConnection& connection)
 {
-    if (connection.userVersion() == databaseSchemaVersion)
+    // An up-to-date file opens without the write lock, so it never waits for a worker's writes.
+    if (connection.userVersion() == databaseSchemaVersion && missingIndexes(connection).empty())
         return;
     connection.transaction([&] {
         // Read again under the write lock: another connection may have migrated the file meanwhile.
         const int storedVersion = connection.userVersion();
-        if (storedVersion == databaseSchemaVersion)
-            return;
         if (storedVersion == 0)
             createEveryTable(connection);
         else if (storedVersion < databaseSchemaVersion)
             upgradeFromVersion1(connection);
-        connection.setUserVersion(databaseSchemaVersion);
+        for (const TableIndex& index : missingIndexes(connection))
+            connection.execute(index.createStatement());
+        if (storedVersion != databaseSchemaVersion)
+            connection.setUserVersion(databaseSchemaVersion);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "core/database/sqlite_connection.h"
 #include "core/database/table_sql.h"
 #include "core/database/tables/othermaster_configuration_version2_columns.h"
+#include "home/data/datasource/database_indexes.h"
 #include "support/database_test.h"
 #include "support/open_file_handles.h"
 #include "support/own_thread.h"
@@ -13,7 +14,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -59,6 +62,25 @@ std::vector<QString> tablesOf(SqliteConnection& connection)
     return names;
 }
 
+// The file's indexes by name, without SQLite's own.
+std::vector<QString> indexesOf(SqliteConnection& connection)
+{
+    std::vector<QString> names;
+    for (const ResultRow& row : connection.query("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                                 "name NOT LIKE 'sqlite_%' ORDER BY name;"))
+        names.push_back(std::get<QString>(row.value("name")));
+    return names;
+}
+
+std::vector<QString> everyIndex()
+{
+    std::vector<QString> names;
+    for (const TableIndex& index : databaseIndexes())
+        names.push_back(index.name);
+    std::ranges::sort(names);
+    return names;
+}
+
 QByteArray contentOf(const QString& path)
 {
     QFile file(path);
@@ -95,6 +117,30 @@ void writeVersion1File(const QString& path)
     connection.setUserVersion(1);
 }
 
+// A file as version 2 left it before the indexes: every table, two rows in each.
+void writeVersion2FileWithoutIndexes(const QString& path)
+{
+    SqliteConnection connection(path);
+#define TAVRINEX_CREATE_AND_FILL(field, Definition)                                              \
+    connection.execute(TableDescription<Definition>::createStatement());                        \
+    insertRow<Definition>(connection, {});                                                       \
+    insertRow<Definition>(connection, {});
+    TAVRINEX_DATABASE_SCHEMA(TAVRINEX_CREATE_AND_FILL)
+#undef TAVRINEX_CREATE_AND_FILL
+    connection.setUserVersion(2);
+}
+
+// Every row of every table, in stored order.
+std::vector<std::vector<ResultRow>> everyRow(SqliteConnection& connection)
+{
+    std::vector<std::vector<ResultRow>> rows;
+#define TAVRINEX_READ_TABLE(field, Definition) \
+    rows.push_back(connection.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid;").arg(Definition::sqlName)));
+    TAVRINEX_DATABASE_SCHEMA(TAVRINEX_READ_TABLE)
+#undef TAVRINEX_READ_TABLE
+    return rows;
+}
+
 TEST_F(DatabaseTest, ANewFileGetsEveryTableInSchemaOrderAndVersion2)
 {
     EXPECT_TRUE(database().lessonTable().select().empty());
@@ -125,6 +171,57 @@ TEST_F(DatabaseTest, AVersion1FileIsUpgradedKeepingItsRows)
     EXPECT_EQ(file.userVersion(), 2);
 }
 
+TEST_F(DatabaseTest, ANewAnUpgradedAndAnEarlierVersion2FileAllGetEveryIndex)
+{
+    const std::pair<const char*, std::function<void(const QString&)>> files[] = {
+        {"new", [](const QString&) {}},
+        {"version 1", writeVersion1File},
+        {"version 2 without indexes", writeVersion2FileWithoutIndexes},
+    };
+    for (const auto& [name, write] : files) {
+        SCOPED_TRACE(name);
+        database().close();
+        QFile::remove(databasePath());
+        write(databasePath());
+
+        database().lessonTable().select();
+
+        SqliteConnection file(databasePath());
+        EXPECT_EQ(indexesOf(file), everyIndex());
+        EXPECT_EQ(file.userVersion(), 2);
+    }
+}
+
+TEST_F(DatabaseTest, AnEarlierVersion2FileKeepsEveryRowWhenItGetsTheIndexes)
+{
+    writeVersion2FileWithoutIndexes(databasePath());
+    const auto before = [&] {
+        SqliteConnection file(databasePath());
+        return everyRow(file);
+    }();
+    ASSERT_EQ(before[0].size(), 2u);
+
+    EXPECT_EQ(database().subTaskTable().select().size(), 2u);
+
+    SqliteConnection file(databasePath());
+    EXPECT_EQ(everyRow(file), before);
+    EXPECT_EQ(indexesOf(file), everyIndex());
+}
+
+TEST_F(DatabaseTest, AnUpToDateFileOpensWhileAnotherConnectionHoldsTheWriteLock)
+{
+    database().lessonTable().select();
+    database().close();
+    SqliteConnection worker(databasePath());
+    worker.execute("BEGIN IMMEDIATE;");
+    insertRow<LessonTable>(worker, {{"server_id", "W1"}, {"course_language_id", "MR"}});
+
+    // Taking the write lock at opening would fail here after the busy wait.
+    EXPECT_TRUE(database().lessonTable().select().empty());
+    worker.execute("COMMIT;");
+    EXPECT_EQ(database().lessonTable().select().size(), 1u);
+}
+
 TEST_F(DatabaseTest, AFailedUpgradeLeavesTheFileAsItWasAndIsTriedAgainAtTheNextOpening)
 {
     writeVersion1File(databasePath());
@@ -152,7 +249,7 @@ TEST_F(DatabaseTest, AFailedUpgradeLeavesTheFileAsItWasAndIsTriedAgainAtTheNextO
     EXPECT_EQ(file.userVersion(), 2);
 }
 
-TEST_F(DatabaseTest, AFileAtVersion2OrAboveGetsNoSchemaStatement)
+TEST_F(DatabaseTest, AFileAtVersion2OrAboveGetsNoTableButTheIndexesOfItsTables)
 {
     for (const int version : {2, 3}) {
         SCOPED_TRACE(version);
@@ -167,6 +264,7 @@ TEST_F(DatabaseTest, AFileAtVersion2OrAboveGetsNoSchemaStatement)
 
         SqliteConnection file(databasePath());
         EXPECT_THAT(tablesOf(file), ElementsAreArray({QString("lesson_table")}));
+        EXPECT_THAT(indexesOf(file), ElementsAreArray({QString("lesson_table_by_course_language")}));
         EXPECT_EQ(file.userVersion(), 2);
     }
 }
