@@ -5,7 +5,7 @@
 #include "core/util/session/constant.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/presentation/view/account_screens/contact_dialog.h"
-#include "home/presentation/view/components/action_button.h"
+#include "core/util/dialogs/action_button.h"
 #include "home/presentation/view/components/asset_picture.h"
 #include "home/presentation/view/components/form_text_field.h"
 
