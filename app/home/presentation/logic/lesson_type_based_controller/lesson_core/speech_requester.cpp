@@ -45,7 +45,7 @@ SpeechRequester::SpeechRequester(Scheduler& scheduler, TextToSpeechFactory& fact
 
 SpeechRequester::~SpeechRequester() { dispose(); }
 
-void SpeechRequester::speak(SpeechRequest request)
+void SpeechRequester::speak(LessonSpeechRequest request)
 {
     if (disposed_)
         return;
@@ -59,7 +59,7 @@ void SpeechRequester::speak(SpeechRequest request)
     }));
 }
 
-void SpeechRequester::speakAfterWait(int number, const std::shared_ptr<TextToSpeech>& engine, SpeechRequest request)
+void SpeechRequester::speakAfterWait(int number, const std::shared_ptr<TextToSpeech>& engine, LessonSpeechRequest request)
 {
     auto pending = std::make_shared<Pending>(Pending{request.player, std::move(request.onDone)});
     speaking_ = pending;

@@ -13,7 +13,7 @@
 
 namespace tavrinex {
 
-struct SpeechRequest {
+struct LessonSpeechRequest {
     QString text;
     // Runs once the text has been spoken, or at once when it is empty or cannot be spoken.
     std::function<void()> onDone;
@@ -46,7 +46,7 @@ public:
     SpeechRequester(const SpeechRequester&) = delete;
     SpeechRequester& operator=(const SpeechRequester&) = delete;
 
-    void speak(SpeechRequest request);
+    void speak(LessonSpeechRequest request);
 
     // Silences the speech. The step waiting for it does not go on: whoever stops it takes over.
     void stop();
@@ -62,7 +62,7 @@ public:
 private:
     struct Pending;
 
-    void speakAfterWait(int number, const std::shared_ptr<TextToSpeech>& engine, SpeechRequest request);
+    void speakAfterWait(int number, const std::shared_ptr<TextToSpeech>& engine, LessonSpeechRequest request);
     void complete(const std::shared_ptr<Pending>& pending);
     void silence();
 

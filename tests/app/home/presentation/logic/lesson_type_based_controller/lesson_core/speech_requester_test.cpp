@@ -18,11 +18,11 @@ SpeechSettings testSettings(std::chrono::milliseconds wait = 50ms)
 class SpeechRequesterTest : public ::testing::Test {
 protected:
     // A request whose completion the test can see: its count of onDone runs and its player.
-    SpeechRequest request(const QString& text, int& done)
+    LessonSpeechRequest request(const QString& text, int& done)
     {
         return {text, [&done] { ++done; }, fixture.audioPlayers.createPlayer()};
     }
-    PlayerState stateOf(const SpeechRequest& sent) const { return sent.player->state(); }
+    PlayerState stateOf(const LessonSpeechRequest& sent) const { return sent.player->state(); }
 
     testing::LessonFixture fixture;
     SpeechRequester speech{fixture.scheduler, fixture.speech, testSettings()};
