@@ -2,12 +2,20 @@
 
 #include <QString>
 
-namespace tavrinex::content_sync_settings {
+namespace tavrinex {
 
-// The build's choice of the lesson list's content pipeline, compared lower-cased.
-// contentSourceMode: "online" (the server), "offline" (the offline import), "close" (the stored
-// lessons only). mediaDownloadMode: "yes" (download and extract the audio archive), "no".
-inline const QString contentSourceMode = QStringLiteral("online");
-inline const QString mediaDownloadMode = QStringLiteral("yes");
+// The lesson list's content pipeline, chosen when the application is built; both texts are
+// compared lower-cased.
+struct ContentSyncSettings {
+    // "online": the server; "close": the stored lessons only; any other value loads nothing
+    // ("offline", the offline import, arrives with the import).
+    QString contentSourceMode;
+    // "yes": download and extract the course's audio archive; "no": skip it; any other value
+    // ends the sync after the two saves with the status area empty.
+    QString mediaDownloadMode;
 
-}  // namespace tavrinex::content_sync_settings
+    // This application's: the server, with the audio archive.
+    static ContentSyncSettings build() { return {QStringLiteral("online"), QStringLiteral("yes")}; }
+};
+
+}  // namespace tavrinex

@@ -1,89 +1,215 @@
 #include "home/presentation/logic/lesson_list/lesson_list_content_sync.h"
 
+#include "core/util/session/constant.h"
+#include "home/presentation/logic/lesson_list/spoken_progress.h"
+#include "platform/diagnostic_log.h"
+
 namespace tavrinex {
 
-class SpokenProgress {};
-
-LessonListContentSync::LessonListContentSync(Services services, Hooks hooks)
-    : services_(services), hooks_(std::move(hooks))
+LessonListContentSync::LessonListContentSync(Services services, Hooks hooks, ContentSyncSettings settings)
+    : services_(services), hooks_(std::move(hooks)), settings_(std::move(settings))
 {
 }
 
-LessonListContentSync::~LessonListContentSync() = default;
-
-void LessonListContentSync::selectModeForDownloadingLessonData(const QString&, Done done)
+LessonListContentSync::~LessonListContentSync()
 {
-    if (done)
-        done();
+    guard_.release();
+    for (const auto& weakRun : spokenRuns_)
+        if (auto run = weakRun.lock())
+            run->release();
+    for (const auto& download : downloads_)
+        download->cancel();
 }
 
-void LessonListContentSync::fetchDataEitherOnlineOrOffline(const QString&, Done done)
+// ---- The data-source choice.
+
+void LessonListContentSync::selectModeForDownloadingLessonData(const QString& courseLanguage, Done done)
 {
-    if (done)
-        done();
+    fetchLessonDataFromLocalDb(
+        courseLanguage, LessonListCategory::all,
+        guard_.wrap([this, courseLanguage, done](std::optional<std::vector<LessonTableData>> rows) {
+            if (!rows) {
+                fetchDataEitherOnlineOrOffline(courseLanguage);
+                finish(done);
+                return;
+            }
+            try {
+                loadCourseCaches(courseLanguage, CacheOrder::localPath, *rows);
+            } catch (const std::exception& error) {
+                logDeveloper(QStringLiteral("Exception accur in loading the course ") + QString::fromUtf8(error.what()));
+                fail(done);
+                return;
+            }
+            Constants::loadedCourseLanguage = courseLanguage;
+            publishReadyList(std::move(*rows), false, {});
+            finish(done);
+        }));
 }
 
-void LessonListContentSync::syncDataOnlineFromServer(const QString&, Done done)
+void LessonListContentSync::fetchDataEitherOnlineOrOffline(const QString& courseLanguage, Done done)
 {
-    if (done)
-        done();
+    const QString mode = settings_.contentSourceMode.toLower();
+    if (mode == QLatin1String("online")) {
+        syncDataOnlineFromServer(courseLanguage, std::move(done));
+        return;
+    }
+    if (mode == QLatin1String("close")) {
+        fetchLessonDataFromLocalDb(courseLanguage, LessonListCategory::all,
+                                   guard_.wrap([this, done](std::optional<std::vector<LessonTableData>> rows) {
+                                       if (!rows) {
+                                           fail(done);
+                                           return;
+                                       }
+                                       publishReadyList(std::move(*rows), false, {});
+                                       finish(done);
+                                   }));
+        return;
+    }
+    finish(done);
 }
 
-void LessonListContentSync::fetchLessonListFromServer(const QString&,
-                                                      std::function<void(std::optional<LessonModelBaseEntity>)> completion)
+// ---- The online chain. Both documents are fetched before anything stored is touched, so a
+// failed fetch leaves the stored course as it was.
+
+void LessonListContentSync::syncDataOnlineFromServer(const QString& courseLanguage, Done done)
 {
-    completion(std::nullopt);
+    fetchLessonListFromServer(
+        courseLanguage, guard_.wrap([this, courseLanguage, done](std::optional<LessonModelBaseEntity> lessons) {
+            if (!lessons) {
+                fail(done);
+                return;
+            }
+            auto storedLessons = std::make_shared<const LessonModelBaseEntity>(std::move(*lessons));
+            fetchOtherMasterDataFromServer(
+                courseLanguage, guard_.wrap([this, courseLanguage, storedLessons,
+                                             done](std::optional<OtherMasterModelBaseEntity> configuration) {
+                    if (!configuration) {
+                        fail(done);
+                        return;
+                    }
+                    replaceStoredCourse(courseLanguage, storedLessons,
+                                        std::make_shared<const OtherMasterModelBaseEntity>(std::move(*configuration)),
+                                        done);
+                }));
+        }));
 }
 
-void LessonListContentSync::wipeOldData(std::function<void(std::optional<bool>)> completion)
+void LessonListContentSync::replaceStoredCourse(const QString& courseLanguage, Lessons lessons,
+                                                Configuration configuration, Done done)
 {
-    completion(std::nullopt);
+    wipeOldData(guard_.wrap([this, courseLanguage, lessons, configuration, done](std::optional<bool> wiped) {
+        if (wiped != true) {
+            fail(done);
+            return;
+        }
+        saveLessonProgress.set(0.0);
+        saveLessonDataInLocalDb(courseLanguage, *lessons,
+                                guard_.wrap([this, courseLanguage, configuration, done](bool saved) {
+                                    if (!saved) {
+                                        fail(done);
+                                        return;
+                                    }
+                                    saveConfiguration(courseLanguage, configuration, done);
+                                }));
+    }));
 }
 
-void LessonListContentSync::saveLessonDataInLocalDb(const QString&, const LessonModelBaseEntity&,
-                                                    std::function<void(bool)> completion)
+void LessonListContentSync::saveConfiguration(const QString& courseLanguage, Configuration configuration, Done done)
 {
-    completion(false);
+    saveOtherMasterProgress.set(0.0);
+    saveOtherMasterDataInLocalDb(courseLanguage, *configuration,
+                                 guard_.wrap([this, courseLanguage, done](bool saved) {
+                                     if (!saved) {
+                                         fail(done);
+                                         return;
+                                     }
+                                     afterSaves(courseLanguage, done);
+                                 }));
 }
 
-void LessonListContentSync::fetchOtherMasterDataFromServer(
-    const QString&, std::function<void(std::optional<OtherMasterModelBaseEntity>)> completion)
+void LessonListContentSync::afterSaves(const QString& courseLanguage, Done done)
 {
-    completion(std::nullopt);
+    Constants::loadedCourseLanguage = courseLanguage;
+    publish(FetchDataFromServerState::emptyRecord());
+    const QString media = settings_.mediaDownloadMode.toLower();
+    if (media == QLatin1String("yes"))
+        fetchMedia(courseLanguage, std::move(done));
+    else if (media == QLatin1String("no"))
+        showStoredCourse(courseLanguage, CacheOrder::syncWithoutMedia, std::move(done));
+    else
+        finish(done);
 }
 
-void LessonListContentSync::saveOtherMasterDataInLocalDb(const QString&, const OtherMasterModelBaseEntity&,
-                                                         std::function<void(bool)> completion)
+void LessonListContentSync::fetchMedia(const QString& courseLanguage, Done done)
 {
-    completion(false);
+    downloadMediaContent(courseLanguage, guard_.wrap([this, courseLanguage, done](QString address) {
+        if (address.isEmpty()) {
+            fail(done);
+            return;
+        }
+        downloadZipFile(address, courseLanguage, guard_.wrap([this, courseLanguage, done](bool downloaded) {
+            if (!downloaded) {
+                fail(done);
+                return;
+            }
+            extractZipFile(courseLanguage, guard_.wrap([this, courseLanguage, done](bool extracted) {
+                if (!extracted) {
+                    fail(done);
+                    return;
+                }
+                showStoredCourse(courseLanguage, CacheOrder::sync, done);
+            }));
+        }));
+    }));
 }
 
-void LessonListContentSync::fetchLessonDataFromLocalDb(
-    const QString&, LessonListCategory, std::function<void(std::optional<std::vector<LessonTableData>>)> completion)
+void LessonListContentSync::showStoredCourse(const QString& courseLanguage, CacheOrder order, Done done)
 {
-    completion(std::nullopt);
+    fetchLessonDataFromLocalDb(
+        courseLanguage, LessonListCategory::all,
+        guard_.wrap([this, courseLanguage, order, done](std::optional<std::vector<LessonTableData>> rows) {
+            if (!rows) {
+                fail(done);
+                return;
+            }
+            try {
+                loadCourseCaches(courseLanguage, order, *rows);
+            } catch (const std::exception& error) {
+                logDeveloper(QStringLiteral("Exception accur in loading the course ") + QString::fromUtf8(error.what()));
+                fail(done);
+                return;
+            }
+            publishReadyList(std::move(*rows), true, done);
+        }));
 }
 
-void LessonListContentSync::downloadMediaContent(const QString&, std::function<void(QString)> completion)
-{
-    completion(QString());
-}
+// ---- Publishing.
 
-void LessonListContentSync::downloadZipFile(const QString&, const QString&, std::function<void(bool)> completion)
+void LessonListContentSync::publishReadyList(std::vector<LessonTableData> rows, bool reload, Done done)
 {
-    completion(false);
+    publish(FetchDataFromServerState::readyRecord(std::move(rows)));
+    if (!hooks_.onReadyList) {
+        finish(done);
+        return;
+    }
+    hooks_.onReadyList(reload, guard_.wrap([this, done] { finish(done); }));
 }
-
-void LessonListContentSync::extractZipFile(const QString&, std::function<void(bool)> completion)
-{
-    completion(false);
-}
-
-void LessonListContentSync::fetchSublessonOfHelpLesson() {}
 
 void LessonListContentSync::publish(FetchDataFromServerState record)
 {
     fetchDataFromServerState.set(std::move(record));
+}
+
+void LessonListContentSync::fail(const Done& done)
+{
+    publish(FetchDataFromServerState::failureRecord());
+    finish(done);
+}
+
+void LessonListContentSync::finish(const Done& done)
+{
+    if (done)
+        done();
 }
 
 }  // namespace tavrinex

@@ -4,6 +4,7 @@
 #include "core/util/enums/enumerations.h"
 #include "home/domain/entity/lesson_model_base_entity.h"
 #include "home/domain/entity/other_master_model_base_entity.h"
+#include "home/presentation/logic/lesson_list/content_sync_settings.h"
 #include "home/presentation/view_state/fetch_data_from_server_state.h"
 #include "platform/file_downloader.h"
 #include "platform/lifetime_guard.h"
@@ -50,7 +51,7 @@ public:
 
     using Done = std::function<void()>;
 
-    LessonListContentSync(Services services, Hooks hooks);
+    LessonListContentSync(Services services, Hooks hooks, ContentSyncSettings settings = ContentSyncSettings::build());
     ~LessonListContentSync();
 
     LessonListContentSync(const LessonListContentSync&) = delete;
@@ -93,16 +94,49 @@ public:
     void downloadZipFile(const QString& address, const QString& courseLanguage, std::function<void(bool)> completion);
     void extractZipFile(const QString& courseLanguage, std::function<void(bool)> completion);
 
-    // Keeps the help lesson's sub-lessons ready for F8 (Constants::listOfAllSublessonOfHelpLesson).
+    // Keeps the help lesson's sub-lessons ready for F8 (Constants::listOfAllSublessonOfHelpLesson):
+    // those of the last help lesson type of Constants::listOfLessonType in the stored course;
+    // without either the list stays as it was. Throws AppError when the database cannot be read.
     void fetchSublessonOfHelpLesson();
 
 private:
+    // Which stored course the course caches are loaded after: the local path starts the
+    // reinforcement lists after the help lesson, the sync after the dubious keys; a sync without
+    // the archive skips the expected-input types.
+    enum class CacheOrder { localPath, sync, syncWithoutMedia };
+    using Lessons = std::shared_ptr<const LessonModelBaseEntity>;
+    using Configuration = std::shared_ptr<const OtherMasterModelBaseEntity>;
+
     void publish(FetchDataFromServerState record);
+    void fail(const Done& done);
+    void finish(const Done& done);
+
+    // The online chain, step by step.
+    void replaceStoredCourse(const QString& courseLanguage, Lessons lessons, Configuration configuration, Done done);
+    void saveConfiguration(const QString& courseLanguage, Configuration configuration, Done done);
+    void afterSaves(const QString& courseLanguage, Done done);
+    void fetchMedia(const QString& courseLanguage, Done done);
+    void showStoredCourse(const QString& courseLanguage, CacheOrder order, Done done);
+
+    // The course caches of Constants in the order given, then the lesson id list of the rows.
+    void loadCourseCaches(const QString& courseLanguage, CacheOrder order, const std::vector<LessonTableData>& rows);
+    // The ready record, then the lesson list's own step; `done` after that step only when
+    // the caller waits for it.
+    void publishReadyList(std::vector<LessonTableData> rows, bool reload, Done done);
+
+    // The busy guard of a step: true (logged) when the current record has the step's flag.
+    bool isBusy(bool (FetchDataFromServerState::*flag)() const, const QString& busyText) const;
+    std::shared_ptr<SpokenProgress> startSpokenProgress(Observable<double>& value, bool workerPort);
+    void endSpokenProgress(const std::shared_ptr<SpokenProgress>& run);
+    void retryOrCloseAfterNoConnection(const QString& courseLanguage,
+                                       std::function<void(std::optional<LessonModelBaseEntity>)> completion);
 
     Services services_;
     Hooks hooks_;
-    std::unique_ptr<SpokenProgress> spokenProgress_;
-    std::shared_ptr<DownloadHandle> download_;
+    ContentSyncSettings settings_;
+    std::vector<std::weak_ptr<SpokenProgress>> spokenRuns_;
+    // Every download started, so that none outlives this object.
+    std::vector<std::shared_ptr<DownloadHandle>> downloads_;
     LifetimeGuard guard_;
 };
 

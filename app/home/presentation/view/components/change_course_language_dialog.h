@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/domain/repo/home_repository_base.h"
+#include "platform/listener_list.h"
 #include "platform/navigator.h"
 
 #include <QString>
@@ -44,6 +45,8 @@ private:
     AnnouncementField* heading_ = nullptr;
     QComboBox* choiceList_ = nullptr;
     QLabel* message_ = nullptr;
+    Subscription errorSubscription_;
+    bool closing_ = false;
 };
 
 }  // namespace tavrinex
