@@ -100,9 +100,9 @@ public:
     void fetchSublessonOfHelpLesson();
 
 private:
-    // Which stored course the course caches are loaded after: the local path starts the
-    // reinforcement lists after the help lesson, the sync after the dubious keys; a sync without
-    // the archive skips the expected-input types.
+    // The order of the course caches: the local path loads the reinforcement lists after the
+    // help lesson, a sync after the dubious keys; a sync without the archive skips the
+    // expected-input types.
     enum class CacheOrder { localPath, sync, syncWithoutMedia };
     using Lessons = std::shared_ptr<const LessonModelBaseEntity>;
     using Configuration = std::shared_ptr<const OtherMasterModelBaseEntity>;
@@ -126,8 +126,8 @@ private:
 
     // The busy guard of a step: true (logged) when the current record has the step's flag.
     bool isBusy(bool (FetchDataFromServerState::*flag)() const, const QString& busyText) const;
-    std::shared_ptr<SpokenProgress> startSpokenProgress(Observable<double>& value, bool workerPort);
-    void endSpokenProgress(const std::shared_ptr<SpokenProgress>& run);
+    // A spoken progress run of a step, released with this object; the step closes it.
+    std::shared_ptr<SpokenProgress> startSpokenProgress(Observable<double>& value, bool forWorker);
     void retryOrCloseAfterNoConnection(const QString& courseLanguage,
                                        std::function<void(std::optional<LessonModelBaseEntity>)> completion);
 

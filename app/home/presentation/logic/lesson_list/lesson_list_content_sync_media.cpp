@@ -52,7 +52,7 @@ void LessonListContentSync::downloadZipFile(const QString& address, const QStrin
     downloads_.push_back(services_.downloader.download(
         task, guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
         guard_.wrap([this, progress, completion](DownloadStatus status) {
-            endSpokenProgress(progress);
+            progress->close();
             if (status == DownloadStatus::completed)
                 logDeveloper(QStringLiteral("Zip File Downloaded"));
             completion(status == DownloadStatus::completed);

@@ -18,26 +18,15 @@ namespace {
 const QString savingBusyText = QStringLiteral("saveLessonDataInLocalDb : Already busy in saving data in local database");
 const QString savingErrorText = QStringLiteral("Error occurred while saving data in local database: ");
 
-// The client could not reach the server at all.
-bool isConnectionFailure(const std::exception_ptr& error)
+// How the HTTP client failed; none for any other error (a reply it could not read included).
+std::optional<HttpClientFailure::Kind> clientFailureKind(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const HttpClientFailure& failure) {
-        return failure.kind() == HttpClientFailure::Kind::ConnectionError;
+        return failure.kind();
     } catch (...) {
-        return false;
-    }
-}
-
-bool isClientFailure(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const HttpClientFailure&) {
-        return true;
-    } catch (...) {
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -60,17 +49,17 @@ bool LessonListContentSync::isBusy(bool (FetchDataFromServerState::*flag)() cons
     return true;
 }
 
-std::shared_ptr<SpokenProgress> LessonListContentSync::startSpokenProgress(Observable<double>& value, bool workerPort)
+std::shared_ptr<SpokenProgress> LessonListContentSync::startSpokenProgress(Observable<double>& value, bool forWorker)
 {
-    if (workerPort)
+    // A worker's run speaks the course's language and closes its port at "100 %"; the
+    // download's keeps the language and its values.
+    if (forWorker)
         services_.speechEngine.setLanguage(CommonFunctionUtil::shared().getForCurrentLanguageTTS(false));
-    auto run = SpokenProgress::start(services_.scheduler, services_.speechEngine, value, workerPort);
+    auto run = SpokenProgress::start(services_.scheduler, services_.speechEngine, value, forWorker);
     std::erase_if(spokenRuns_, [](const std::weak_ptr<SpokenProgress>& old) { return old.expired(); });
     spokenRuns_.push_back(run);
     return run;
 }
-
-void LessonListContentSync::endSpokenProgress(const std::shared_ptr<SpokenProgress>& run) { run->close(); }
 
 // ---- The lessons document.
 
@@ -85,18 +74,19 @@ void LessonListContentSync::fetchLessonListFromServer(
     publish(FetchDataFromServerState::fetchingLessonsRecord());
     FetchLessonDataFromServerUsecase(services_.repository)
         .call(courseLanguage,
-              guard_.wrap([this, courseLanguage, completion](const Outcome<LessonModelBaseEntity>& lessons) {
+              guard_.wrap([this, courseLanguage, completion](Outcome<LessonModelBaseEntity> lessons) {
                   if (lessons.hasValue()) {
-                      completion(lessons.value());
+                      completion(std::move(lessons).value());
                       return;
                   }
-                  if (isConnectionFailure(lessons.error())) {
+                  const auto failure = clientFailureKind(lessons.error());
+                  if (failure == HttpClientFailure::Kind::ConnectionError) {
                       retryOrCloseAfterNoConnection(courseLanguage, completion);
                       return;
                   }
                   logDeveloper(QStringLiteral("Exception accur in fetching lesson list from server ") +
                                errorText(lessons.error()));
-                  if (isClientFailure(lessons.error()))
+                  if (failure)
                       publish(FetchDataFromServerState::failureRecord());
                   completion(std::nullopt);
               }));
@@ -136,7 +126,7 @@ void LessonListContentSync::wipeOldData(std::function<void(std::optional<bool>)>
     WipeOldDataUsecase(services_.repository)
         .call(*courseLanguage, guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
               guard_.wrap([this, progress, completion](const Outcome<bool>& wiped) {
-                  endSpokenProgress(progress);
+                  progress->close();
                   completion(workerSucceeded(
                       wiped, QStringLiteral("Error occurred while removing data from local database: ")));
               }));
@@ -154,7 +144,7 @@ void LessonListContentSync::saveLessonDataInLocalDb(const QString& courseLanguag
     SaveLessonDataUsecase(services_.repository)
         .call(courseLanguage, lessons, guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
               guard_.wrap([this, progress, completion](const Outcome<bool>& saved) {
-                  endSpokenProgress(progress);
+                  progress->close();
                   completion(workerSucceeded(saved, savingErrorText));
               }));
 }
@@ -173,7 +163,7 @@ void LessonListContentSync::saveOtherMasterDataInLocalDb(const QString& courseLa
         .call(courseLanguage, configuration,
               guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
               guard_.wrap([this, progress, completion](const Outcome<bool>& saved) {
-                  endSpokenProgress(progress);
+                  progress->close();
                   completion(workerSucceeded(saved, savingErrorText));
               }));
 }
@@ -190,9 +180,9 @@ void LessonListContentSync::fetchOtherMasterDataFromServer(
     }
     publish(FetchDataFromServerState::fetchingOtherMasterRecord());
     FetchOtherMasterDataUsecase(services_.repository)
-        .call(courseLanguage, guard_.wrap([completion](const Outcome<OtherMasterModelBaseEntity>& configuration) {
+        .call(courseLanguage, guard_.wrap([completion](Outcome<OtherMasterModelBaseEntity> configuration) {
                   if (configuration.hasValue()) {
-                      completion(configuration.value());
+                      completion(std::move(configuration).value());
                       return;
                   }
                   logDeveloper(QStringLiteral("Exception accur in fetching Other master data from server ") +

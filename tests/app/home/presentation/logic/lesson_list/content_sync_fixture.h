@@ -77,7 +77,8 @@ protected:
     }
 
     // A new sync in place of the last one; its ready-list step ends at once unless told to wait.
-    void start(FileDownloader& archiveDownloader, bool listStepEnds = true)
+    void start(FileDownloader& archiveDownloader, bool listStepEnds = true,
+               ContentSyncSettings settings = ContentSyncSettings::build())
     {
         stageSubscription = {};
         sync.reset();
@@ -87,7 +88,8 @@ protected:
                 reloads.push_back(reload);
                 if (listStepEnds)
                     done();
-            }});
+            }},
+            std::move(settings));
         stageSubscription =
             sync->fetchDataFromServerState.subscribe([this](const FetchDataFromServerState& record) {
                 stages << stageOf(record);

@@ -44,6 +44,7 @@ TEST_F(LessonListContentSyncTest, ACourseNotStoredIsDownloadedWholeThenShownAfte
     ASSERT_EQ(Constants::listOfAllSublessonOfHelpLesson.size(), 1u);
     EXPECT_EQ(Constants::listOfAllSublessonOfHelpLesson[0].serverId, "1011");
     EXPECT_FALSE(Constants::listOfLessonType.empty());
+    EXPECT_FALSE(Constants::expectedInputTypeWithIdMap.isEmpty());
 
     EXPECT_TRUE(QFile::exists(archivePath()));
     const QString support = AppDirectories::applicationSupport();
@@ -165,6 +166,45 @@ TEST_F(LessonListContentSyncTest, NothingOfARunHappensAfterTheSyncIsGone)
     EXPECT_EQ(speech.spokenTexts(), spoken);
     EXPECT_EQ(scheduler.pendingCount(), 0u);
     EXPECT_TRUE(reloads.empty());
+}
+
+TEST_F(LessonListContentSyncTest, TheBuildSettingsChooseTheContentSourceAndWhetherTheArchiveComes)
+{
+    struct Case {
+        ContentSyncSettings settings;
+        QString courseLanguage;
+        QStringList stages;
+        std::vector<bool> reloads;
+        bool cachesLoaded;
+    };
+    const QStringList saved = onlineStages.mid(0, 6);
+    const Case cases[] = {
+        // The stored lessons alone: no caches, no id list.
+        {{"CLOSE", "yes"}, "HI", {"loadingLocalLessons", "ready"}, {false}, false},
+        {{"close", "yes"}, "MR", {"loadingLocalLessons", "failure"}, {}, false},
+        {{"offline", "yes"}, "HI", {}, {}, false},  // the offline import is not part of this build
+        {{"online", "No"}, "HI", saved + QStringList{"loadingLocalLessons", "ready"}, {true}, true},
+        {{"online", "later"}, "HI", saved, {}, false},
+    };
+    storeCourse();
+    for (const Case& setting : cases) {
+        SCOPED_TRACE((setting.settings.contentSourceMode + " " + setting.settings.mediaDownloadMode).toStdString());
+        Constants::resetLessonSession();
+        testing::sharedTestServer().reset();
+        stages.clear();
+        reloads.clear();
+        start(downloader, true, setting.settings);
+        bool finished = false;
+        sync->fetchDataEitherOnlineOrOffline(setting.courseLanguage, [&] { finished = true; });
+        ASSERT_TRUE(runUntil([&] { return finished; }));
+
+        EXPECT_EQ(stages, setting.stages);
+        EXPECT_EQ(reloads, setting.reloads);
+        EXPECT_TRUE(testing::sharedTestServer().requests("GET", "generate_zip_content").empty());
+        EXPECT_EQ(!Constants::listOfLessonType.empty(), setting.cachesLoaded);
+        // Without the archive the caches leave out the expected-input types.
+        EXPECT_TRUE(Constants::expectedInputTypeWithIdMap.isEmpty());
+    }
 }
 
 // ---- A step that fails ends the chain with the failure record, never with a list.
