@@ -4,6 +4,7 @@
 #include "platform/scheduler.h"
 
 #include <QDir>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSaveFile>
@@ -98,7 +99,10 @@ public:
 
 }  // namespace
 
-QtFileDownloader::QtFileDownloader(Scheduler& scheduler) : scheduler_(scheduler) {}
+QtFileDownloader::QtFileDownloader(Scheduler& scheduler)
+    : scheduler_(scheduler), manager_(std::make_unique<QNetworkAccessManager>())
+{
+}
 
 QtFileDownloader::~QtFileDownloader() = default;
 
@@ -113,7 +117,7 @@ std::shared_ptr<DownloadHandle> QtFileDownloader::download(const DownloadTask& t
     }
     QNetworkRequest request(task.address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = manager_.get(request);
+    QNetworkReply* reply = manager_->get(request);
     auto download = std::make_shared<QtDownload>(reply, std::move(file), std::move(progress), std::move(completion));
     // The reply's connections keep the download alive until it has finished; the reply goes
     // with the manager when the downloader is destroyed first.

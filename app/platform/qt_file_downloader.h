@@ -2,7 +2,9 @@
 
 #include "platform/file_downloader.h"
 
-#include <QNetworkAccessManager>
+#include <memory>
+
+class QNetworkAccessManager;
 
 namespace tavrinex {
 
@@ -25,7 +27,7 @@ public:
 
 private:
     Scheduler& scheduler_;
-    QNetworkAccessManager manager_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
 };
 
 }  // namespace tavrinex
