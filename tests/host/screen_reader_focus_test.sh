@@ -16,5 +16,5 @@ wait_for_window
 # No window manager runs here: give the window the keyboard focus as one would.
 xdotool windowfocus --sync "$window"
 
-/usr/bin/python3 "$here/focused_accessible.py" Tavrinex LoginScreen 30
+/usr/bin/python3 "$here/focused_accessible.py" Tavrinex "*Username with star" 30
 close_and_expect_success "$app"

@@ -36,12 +36,17 @@ wait_for_exit() {
   echo "exit status $status"
 }
 
+# expect_success PROCESS: expects the program to end with status 0 within 20 s.
+expect_success() {
+  wait_for_exit "$1"
+  [[ $status -eq 0 ]]
+}
+
 # close_and_expect_success PROCESS: closes the window as a window manager would and expects the
 # program to end with status 0 within 20 s.
 close_and_expect_success() {
   /usr/bin/env python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$DISPLAY" "$window"
-  wait_for_exit "$1"
-  [[ $status -eq 0 ]]
+  expect_success "$1"
 }
 
 # start_accessible_session FIRST LAST: skips the test (status 77) when a tool is missing; else

@@ -1,5 +1,6 @@
 #include "core/util/dialogs/downloading_dialog.h"
 
+#include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/announcement_field.h"
 #include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
@@ -72,8 +73,7 @@ void DownloadingDialog::buildTooManyAttemptsForm()
     setWindowTitle(tooManyAttemptsMessage);
     auto* message = boldField(tooManyAttemptsMessage, 2, this);
     setFocusProxy(message);
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    connect(ok, &QPushButton::clicked, this, [this] { closeWithTrue(); });
+    auto* ok = new ActionButton(QStringLiteral("Ok"), [this] { closeWithTrue(); }, this);
     auto* column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignCenter);
     column->addWidget(message);

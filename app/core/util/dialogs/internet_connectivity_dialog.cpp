@@ -1,5 +1,6 @@
 #include "core/util/dialogs/internet_connectivity_dialog.h"
 
+#include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/announcement_field.h"
 
 #include <QHBoxLayout>
@@ -26,10 +27,8 @@ InternetConnectivityDialog::InternetConnectivityDialog(std::function<void()> onR
     auto* advice =
         new AnnouncementField(QStringLiteral("Please check your internet connection and try again."), 16, 3, this);
 
-    auto* retry = new QPushButton(QStringLiteral("Retry"), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    connect(retry, &QPushButton::clicked, this, [this] { closeThenRun(onRetry_); });
-    connect(close, &QPushButton::clicked, this, [this] { closeThenRun(onClose_); });
+    auto* retry = new ActionButton(QStringLiteral("Retry"), [this] { closeThenRun(onRetry_); }, this);
+    auto* close = new ActionButton(QStringLiteral("Close"), [this] { closeThenRun(onClose_); }, this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(retry);

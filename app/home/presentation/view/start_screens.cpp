@@ -4,12 +4,34 @@
 #include "core/util/routing/stand_in_screen.h"
 
 namespace tavrinex {
+namespace {
 
-StartScreenRoutes startScreenRoutes(ScreenContext&)
+Route standInPage(const QString& name, const QString& screenName)
+{
+    return Route::page(name, [screenName] { return std::make_unique<StandInScreen>(screenName); });
+}
+
+}  // namespace
+
+Route lessonListRoute(ScreenContext&)
+{
+    return standInPage(lessonListRouteName, QStringLiteral("LessonListScreen"));
+}
+
+StartScreenRoutes startScreenRoutes(ScreenContext& context)
 {
     return {
-        [] { return Route::page(lessonListRouteName, [] { return std::make_unique<StandInScreen>(QStringLiteral("LessonListScreen")); }); },
+        [&context] { return lessonListRoute(context); },
         [] { return SessionScreens::loginScreen(true); },
+    };
+}
+
+LoginScreenRoutes loginScreenRoutes(ScreenContext& context)
+{
+    return {
+        [&context] { return lessonListRoute(context); },
+        [] { return standInPage(QString(), QStringLiteral("SignUpScreen1")); },
+        [] { return standInPage(QString(), QStringLiteral("ForgotPinScreen")); },
     };
 }
 

@@ -3,7 +3,7 @@
 #include "core/util/dialogs/announcement_field.h"
 #include "core/util/dialogs/dialog_frame.h"
 #include "home/presentation/logic/change_course_language_dialog_controller.h"
-#include "home/presentation/view/components/action_button.h"
+#include "core/util/dialogs/action_button.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -86,7 +86,8 @@ TEST_F(NavigatorLessonDialogsTest, AlertAnnouncesItsTitleAndOnlyOkayClosesIt)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the message, then to the button
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::Button, "Okay", true}));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        // Either key presses the button a learner reaches with Tab.
+        QTest::keyClick(QApplication::focusWidget(), isSuccess ? Qt::Key_Space : Qt::Key_Return);
         EXPECT_EQ(closed, 1) << isSuccess;
         EXPECT_EQ(navigator.depth(), 2) << isSuccess;
     }
