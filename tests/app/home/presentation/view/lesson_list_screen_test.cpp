@@ -242,6 +242,19 @@ TEST_F(LessonListScreenTest, ArrowsMoveBetweenTheRowsAndTabLeavesForTheBar)
     EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::StaticText, "Hindi", true}));
 }
 
+TEST_F(LessonListScreenTest, TheCurrentLessonIsScrolledToAndFocused)
+{
+    StoredLessonCourse::signIn();
+    StoredLessonCourse::chooseCourse();
+    StoredLessonCourse::storeLessons(10);
+    StoredLessonCourse::storeProgressOn(StoredLessonCourse::serverId(7));
+    open();
+    scheduler.runPending();
+    EXPECT_EQ(rows().scrollTarget(), 6 * rows().row(0)->height());
+    scheduler.advance(500);
+    EXPECT_EQ(QApplication::focusWidget(), rows().row(6));
+}
+
 TEST_F(LessonListScreenTest, TheBarsButtonsOpenTheirScreensOverTheList)
 {
     openStoredCourse();
