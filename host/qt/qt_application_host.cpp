@@ -14,6 +14,7 @@ QtApplicationHost::QtApplicationHost(QWidget& rootView, std::function<void()> cl
 {
     services_.scheduler = &scheduler_;
     services_.clock = &clock_;
+    services_.fileDownloader = &fileDownloader_;
     services_.keyboard = &keyboard_;
     services_.screenWakeLock = &screenWakeLock_;
     services_.packageInfo = &packageInfo_;

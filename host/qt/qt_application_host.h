@@ -7,6 +7,7 @@
 #include "platform/espeak_text_to_speech.h"
 #include "platform/platform_services.h"
 #include "platform/push_messaging.h"
+#include "platform/qt_file_downloader.h"
 #include "platform/qt_keyboard.h"
 #include "platform/qt_package_info.h"
 #include "platform/qt_scheduler.h"
@@ -60,6 +61,7 @@ private:
     std::function<void()> closeWindow_;
     QtScheduler scheduler_;
     SystemClock clock_;
+    QtFileDownloader fileDownloader_{scheduler_};
     QtKeyboard keyboard_;
     SystemScreenWakeLock screenWakeLock_;
     QtPackageInfo packageInfo_;
