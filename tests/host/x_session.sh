@@ -1,13 +1,26 @@
 # Helpers of the tests that run the program on a display of their own; sourced, not run.
 
 # start_xvfb FIRST LAST: starts Xvfb on the first free display number in FIRST..LAST, exports
-# DISPLAY and sets xvfb to its process id.
+# DISPLAY and sets xvfb to its process id. A server that ends before it answers lost its number
+# to another one started at the same moment: the next number is tried. A slow start (a loaded
+# machine) is waited for up to 30 s.
 start_xvfb() {
-  local number display=""
+  local number
   for number in $(seq "$1" "$2"); do
-    if [[ ! -e /tmp/.X$number-lock && ! -e /tmp/.X11-unix/X$number ]]; then display=":$number"; break; fi
+    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+    Xvfb ":$number" -screen 0 1920x1080x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY=":$number"
+    for _ in $(seq 300); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb" 2>/dev/null || true
   done
-  [[ -n "$display" ]] || { echo "no free display"; return 1; }
+  echo "no free display"
+  return 1
+}
   Xvfb "$display" -screen 0 1920x1080x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   export DISPLAY="$display"
