@@ -54,10 +54,8 @@ void DownloadingDialog::buildProgressForm()
         bar->setRange(0, 0);
         return;
     }
-    const QString percentage = percentageText(*fields_.progressValue);
     bar->setRange(0, 100);
-    bar->setValue(static_cast<int>(std::lround(*fields_.progressValue * 100.0)));
-    auto* shown = new QLabel(percentage, this);
+    auto* shown = new QLabel(this);
     QFont large = shown->font();
     large.setPixelSize(30);
     large.setBold(true);
@@ -66,6 +64,18 @@ void DownloadingDialog::buildProgressForm()
     column->addWidget(shown);
     hideFromScreenReader(*bar);
     hideFromScreenReader(*shown);
+    bar_ = bar;
+    percentage_ = shown;
+    setProgressValue(*fields_.progressValue);
+}
+
+void DownloadingDialog::setProgressValue(double progressValue)
+{
+    if (!bar_)
+        return;
+    fields_.progressValue = progressValue;
+    bar_->setValue(static_cast<int>(std::lround(progressValue * 100.0)));
+    percentage_->setText(percentageText(progressValue));
 }
 
 void DownloadingDialog::buildTooManyAttemptsForm()

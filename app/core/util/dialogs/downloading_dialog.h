@@ -9,6 +9,9 @@
 
 #include <optional>
 
+class QLabel;
+class QProgressBar;
+
 namespace tavrinex {
 
 inline const QString tooManyAttemptsMessage =
@@ -42,6 +45,10 @@ public:
     // The percentage shown for a fraction: 0.125 gives "13%".
     static QString percentageText(double progressValue);
 
+    // Moves a progress form that shows a fraction on to another one, in place, so the focus
+    // stays where it is.
+    void setProgressValue(double progressValue);
+
 private:
     void buildProgressForm();
     void buildTooManyAttemptsForm();
@@ -49,6 +56,8 @@ private:
     bool hasFocusWithin() const;
 
     DownloadingDialogFields fields_;
+    QProgressBar* bar_ = nullptr;
+    QLabel* percentage_ = nullptr;
     Navigator& navigator_;
     Keyboard& keyboard_;
     Subscription escapeListener_;
