@@ -21,11 +21,6 @@ start_xvfb() {
   echo "no free display"
   return 1
 }
-  Xvfb "$display" -screen 0 1920x1080x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY="$display"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-}
 
 # wait_for_window: sets window to the visible window titled "Tavrinex", waiting up to 30 s.
 wait_for_window() {
