@@ -59,6 +59,7 @@ Application::Application(PlatformServices& services, QWidget& rootView)
     if (services_.screenWakeLock)
         services_.screenWakeLock->keepScreenOn();
     registerHomeServices();
+    homeScreens_ = registerHomeScreens(context_);
     initializeHttpClientOnce();
     DioHandler::shared().setPlatform(services_.scheduler, services_.pushMessaging);
     CommonFunctionUtil::shared().setKeyboard(services_.keyboard);

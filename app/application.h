@@ -44,6 +44,8 @@ private:
     FontColorThemeController theme_;
     StackNavigator navigator_;
     ScreenContext context_;
+    // Home's screens behind core's builders, for as long as the context lives.
+    Subscription homeScreens_;
     RouteGenerator routes_;
     ApplicationSources sources_;
     AppLifecycleObserver lifecycle_;

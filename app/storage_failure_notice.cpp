@@ -1,7 +1,7 @@
 #include "storage_failure_notice.h"
 
 #include "core/util/dialogs/show_alert_dialog.h"
-#include "home/presentation/view/components/action_button.h"
+#include "core/util/dialogs/action_button.h"
 #include "platform/diagnostic_log.h"
 #include "platform/text_to_speech.h"
 

@@ -5,34 +5,20 @@
 // archive, and load the course into the session state. The database already holds the course
 // (a content refresh), so the wipe has rows to delete. Each step's time is reported as a share
 // of the chain ("<step>_pct") and in seconds per run ("<step>_s").
-#include "course_size.h"
+#include "scaled_course_server.h"
 #include "core/util/content/content_file.h"
-#include "core/util/http/dio_handler.h"
-#include "fake_server/fake_server.h"
-#include "fake_server/sample_course_routes.h"
-#include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/data/repo/home_repository.h"
 #include "home/domain/usecase/configuration_loader_usecases.h"
 #include "home/domain/usecase/content_call_usecases.h"
 #include "home/domain/usecase/content_sync_usecases.h"
-#include "home/home_services.h"
 #include "platform/app_directories.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
 
@@ -41,19 +27,6 @@ namespace {
 using namespace tavrinex;
 using namespace tavrinex::bench;
 
-const QString course = QStringLiteral("HI");
-const char* const apiKey = "0123456789abcdef0123456789abcdef";
-
-void runEventsUntil(const std::function<bool()>& done)
-{
-    const QDeadlineTimer deadline(std::chrono::minutes(10));
-    while (!done()) {
-        if (deadline.hasExpired())
-            std::abort();
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
-}
-
 template <typename T>
 T await(const std::function<void(std::function<void(Outcome<T>)>)>& start)
 {
@@ -61,64 +34,6 @@ T await(const std::function<void(std::function<void(Outcome<T>)>)>& start)
     start([&](Outcome<T> result) { outcome = std::move(result); });
     runEventsUntil([&] { return outcome.has_value(); });
     return outcome->value();
-}
-
-// The sample lessons document, its records repeated with ids of their own up to the scaled size.
-nlohmann::ordered_json scaledLessons(const nlohmann::ordered_json& sample)
-{
-    const auto& lessons = sample["lessons"];
-    const auto& subLesson = lessons[0]["sub_lessons"][0];
-    const auto& task = subLesson["tasks"][0];
-    const auto& subTask = task["sub_tasks"][0];
-    nlohmann::ordered_json scaled = sample;
-    scaled["lessons"] = nlohmann::ordered_json::array();
-    qint64 id = 1;
-    for (int l = 0; l < lessonCount; ++l) {
-        auto lesson = lessons[std::size_t(l) % lessons.size()];
-        lesson["id"] = id++;
-        lesson["number"] = l + 1;
-        lesson["sub_lessons"] = nlohmann::ordered_json::array();
-        for (int s = 0; s < subLessonsPerLesson; ++s) {
-            auto newSubLesson = subLesson;
-            newSubLesson["id"] = id++;
-            newSubLesson["lesson_id"] = lesson["id"];
-            newSubLesson["tasks"] = nlohmann::ordered_json::array();
-            for (int t = 0; t < tasksPerSubLesson; ++t) {
-                auto newTask = task;
-                newTask["id"] = id++;
-                newTask["sub_lesson_id"] = newSubLesson["id"];
-                newTask["sub_tasks"] = nlohmann::ordered_json::array();
-                for (int k = 0; k < subTasksPerTask; ++k) {
-                    auto newSubTask = subTask;
-                    newSubTask["id"] = id++;
-                    newSubTask["task_id"] = newTask["id"];
-                    newTask["sub_tasks"].push_back(std::move(newSubTask));
-                }
-                newSubLesson["tasks"].push_back(std::move(newTask));
-            }
-            lesson["sub_lessons"].push_back(std::move(newSubLesson));
-        }
-        scaled["lessons"].push_back(std::move(lesson));
-    }
-    return scaled;
-}
-
-// A course folder for the fake server: the scaled lessons, the sample's configuration and its
-// archive.
-QString scaledCourseFolder(QTemporaryDir& root)
-{
-    const QString sample = QString::fromStdString(fake::sampleCourseFolder()) + "/HI/";
-    const QString target = root.filePath("HI/");
-    QDir().mkpath(target);
-    QFile lessons(sample + "lessons.json");
-    if (!lessons.open(QIODevice::ReadOnly))
-        std::abort();
-    std::ofstream(QString(target + "lessons.json").toStdString())
-        << scaledLessons(nlohmann::ordered_json::parse(lessons.readAll().toStdString())).dump();
-    if (!QFile::copy(sample + "other_master.json", target + "other_master.json") ||
-        !QFile::copy(sample + "Tavrin-Data(HI).zip", target + "Tavrin-Data(HI).zip"))
-        std::abort();
-    return root.path();
 }
 
 bool download(const QString& address, const QString& path)
@@ -134,15 +49,6 @@ bool download(const QString& address, const QString& path)
 
 class Chain {
 public:
-    Chain()
-    {
-        qputenv("TAVRINEX_SUPPORT_DIR", support_.path().toUtf8());
-        fake::addSampleCourseRoutes(server_, scaledCourseFolder(courseRoot_).toStdString());
-        DioHandler::shared().initialize({QUrl(QString::fromStdString(server_.baseUrl())), QString(apiKey)});
-        registerHomeServices();
-        LocalSfStorage().changeCourseLanguage(course);
-    }
-
     // Runs every step once and adds each one's time to `seconds`.
     void run(std::map<std::string, double>& seconds)
     {
@@ -201,9 +107,7 @@ public:
     }
 
 private:
-    QTemporaryDir support_;
-    QTemporaryDir courseRoot_;
-    fake::FakeServer server_{apiKey};
+    ScaledCourseServer server_;
     HomeRepository repository_{HomeRemoteDatasource::instance()};
 };
 

@@ -43,7 +43,7 @@ public:
 // The sample course's records repeated, with ids of their own, up to the scaled size.
 LessonModelBaseEntity scaledCourse()
 {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../fake_server/sample_course/HI/lessons.json"));
+    QFile file(QStringLiteral(TAVRINEX_SOURCE_DIR "/fake_server/sample_course/HI/lessons.json"));
     if (!file.open(QIODevice::ReadOnly))
         std::abort();
     const LessonModelBaseEntity sample =

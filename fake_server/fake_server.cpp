@@ -2,6 +2,7 @@
 
 #include "http_listener.h"
 #include "routes.h"
+#include "sample_account.h"
 #include "sample_course_routes.h"
 
 #include <algorithm>
@@ -75,6 +76,7 @@ FakeServer::FakeServer(std::string apiKey, int port) : apiKey_(std::move(apiKey)
 {
     for (auto& [key, usual] : usualAnswers())
         routes_[key].usual = [usual](const RecordedRequest&) { return usual; };
+    addSampleAccountRoutes(*this);
     addSampleCourseRoutes(*this, sampleCourseFolder());
 
     // Accepting before the constructor returns, so no request can arrive too early.

@@ -1,5 +1,7 @@
 #include "routes.h"
 
+#include "sample_account.h"
+
 namespace tavrinex::fake {
 
 std::map<std::string, FakeAnswer> usualAnswers()
@@ -8,15 +10,12 @@ std::map<std::string, FakeAnswer> usualAnswers()
         R"({"data":{"user_progress_trackings":[{"id":1,"lesson_id":3,"lesson_number":1,"lesson_name":"Home row",)"
         R"("language_code":"mr","status":"completed","sub_lesson_id":9,"last_update_at_server":"2024-05-01T08:30:00.000Z",)"
         R"("lesson_completed":true,"attempt_count":1,"score":80.0,"accuracy":95.5,"speed":12.0}],"total_count":1}})";
-    const std::string user =
-        R"({"id":7,"name":"Asha","email":"asha@example.org","mobile":"9000000000","gender":"Female","state":"Goa",)"
-        R"("dob":"2001-02-03T00:00:00.000Z","user_type":"Individual","topics":[],"lesson_locking_flag":false})";
+    const std::string user = sampleUserJson();
     const std::string complaint =
         R"({"id":5,"title":"Lesson related issue","description":"No sound","status":"pending",)"
         R"("created_at":"2024-05-01T08:30:00.000Z","unique_id":"CR-5","lesson_name":"Home row","language_code":"MR"})";
     return {
         {"GET check_version", {200, R"({"data":{"windows":{"version":"2.0.4","force_update":false}}})"}},
-        {"POST sessions/login", {200, R"({"data":{"token":"access-1","user":)" + user + "}}"}},
         {"DELETE sessions/destroy", {200, R"({"message":"Logged out"})"}},
         {"POST sessions/refresh", {200, R"({"data":"access-2"})"}},
         {"POST sessions/forgot_password", {200, R"({"message":"A new PIN has been sent"})"}},

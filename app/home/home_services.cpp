@@ -3,6 +3,7 @@
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/dialogs/theme_dialog_opener.h"
 #include "core/util/http/dio_handler.h"
+#include "core/util/routing/navigation_service.h"
 #include "core/util/session/lesson_flow_queries.h"
 #include "core/util/session/stored_course_language.h"
 #include "home/data/datasource/local_sf_storage.h"
@@ -13,7 +14,9 @@
 #include "home/domain/usecase/progress_call_usecases.h"
 #include "home/domain/usecase/progress_store_usecases.h"
 #include "home/domain/usecase/session_usecases.h"
+#include "home/presentation/view/account_screens/login_screen.h"
 #include "home/presentation/view/components/font_color_theme_dialog.h"
+#include "home/presentation/view/start_screens.h"
 
 namespace tavrinex {
 namespace {
@@ -116,6 +119,14 @@ void registerHomeServices()
         return true;
     }();
     (void)registered;
+}
+
+Subscription registerHomeScreens(ScreenContext& context)
+{
+    SessionScreens::setLoginScreenBuilder([&context](bool fromSplash) -> std::unique_ptr<QWidget> {
+        return std::make_unique<LoginScreen>(context, fromSplash, loginScreenRoutes(context), SiteSettings::load());
+    });
+    return Subscription([] { SessionScreens::setLoginScreenBuilder({}); });
 }
 
 }  // namespace tavrinex

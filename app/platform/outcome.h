@@ -15,11 +15,18 @@ public:
     static Outcome failure(std::exception_ptr error) { return Outcome(std::move(error)); }
 
     bool hasValue() const { return value_.has_value(); }
-    const T& value() const
+    const T& value() const&
     {
         if (!value_)
             std::rethrow_exception(error_);
         return *value_;
+    }
+    // Moves a large value out instead of copying it.
+    T value() &&
+    {
+        if (!value_)
+            std::rethrow_exception(error_);
+        return std::move(*value_);
     }
     std::exception_ptr error() const { return error_; }
 

@@ -4,6 +4,7 @@ namespace tavrinex {
 
 class AudioPlayerFactory;
 class Clock;
+class FileDownloader;
 class Keyboard;
 class PackageInfo;
 class PushMessaging;
@@ -18,6 +19,7 @@ class WindowManager;
 struct PlatformServices {
     Scheduler* scheduler = nullptr;
     Clock* clock = nullptr;
+    FileDownloader* fileDownloader = nullptr;
     Keyboard* keyboard = nullptr;
     AudioPlayerFactory* audioPlayers = nullptr;
     TextToSpeechFactory* speech = nullptr;

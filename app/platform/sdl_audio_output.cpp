@@ -3,6 +3,7 @@
 #include "platform/app_error.h"
 #include "platform/diagnostic_log.h"
 #include "platform/scheduler.h"
+#include "platform/silenced_alsa_messages.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -17,14 +18,52 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kOutputChannels = 2;
-// Frames per device buffer: small enough that a sound starts within a few tens of milliseconds.
-constexpr int kBufferFrames = 1024;
+// Frames per device buffer (5.8 ms): a sound started on a key reaches the device within 10 ms.
+// The driver may choose another size where it cannot keep up with this one.
+constexpr int kBufferFrames = 256;
 // Sounds that may play at once; a lesson uses about ten players and the speech.
 constexpr int kMixerChannels = 32;
 
 std::atomic<SdlAudioOutput*> activeOutput{nullptr};
 
 QString sdlError() { return QString::fromUtf8(SDL_GetError()); }
+
+// Opens the device of SDL's audio driver; returns the error, empty when it opened.
+QString openDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return sdlError();
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE |
+                                SDL_AUDIO_ALLOW_SAMPLES_CHANGE) != 0) {
+        const QString error = sdlError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return error;
+    }
+    return {};
+}
+
+// Without a sound device, sounds play on the dummy driver: silent, but they take their time and
+// end as they would on a device.
+QString openDeviceOrSilence()
+{
+    QString deviceError;
+    {
+        const SilencedAlsaMessages quiet;
+        deviceError = openDevice();
+    }
+    if (deviceError.isEmpty())
+        return {};
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const QString silentError = openDevice();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!silentError.isEmpty())
+        return silentError;
+    logDeveloper(QStringLiteral("No sound device found: sounds are silent (%1)").arg(deviceError));
+    return {};
+}
 
 DecodedSound decodeSound(const QByteArray& bytes, QString& error)
 {
@@ -50,25 +89,18 @@ SdlAudioOutput::SdlAudioOutput(Scheduler& scheduler)
     if (!activeOutput.compare_exchange_strong(expected, this))
         throw AppError(QStringLiteral("The audio output is already open"));
 
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        openError_ = QStringLiteral("No audio device: ") + sdlError();
-    } else {
-        Mix_Init(MIX_INIT_MP3);
-        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-            openError_ = QStringLiteral("The audio device cannot be opened: ") + sdlError();
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        } else {
-            open_ = true;
-            Mix_AllocateChannels(kMixerChannels);
-            channels_.resize(kMixerChannels);
-            Mix_ChannelFinished(&SdlAudioOutput::onChannelFinished);
-        }
-    }
-    if (!open_) {
+    // The host handles SIGINT and SIGTERM; SDL's own handlers would swallow them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (const QString error = openDeviceOrSilence(); !error.isEmpty()) {
+        openError_ = QStringLiteral("The audio device cannot be opened: ") + error;
         logDeveloper(openError_);
         activeOutput = nullptr;
+        return;
     }
+    open_ = true;
+    Mix_AllocateChannels(kMixerChannels);
+    channels_.resize(kMixerChannels);
+    Mix_ChannelFinished(&SdlAudioOutput::onChannelFinished);
 }
 
 SdlAudioOutput::~SdlAudioOutput()

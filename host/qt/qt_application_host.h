@@ -8,6 +8,7 @@
 #include "platform/lazy_audio_services.h"
 #include "platform/platform_services.h"
 #include "platform/push_messaging.h"
+#include "platform/qt_file_downloader.h"
 #include "platform/qt_keyboard.h"
 #include "platform/qt_package_info.h"
 #include "platform/qt_scheduler.h"
@@ -61,6 +62,7 @@ private:
     QtScheduler scheduler_;
     FirstFrameScheduler applicationScheduler_;  // the one the application gets
     SystemClock clock_;
+    QtFileDownloader fileDownloader_{scheduler_};
     QtKeyboard keyboard_;
     SystemScreenWakeLock screenWakeLock_;
     QtPackageInfo packageInfo_;

@@ -2,6 +2,7 @@
 
 #include "../common/utf8_text.h"
 #include "qt_engine_window.h"
+#include "termination_signals.h"
 
 #include <QApplication>
 
@@ -20,6 +21,12 @@ std::unique_ptr<HostWindow> QtHostPlatform::makeEngineWindow(const EngineProject
     return std::make_unique<QtEngineWindow>(project);
 }
 
-void QtHostPlatform::runMessageLoop() { QApplication::exec(); }
+void QtHostPlatform::runMessageLoop()
+{
+    // Asked to end, the program shuts down as when its window is closed: Qt's quit closes the
+    // windows and leaves the loop.
+    const TerminationSignals quitOnSignal([] { QApplication::quit(); });
+    QApplication::exec();
+}
 
 }  // namespace tavrinex::host

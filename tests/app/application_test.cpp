@@ -60,7 +60,7 @@ TEST_F(ApplicationTest, StartsAwakeAtItsFirstSizeAndLeadsFromTheSplashToTheLogin
     scheduler.runPending();
     EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "Tavrin", true}));
     scheduler.advance(1000);
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "LoginScreen", true}));
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "*Username with star", true}));
     EXPECT_EQ(application.navigator().routeNames(), QStringList{""});
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 using tavrinex::ChangeNotifier;
@@ -32,17 +31,19 @@ TEST(Observable, NotifiesChangesButNotEqualValues)
 
 TEST(Observable, SubscriptionEndsWhenDestroyedAndMayOutliveTheObservable)
 {
-    std::optional<Observable<int>> value(std::in_place, 0);
     int calls = 0;
+    Subscription outliving;
     {
-        Subscription subscription = value->subscribe([&](int) { ++calls; });
-        value->set(1);
-    }
-    value->set(2);
-    EXPECT_EQ(calls, 1);
+        Observable<int> value(0);
+        {
+            Subscription subscription = value.subscribe([&](int) { ++calls; });
+            value.set(1);
+        }
+        value.set(2);
+        EXPECT_EQ(calls, 1);
 
-    Subscription outliving = value->subscribe([&](int) { ++calls; });
-    value.reset();
+        outliving = value.subscribe([&](int) { ++calls; });
+    }
     outliving.cancel();  // nothing left to cancel; must not touch freed memory
 }
 

@@ -26,6 +26,18 @@ QStringList courseDataFolders(const QString& code)
             QStringLiteral("Tavrin-Data(") + code + u')'};
 }
 
+QString courseArchiveFolder(const QString& applicationSupport, const QString& code)
+{
+    return folderPath({applicationSupport, QStringLiteral("Tavrin"), code});
+}
+
+QString courseArchiveFileName(const QString& code) { return QStringLiteral("Tavrin-Data(") + code + QStringLiteral(").zip"); }
+
+QString courseExtractionFolder(const QString& applicationSupport, const QString& code)
+{
+    return folderPath(QStringList{applicationSupport} + courseDataFolders(code));
+}
+
 std::optional<QString> courseContentFolder(const QString& applicationSupport, const QString& lowerCaseCode,
                                            const QStringList& subFolders)
 {

@@ -18,6 +18,13 @@ QString folderPath(const QStringList& levels);
 // extracted: "Tavrin", "TavrinContent", "(<code>)", "Tavrin-Data(<code>)".
 QStringList courseDataFolders(const QString& code);
 
+// Where a course's audio archive is downloaded, named by the code as given:
+// <support>\Tavrin\<code>\ and the file "Tavrin-Data(<code>).zip".
+QString courseArchiveFolder(const QString& applicationSupport, const QString& code);
+QString courseArchiveFileName(const QString& code);
+// Where that archive is extracted: <support>\Tavrin\TavrinContent\(<code>)\Tavrin-Data(<code>)\.
+QString courseExtractionFolder(const QString& applicationSupport, const QString& code);
+
 // The content folder of a course below the application support directory, followed by the
 // sub-folders, every level ending with a backslash:
 // <support>\Tavrin\TavrinContent\(HI)\Tavrin-Data(HI)\hindi\<sub-folders>\. `lowerCaseCode` is

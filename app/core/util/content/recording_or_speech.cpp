@@ -1,6 +1,7 @@
 #include "core/util/content/recording_or_speech.h"
 
 #include "core/util/content/content_file.h"
+#include "core/util/content/content_text.h"
 #include "platform/diagnostic_log.h"
 
 namespace tavrinex {
@@ -32,7 +33,7 @@ void reportPlayerCompleted(const std::weak_ptr<AudioPlayer>& player)
 void playRecordingOrSpeak(const std::shared_ptr<AudioPlayer>& player, const std::shared_ptr<TextToSpeech>& speech,
                           const Prompt& prompt)
 {
-    if (prompt.fileName.compare(QStringLiteral("null"), Qt::CaseInsensitive) == 0) {
+    if (!namesRecording(prompt.fileName)) {
         speakInstead(player, speech, prompt);
         return;
     }

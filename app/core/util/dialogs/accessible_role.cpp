@@ -1,5 +1,7 @@
 #include "core/util/dialogs/accessible_role.h"
 
+#include "platform/screen_reader_hiding.h"
+
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -11,7 +13,8 @@ const char* const roleProperty = "tavrinexAccessibleRole";
 QAccessibleInterface* widgetWithRole(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
+    // Hidden content stays hidden whatever role it was given.
+    if (!widget || isHiddenFromScreenReader(*widget))
         return nullptr;
     const QVariant role = widget->property(roleProperty);
     if (!role.isValid())

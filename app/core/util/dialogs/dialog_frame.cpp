@@ -50,6 +50,8 @@ void DialogFrame::resizeEvent(QResizeEvent* event)
     const double heightFraction = portrait ? look_.portraitHeightFraction : look_.heightFraction;
     if (heightFraction > 0)
         surface_->setFixedHeight(qRound(window.height() * heightFraction));
+    if (look_.fitSurface)
+        look_.fitSurface(*surface_, window);
 }
 
 Route dialogRoute(std::function<std::unique_ptr<QWidget>()> buildContent, DialogLook look, Navigator& navigator)

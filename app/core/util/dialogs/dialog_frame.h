@@ -13,7 +13,8 @@ class QFrame;
 namespace tavrinex {
 
 // How a dialog sits over the screen: its surface colour and corners, its size as fractions of
-// the window (0 lets the content decide), where it is placed, and whether Escape closes it.
+// the window (0 lets the content decide) or bounds of its own, where it is placed, and whether
+// Escape closes it. A click outside the surface never closes a dialog.
 struct DialogLook {
     // No colour: the window colour of the theme.
     QColor background;
@@ -24,6 +25,9 @@ struct DialogLook {
     double portraitHeightFraction = -1.0;
     Qt::Alignment placement = Qt::AlignCenter;
     bool dismissible = true;
+    // Bounds the surface by the window's size where fixed fractions do not fit; runs after
+    // them on every resize.
+    std::function<void(QWidget& surface, QSize window)> fitSurface;
 };
 
 // The route widget of every dialog: a barrier over the whole window holding the dialog's

@@ -1,8 +1,8 @@
 #include "core/util/dialogs/navigator_lesson_dialogs.h"
 
+#include "core/util/dialogs/downloading_dialog.h"
 #include "core/util/dialogs/right_wrong_image_dialog.h"
 #include "core/util/dialogs/show_alert_dialog.h"
-#include "core/util/dialogs/too_many_attempts_dialog.h"
 
 namespace tavrinex {
 namespace {
@@ -35,7 +35,7 @@ void NavigatorLessonDialogs::showAlert(const QString& message, bool isSuccess, s
 
 void NavigatorLessonDialogs::openTooManyAttempts(std::function<void(bool closedByLearner)> onResult)
 {
-    navigator_.pushForResult(TooManyAttemptsDialog::route(navigator_, keyboard_),
+    navigator_.pushForResult(DownloadingDialog::route({.tooManyAttempts = true}, navigator_, keyboard_),
                              [onResult = std::move(onResult)](const QVariant& result) {
                                  onResult(result.toBool());
                              });

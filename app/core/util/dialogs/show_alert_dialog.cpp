@@ -1,5 +1,6 @@
 #include "core/util/dialogs/show_alert_dialog.h"
 
+#include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/announcement_field.h"
 
 #include <QHBoxLayout>
@@ -54,9 +55,7 @@ Route ShowAlertDialog::okayRoute(Navigator& navigator, const QString& message, b
 {
     const QString title = isSuccess ? QStringLiteral("Success") : QStringLiteral("Alert");
     const std::vector<ControlFactory> actions{[&navigator] {
-        auto okay = std::make_unique<QPushButton>(QStringLiteral("Okay"));
-        QObject::connect(okay.get(), &QPushButton::clicked, okay.get(), [&navigator] { navigator.pop(true); });
-        return okay;
+        return std::make_unique<ActionButton>(QStringLiteral("Okay"), [&navigator] { navigator.pop(true); });
     }};
     DialogLook look = ShowAlertDialog::look(isSuccess);
     look.dismissible = false;

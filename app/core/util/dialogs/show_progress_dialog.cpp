@@ -1,5 +1,6 @@
 #include "core/util/dialogs/show_progress_dialog.h"
 
+#include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/announcement_field.h"
 
 #include <QHBoxLayout>
@@ -41,9 +42,7 @@ std::vector<ControlFactory> ShowProgressDialog::getActions() const
         return {};
     Navigator* navigator = &navigator_;
     return {[navigator] {
-        auto okay = std::make_unique<QPushButton>(QStringLiteral("Okay"));
-        QObject::connect(okay.get(), &QPushButton::clicked, okay.get(), [navigator] { navigator->pop(); });
-        return okay;
+        return std::make_unique<ActionButton>(QStringLiteral("Okay"), [navigator] { navigator->pop(); });
     }};
 }
 

@@ -1,8 +1,9 @@
 #include "core/util/force_update/force_update_check.h"
 
+#include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/show_alert_dialog.h"
 #include "core/util/text/string_util.h"
-#include "core/util/http/web_pages.h"
+#include "core/util/settings/site_settings.h"
 #include "platform/diagnostic_log.h"
 
 #include <QPushButton>
@@ -65,10 +66,9 @@ void ForceUpdateCheck::decide(const Outcome<ForceUpdateInfo>& answer)
 void ForceUpdateCheck::showUpdateDialog()
 {
     ControlFactory updateNow = [alive = guard_.wrap([this] { launchUpdatePage(); })] {
-        auto button = std::make_unique<QPushButton>(QStringLiteral("Update Now"));
+        auto button = std::make_unique<ActionButton>(QStringLiteral("Update Now"), [alive]() mutable { alive(); });
         button->setFlat(true);
         button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid black; padding: 6px 16px; }"));
-        QObject::connect(button.get(), &QPushButton::clicked, button.get(), [alive]() mutable { alive(); });
         return button;
     };
     ShowSimpleDialog::showAlertDialog(services_.navigator, QStringLiteral("Update Required"), {updateNow}, false);
@@ -78,7 +78,7 @@ void ForceUpdateCheck::showUpdateDialog()
 void ForceUpdateCheck::launchUpdatePage()
 {
     try {
-        services_.urlOpener.openUrl(websiteHomePage);
+        services_.urlOpener.openUrl(SiteSettings::load().homePage());
     } catch (const std::exception& error) {
         logDeveloper(QStringLiteral("Error in launching url ") + errorText(error));
     }

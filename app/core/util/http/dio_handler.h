@@ -60,6 +60,11 @@ public:
     // another is refused at once.
     void logoutFromServer(std::function<void()> completion);
 
+    // The no-internet dialog: when the application's navigator has a screen, shows it after
+    // the next frame, with "Retry" running onRetry and "Close" running onClose; returns at once.
+    // Without a screen nothing is shown and neither action runs. Note the order: close first.
+    void showInternetConnectivityDialog(std::function<void()> onClose, std::function<void()> onRetry);
+
     Observable<LogoutUserState>& logoutUserState() { return logoutUserState_; }
     Observable<RefreshTokenState>& refreshTokenState() { return refreshTokenState_; }
 

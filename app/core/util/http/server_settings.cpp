@@ -15,14 +15,19 @@ bool isLoopback(const QString& host)
 
 }  // namespace
 
-bool ServerSettings::isUsable() const
+bool isSecureOrLoopbackAddress(const QUrl& address)
 {
-    if (!baseAddress.isValid() || baseAddress.host().isEmpty() || apiKey.isEmpty())
+    if (!address.isValid() || address.host().isEmpty())
         return false;
-    const QString scheme = baseAddress.scheme().toLower();
+    const QString scheme = address.scheme().toLower();
     // Plain HTTP only to this machine: the project's fake server listens on loopback without
     // TLS. Everything else goes over HTTPS with certificates verified.
-    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(baseAddress.host()));
+    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(address.host()));
+}
+
+bool ServerSettings::isUsable() const
+{
+    return !apiKey.isEmpty() && isSecureOrLoopbackAddress(baseAddress);
 }
 
 QUrl ServerSettings::addressOf(const QString& path) const

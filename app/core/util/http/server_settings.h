@@ -5,6 +5,10 @@
 
 namespace tavrinex {
 
+// HTTPS, or plain HTTP to this machine only (the local test server): the addresses the
+// application sends requests to or downloads from.
+bool isSecureOrLoopbackAddress(const QUrl& address);
+
 // Where the server is and the key it expects. Read once at start from the environment
 // (TAVRINEX_SERVER_URL, TAVRINEX_API_KEY) or, for what the environment leaves unset, from the
 // file "server.ini" in the application support directory (keys server_url and api_key).

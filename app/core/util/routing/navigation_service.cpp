@@ -24,10 +24,10 @@ ScreenBuilderSlot<bool>& loginScreenSlot()
 Navigator* NavigationService::navigator() { return applicationNavigator; }
 void NavigationService::setNavigator(Navigator* navigator) { applicationNavigator = navigator; }
 
-Route SessionScreens::loginScreen(bool flag)
+Route SessionScreens::loginScreen(bool fromSplash)
 {
     // The login screen goes on an unnamed route.
-    return Route::page(QString(), [builder = loginScreenSlot().builder(), flag] { return builder(flag); });
+    return Route::page(QString(), [builder = loginScreenSlot().builder(), fromSplash] { return builder(fromSplash); });
 }
 
 void SessionScreens::setLoginScreenBuilder(LoginScreenBuilder builder)

@@ -17,14 +17,14 @@ public:
     static void setNavigator(Navigator* navigator);
 };
 
-// Builds the screens that code without a screen of its own opens. Until the account screens
-// exist the login screen is a plain stand-in page; they replace the builder when they come.
+// Builds the screens that code without a screen of its own opens. While an application runs,
+// home's login screen is behind the builder; elsewhere it is a plain stand-in page.
 class SessionScreens {
 public:
-    // The login screen's one constructor argument.
-    using LoginScreenBuilder = std::function<std::unique_ptr<QWidget>(bool flag)>;
+    // fromSplash: the splash screen opens it; every other caller passes false.
+    using LoginScreenBuilder = std::function<std::unique_ptr<QWidget>(bool fromSplash)>;
 
-    static Route loginScreen(bool flag);
+    static Route loginScreen(bool fromSplash);
     // An empty builder restores the stand-in.
     static void setLoginScreenBuilder(LoginScreenBuilder builder);
 };

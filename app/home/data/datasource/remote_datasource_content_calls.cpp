@@ -7,6 +7,7 @@
 #include "home/data/model/lesson_data_model.h"
 #include "home/data/model/othermaster_data_model.h"
 #include "platform/diagnostic_log.h"
+#include "platform/error_text.h"
 
 namespace tavrinex {
 namespace {
@@ -28,19 +29,6 @@ HttpRequest contentRequest(const HttpClient& client, const QString& path, const 
         request.setHeader("Locale", courseLanguage->toUtf8());
     request.setHeader("Accept", "application/json");
     return request;
-}
-
-QString errorText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& failure) {
-        return failure.message();
-    } catch (const std::exception& failure) {
-        return QString::fromUtf8(failure.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 }  // namespace

@@ -18,17 +18,23 @@ namespace tavrinex {
 struct TypeBaseEntity {
     std::optional<qint64> id;
     std::optional<LessonTypeName> name;
+
+    bool operator==(const TypeBaseEntity&) const = default;
 };
 
 struct ReinforcementBaseEntity {
     std::optional<qint64> id;
     std::optional<QString> instruction;
     std::optional<QString> instructionAudio;
+
+    bool operator==(const ReinforcementBaseEntity&) const = default;
 };
 
 struct ReinforcementTypeBaseEntity {
     std::optional<ReinforcementTypeName> name;
     std::vector<ReinforcementBaseEntity> reinforcements;
+
+    bool operator==(const ReinforcementTypeBaseEntity&) const = default;
 };
 
 struct SubTaskBaseEntity {
@@ -49,6 +55,8 @@ struct SubTaskBaseEntity {
     std::optional<QString> instructionAudio;
     std::optional<QString> feedbackAudio;
     std::optional<QString> infoSuccessAudio;
+
+    bool operator==(const SubTaskBaseEntity&) const = default;
 };
 
 struct TaskBaseEntity {
@@ -64,6 +72,8 @@ struct TaskBaseEntity {
     JsonValue preloadedTextAudio;
     std::vector<ReinforcementTypeBaseEntity> reinforcementTypes;
     std::vector<SubTaskBaseEntity> subTasks;
+
+    bool operator==(const TaskBaseEntity&) const = default;
 };
 
 struct SublessonBaseEntity {
@@ -81,6 +91,8 @@ struct SublessonBaseEntity {
     std::optional<QString> infoSuccessAudio;
     JsonValue infoQuittingAudio;
     std::vector<TaskBaseEntity> tasks;
+
+    bool operator==(const SublessonBaseEntity&) const = default;
 };
 
 struct LessonBaseEntity {
@@ -99,10 +111,14 @@ struct LessonBaseEntity {
     std::optional<bool> practiceOnly;
     std::optional<QString> lessonTypeName;
     bool isLocked = false;
+
+    bool operator==(const LessonBaseEntity&) const = default;
 };
 
 struct LessonModelBaseEntity {
     std::vector<LessonBaseEntity> lessons;
+
+    bool operator==(const LessonModelBaseEntity&) const = default;
 };
 
 }  // namespace tavrinex

@@ -2,13 +2,24 @@
 
 #include "core/util/routing/lesson_screens.h"
 #include "core/util/routing/screen_context.h"
+#include "home/presentation/logic/lesson_list/lesson_list_controller.h"
+#include "home/presentation/logic/login_screen_controller.h"
 #include "home/presentation/logic/splash_screen_controller.h"
 
 namespace tavrinex {
 
-// The lesson list (on the route named "Lesson list screen", opened from the splash; a stand-in
-// until the lesson list is part of the application) and the login screen (unnamed, from
-// SessionScreens).
+// The lesson list on the route named "Lesson list screen".
+Route lessonListRoute(ScreenContext& context);
+
+// Where the lesson list leads: the notification list and the More Options menu (stand-ins over
+// the list until they are part of the application, closed with Escape) and the login screen.
+LessonListRoutes lessonListRoutes(ScreenContext& context);
+
+// Where the splash leads: the lesson list, or the login screen (unnamed, from SessionScreens).
 StartScreenRoutes startScreenRoutes(ScreenContext& context);
+
+// Where the login screen leads: the lesson list, and the first sign-up step and PIN recovery
+// (stand-ins until those screens are part of the application).
+LoginScreenRoutes loginScreenRoutes(ScreenContext& context);
 
 }  // namespace tavrinex

@@ -1,7 +1,5 @@
 #include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
 
-#include "platform/diagnostic_log.h"
-
 namespace tavrinex {
 
 FontColorThemeController::FontColorThemeController()
@@ -23,7 +21,6 @@ void FontColorThemeController::init()
     fontSize_ = localStorage_.getFontSize().value_or(fontSize_);
     foregroundColor_ = colourNamed(localStorage_.getForegroundColor()).value_or(foregroundColor_);
     backgroundColor_ = colourNamed(localStorage_.getBackgroundColor()).value_or(backgroundColor_);
-    logDeveloper(QStringLiteral("in init"));
     notifyListeners();
 }
 

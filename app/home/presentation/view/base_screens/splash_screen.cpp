@@ -1,8 +1,7 @@
 #include "home/presentation/view/base_screens/splash_screen.h"
 
 #include "core/util/dialogs/announcement_field.h"
-#include "platform/application_asset.h"
-#include "platform/app_error.h"
+#include "home/presentation/view/components/asset_picture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,26 +18,11 @@ QFont boldFont(const QWidget& widget, int pixelSize)
     return font;
 }
 
-// The picture of an application asset; nothing when the asset is not shipped.
-QLabel* picture(const QString& assetPath)
-{
-    QPixmap image;
-    try {
-        image.loadFromData(readApplicationAsset(assetPath));
-    } catch (const AppError&) {
-        return nullptr;
-    }
-    auto* label = new QLabel;
-    label->setPixmap(image);
-    label->setScaledContents(true);
-    return label;
-}
-
 QWidget* getPartnerDetails(const QString& imageAsset, const QString& caption)
 {
     auto* panel = new QWidget;
     auto* column = new QVBoxLayout(panel);
-    if (QLabel* image = picture(imageAsset)) {
+    if (QLabel* image = assetPicture(imageAsset)) {
         image->setAccessibleName(caption);
         column->addWidget(image, 1);
     }
@@ -57,7 +41,7 @@ SplashScreen::SplashScreen(SplashScreenController::Services services, StartScree
     setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* column = new QVBoxLayout(this);
     column->addStretch();
-    if (QLabel* logo = picture(QStringLiteral("images/dovrel_tavrin_logo_v1.png"))) {
+    if (QLabel* logo = assetPicture(QStringLiteral("images/dovrel_tavrin_logo_v1.png"))) {
         logo->setAccessibleName(QStringLiteral("Tavrin"));
         column->addWidget(logo, 0, Qt::AlignCenter);
     }

@@ -2,7 +2,7 @@
 
 #include "core/util/dialogs/announcement_field.h"
 #include "core/util/dialogs/dialog_frame.h"
-#include "home/presentation/view/components/action_button.h"
+#include "core/util/dialogs/action_button.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,5 +1,5 @@
 #include "core/util/dialogs/navigator_lesson_dialogs.h"
-#include "core/util/dialogs/too_many_attempts_dialog.h"
+#include "core/util/dialogs/downloading_dialog.h"
 #include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
 #include "platform/stack_navigator.h"
@@ -86,7 +86,8 @@ TEST_F(NavigatorLessonDialogsTest, AlertAnnouncesItsTitleAndOnlyOkayClosesIt)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the message, then to the button
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::Button, "Okay", true}));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        // Either key presses the button a learner reaches with Tab.
+        QTest::keyClick(QApplication::focusWidget(), isSuccess ? Qt::Key_Space : Qt::Key_Return);
         EXPECT_EQ(closed, 1) << isSuccess;
         EXPECT_EQ(navigator.depth(), 2) << isSuccess;
     }
@@ -128,23 +129,13 @@ TEST_F(NavigatorLessonDialogsTest, TooManyAttemptsClosesWithTrueOnOkOrOnEscapeRe
     }
 }
 
-TEST_F(NavigatorLessonDialogsTest, TooManyAttemptsRemovedByOtherCodeGivesFalseAndAReplacedBuilderIsUsed)
+TEST_F(NavigatorLessonDialogsTest, TooManyAttemptsRemovedByOtherCodeGivesFalse)
 {
-    TooManyAttemptsDialog::setBuilder([](Navigator&, Keyboard&) {
-        auto content = std::make_unique<QLabel>("shared dialog");
-        content->setWindowTitle("shared dialog");
-        return content;
-    });
     std::vector<bool> results;
     dialogs.showTooManyAttempts([&](bool closedByLearner) { results.push_back(closedByLearner); });
-    EXPECT_EQ(accessibleElement(navigator.topWidget()).name, "shared dialog");
     navigator.popUntil("Lesson list screen");
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_TRUE(Constants::evaluationInProgress);
-    TooManyAttemptsDialog::setBuilder({});
-
-    dialogs.showTooManyAttempts([](bool) {});
-    EXPECT_EQ(accessibleElement(navigator.topWidget()).name, tooManyAttemptsMessage);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "core/util/force_update/force_update_check.h"
 
 #include "core/util/common_functions/common_function_util.h"
-#include "core/util/http/web_pages.h"
 #include "platform/stack_navigator.h"
 #include "support/accessibility_probe.h"
 #include "support/fake_force_update_source.h"
@@ -146,7 +145,7 @@ TEST_F(ForceUpdateCheckTest, UpdateNowOpensTheHomePageAndTheDialogStaysWhenThatF
     updateNow->click();
     urlOpener.failWith("no browser");
     updateNow->click();
-    EXPECT_EQ(urlOpener.opened(), QStringList({websiteHomePage, websiteHomePage}));
+    EXPECT_EQ(urlOpener.opened(), QStringList({"https://www.tavrinex.app/", "https://www.tavrinex.app/"}));
     EXPECT_TRUE(log.allLines().contains("Error in launching url no browser"));
     EXPECT_TRUE(dialogShown());
 }

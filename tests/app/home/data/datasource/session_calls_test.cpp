@@ -1,6 +1,7 @@
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/data/model/final_user_details_model.h"
+#include "fake_server/sample_account.h"
 #include "platform/device_identifier.h"
 #include "support/log_capture.h"
 #include "support/progress_table.h"
@@ -36,8 +37,9 @@ TEST_F(SessionCallsTest, EachCallSendsItsAddressHeadersAndBody)
 {
     const std::string device = deviceIdentifier().toStdString();
     const RequestCase cases[] = {
-        {"login", [](auto& d, auto c) { d.loginUser("2468", "asha01", c); }, "POST", "sessions/login", "/api/v2/sessions/login",
-         "MR", true, R"({"username":"asha01","password":"2468","device_id":")" + device + R"(","notification_token":""})"},
+        {"login", [](auto& d, auto c) { d.loginUser(fake::sampleAccount.password, fake::sampleAccount.userName, c); }, "POST",
+         "sessions/login", "/api/v2/sessions/login", "MR", true,
+         R"({"username":"asha01","password":"typing2468","device_id":")" + device + R"(","notification_token":""})"},
         {"logout", [](auto& d, auto c) { d.logoutUser(c); }, "DELETE", "sessions/destroy", "/api/v2/sessions/destroy", "MR",
          false, ""},
         {"refresh", [](auto& d, auto c) { d.refreshToken("device-1", c); }, "POST", "sessions/refresh",
@@ -79,7 +81,8 @@ TEST_F(SessionCallsTest, EachCallSendsItsAddressHeadersAndBody)
 TEST_F(SessionCallsTest, LoginStoresTheTokenAndEmptiesTheDeviceToken)
 {
     stores.preferences.set("fcm_token", QStringLiteral("old"));
-    const auto answer = testing::successValue<JsonValue>(run([&](Completion c) { datasource.loginUser("2468", "asha01", c); }));
+    const auto answer = testing::successValue<JsonValue>(
+        run([&](Completion c) { datasource.loginUser(fake::sampleAccount.password, fake::sampleAccount.userName, c); }));
 
     EXPECT_EQ(answer["data"]["user"]["id"], 7);
     EXPECT_EQ(LocalSfStorage().getAccessToken(), "access-1");
@@ -101,7 +104,7 @@ TEST_F(SessionCallsTest, LoginWithoutATokenStillSucceedsAndLogsWhy)
 TEST_F(SessionCallsTest, SecretsOfTheAccountCallsNeverReachTheLog)
 {
     testing::LogCapture log;
-    run([&](Completion c) { datasource.loginUser("2468", "asha01", c); });
+    run([&](Completion c) { datasource.loginUser(fake::sampleAccount.password, fake::sampleAccount.userName, c); });
     run([&](Completion c) { datasource.signupUser(asha, "asha01", c); });
     run([&](Completion c) { datasource.changePassword("1357", c); });
 

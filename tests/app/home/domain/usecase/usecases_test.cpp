@@ -1,5 +1,6 @@
 #include "app/home/data/datasource/server_calls_fixture.h"
 #include "core/database/tables/sub_lesson_table.h"
+#include "fake_server/sample_account.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/repo/home_repository.h"
 #include "home/domain/usecase/configuration_loader_usecases.h"
@@ -79,8 +80,8 @@ struct ServerCase {
 TEST_F(UsecasesTest, ServerUseCasesReachTheirCallWithTheirArguments)
 {
     const ServerCase cases[] = {
-        {"login", [](auto& r, auto c) { LoginUserUsecase(r).call("2468", "asha01", c); }, "POST", "sessions/login",
-         "/api/v2/sessions/login", ""},
+        {"login", [](auto& r, auto c) { LoginUserUsecase(r).call(fake::sampleAccount.password, fake::sampleAccount.userName, c); },
+         "POST", "sessions/login", "/api/v2/sessions/login", ""},
         {"refresh", [](auto& r, auto c) { RefreshTokenUsecase(r).call("device-1", c); }, "POST", "sessions/refresh",
          "/api/v2/sessions/refresh", R"({"notification_token":"device-1"})"},
         {"forgot password", [](auto& r, auto c) { ForgotPasswordUsecase(r).call("asha01", c); }, "POST",

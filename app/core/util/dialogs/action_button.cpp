@@ -1,4 +1,4 @@
-#include "home/presentation/view/components/action_button.h"
+#include "core/util/dialogs/action_button.h"
 
 #include <QKeyEvent>
 

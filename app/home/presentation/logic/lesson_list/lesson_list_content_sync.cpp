@@ -1,0 +1,215 @@
+#include "home/presentation/logic/lesson_list/lesson_list_content_sync.h"
+
+#include "core/util/session/constant.h"
+#include "home/presentation/logic/lesson_list/spoken_progress.h"
+#include "platform/diagnostic_log.h"
+
+namespace tavrinex {
+
+LessonListContentSync::LessonListContentSync(Services services, Hooks hooks, ContentSyncSettings settings)
+    : services_(services), hooks_(std::move(hooks)), settings_(std::move(settings))
+{
+}
+
+LessonListContentSync::~LessonListContentSync()
+{
+    guard_.release();
+    for (const auto& weakRun : spokenRuns_)
+        if (auto run = weakRun.lock())
+            run->release();
+    for (const auto& download : downloads_)
+        download->cancel();
+}
+
+// ---- The data-source choice.
+
+void LessonListContentSync::selectModeForDownloadingLessonData(const QString& courseLanguage, Done done)
+{
+    fetchLessonDataFromLocalDb(
+        courseLanguage, LessonListCategory::all,
+        guard_.wrap([this, courseLanguage, done](std::optional<std::vector<LessonTableData>> rows) {
+            if (!rows) {
+                fetchDataEitherOnlineOrOffline(courseLanguage);
+                finish(done);
+                return;
+            }
+            try {
+                loadCourseCaches(courseLanguage, CacheOrder::localPath, *rows);
+            } catch (const std::exception& error) {
+                logDeveloper(QStringLiteral("Exception accur in loading the course ") + QString::fromUtf8(error.what()));
+                fail(done);
+                return;
+            }
+            Constants::loadedCourseLanguage = courseLanguage;
+            publishReadyList(std::move(*rows), false, {});
+            finish(done);
+        }));
+}
+
+void LessonListContentSync::fetchDataEitherOnlineOrOffline(const QString& courseLanguage, Done done)
+{
+    const QString mode = settings_.contentSourceMode.toLower();
+    if (mode == QLatin1String("online")) {
+        syncDataOnlineFromServer(courseLanguage, std::move(done));
+        return;
+    }
+    if (mode == QLatin1String("close")) {
+        fetchLessonDataFromLocalDb(courseLanguage, LessonListCategory::all,
+                                   guard_.wrap([this, done](std::optional<std::vector<LessonTableData>> rows) {
+                                       if (!rows) {
+                                           fail(done);
+                                           return;
+                                       }
+                                       publishReadyList(std::move(*rows), false, {});
+                                       finish(done);
+                                   }));
+        return;
+    }
+    finish(done);
+}
+
+// ---- The online chain. Both documents are fetched before anything stored is touched, so a
+// failed fetch leaves the stored course as it was.
+
+void LessonListContentSync::syncDataOnlineFromServer(const QString& courseLanguage, Done done)
+{
+    fetchLessonListFromServer(
+        courseLanguage, guard_.wrap([this, courseLanguage, done](std::optional<LessonModelBaseEntity> lessons) {
+            if (!lessons) {
+                fail(done);
+                return;
+            }
+            auto storedLessons = std::make_shared<const LessonModelBaseEntity>(std::move(*lessons));
+            fetchOtherMasterDataFromServer(
+                courseLanguage, guard_.wrap([this, courseLanguage, storedLessons,
+                                             done](std::optional<OtherMasterModelBaseEntity> configuration) {
+                    if (!configuration) {
+                        fail(done);
+                        return;
+                    }
+                    replaceStoredCourse(courseLanguage, storedLessons,
+                                        std::make_shared<const OtherMasterModelBaseEntity>(std::move(*configuration)),
+                                        done);
+                }));
+        }));
+}
+
+void LessonListContentSync::replaceStoredCourse(const QString& courseLanguage, Lessons lessons,
+                                                Configuration configuration, Done done)
+{
+    wipeOldData(guard_.wrap([this, courseLanguage, lessons, configuration, done](std::optional<bool> wiped) {
+        if (wiped != true) {
+            fail(done);
+            return;
+        }
+        saveLessonProgress.set(0.0);
+        saveLessonDataInLocalDb(courseLanguage, *lessons,
+                                guard_.wrap([this, courseLanguage, configuration, done](bool saved) {
+                                    if (!saved) {
+                                        fail(done);
+                                        return;
+                                    }
+                                    saveConfiguration(courseLanguage, configuration, done);
+                                }));
+    }));
+}
+
+void LessonListContentSync::saveConfiguration(const QString& courseLanguage, Configuration configuration, Done done)
+{
+    saveOtherMasterProgress.set(0.0);
+    saveOtherMasterDataInLocalDb(courseLanguage, *configuration,
+                                 guard_.wrap([this, courseLanguage, done](bool saved) {
+                                     if (!saved) {
+                                         fail(done);
+                                         return;
+                                     }
+                                     afterSaves(courseLanguage, done);
+                                 }));
+}
+
+void LessonListContentSync::afterSaves(const QString& courseLanguage, Done done)
+{
+    Constants::loadedCourseLanguage = courseLanguage;
+    publish(FetchDataFromServerState::emptyRecord());
+    const QString media = settings_.mediaDownloadMode.toLower();
+    if (media == QLatin1String("yes"))
+        fetchMedia(courseLanguage, std::move(done));
+    else if (media == QLatin1String("no"))
+        showStoredCourse(courseLanguage, CacheOrder::syncWithoutMedia, std::move(done));
+    else
+        finish(done);
+}
+
+void LessonListContentSync::fetchMedia(const QString& courseLanguage, Done done)
+{
+    downloadMediaContent(courseLanguage, guard_.wrap([this, courseLanguage, done](QString address) {
+        if (address.isEmpty()) {
+            fail(done);
+            return;
+        }
+        downloadZipFile(address, courseLanguage, guard_.wrap([this, courseLanguage, done](bool downloaded) {
+            if (!downloaded) {
+                fail(done);
+                return;
+            }
+            extractZipFile(courseLanguage, guard_.wrap([this, courseLanguage, done](bool extracted) {
+                if (!extracted) {
+                    fail(done);
+                    return;
+                }
+                showStoredCourse(courseLanguage, CacheOrder::sync, done);
+            }));
+        }));
+    }));
+}
+
+void LessonListContentSync::showStoredCourse(const QString& courseLanguage, CacheOrder order, Done done)
+{
+    fetchLessonDataFromLocalDb(
+        courseLanguage, LessonListCategory::all,
+        guard_.wrap([this, courseLanguage, order, done](std::optional<std::vector<LessonTableData>> rows) {
+            if (!rows) {
+                fail(done);
+                return;
+            }
+            try {
+                loadCourseCaches(courseLanguage, order, *rows);
+            } catch (const std::exception& error) {
+                logDeveloper(QStringLiteral("Exception accur in loading the course ") + QString::fromUtf8(error.what()));
+                fail(done);
+                return;
+            }
+            publishReadyList(std::move(*rows), true, done);
+        }));
+}
+
+// ---- Publishing.
+
+void LessonListContentSync::publishReadyList(std::vector<LessonTableData> rows, bool reload, Done done)
+{
+    publish(FetchDataFromServerState::readyRecord(std::move(rows)));
+    if (!hooks_.onReadyList) {
+        finish(done);
+        return;
+    }
+    hooks_.onReadyList(reload, guard_.wrap([this, done] { finish(done); }));
+}
+
+void LessonListContentSync::publish(FetchDataFromServerState record)
+{
+    fetchDataFromServerState.set(std::move(record));
+}
+
+void LessonListContentSync::fail(const Done& done)
+{
+    publish(FetchDataFromServerState::failureRecord());
+    finish(done);
+}
+
+void LessonListContentSync::finish(const Done& done)
+{
+    if (done)
+        done();
+}
+
+}  // namespace tavrinex

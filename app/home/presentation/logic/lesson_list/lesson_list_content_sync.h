@@ -1,0 +1,143 @@
+#pragma once
+
+#include "core/database/tables/lesson_table.h"
+#include "core/util/enums/enumerations.h"
+#include "home/domain/entity/lesson_model_base_entity.h"
+#include "home/domain/entity/other_master_model_base_entity.h"
+#include "home/presentation/logic/lesson_list/content_sync_settings.h"
+#include "home/presentation/view_state/fetch_data_from_server_state.h"
+#include "platform/file_downloader.h"
+#include "platform/lifetime_guard.h"
+#include "platform/observable.h"
+#include "platform/scheduler.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tavrinex {
+
+class DioHandler;
+class HomeRepositoryBase;
+class SpokenProgress;
+class TextToSpeech;
+
+// The lesson list's content pipeline: decides whether a course comes from the local database
+// or the server, runs the online chain (lessons, configuration, wipe, saves, archive address,
+// download, extraction), loads the course into the session state and publishes every stage as
+// a FetchDataFromServerState. Long stages speak their progress every 3 s. Lives on the UI
+// thread; nothing it started runs after it is destroyed.
+class LessonListContentSync {
+public:
+    struct Services {
+        HomeRepositoryBase& repository;
+        Scheduler& scheduler;
+        // The lesson list's speech engine; the progress announcements speak through it.
+        TextToSpeech& speechEngine;
+        FileDownloader& downloader;
+        // Shows the no-internet dialog of a lesson fetch without a connection.
+        DioHandler& dioHandler;
+    };
+
+    // What the lesson list does when its list is ready.
+    struct Hooks {
+        // Empty the search field's text and run onNavigatingToSubLesson(reload); `done` once it
+        // has ended. `reload` is false when the course was already stored, true after a sync.
+        std::function<void(bool reload, std::function<void()> done)> onReadyList;
+    };
+
+    using Done = std::function<void()>;
+
+    LessonListContentSync(Services services, Hooks hooks, ContentSyncSettings settings = ContentSyncSettings::build());
+    ~LessonListContentSync();
+
+    LessonListContentSync(const LessonListContentSync&) = delete;
+    LessonListContentSync& operator=(const LessonListContentSync&) = delete;
+
+    Observable<FetchDataFromServerState> fetchDataFromServerState;
+    Observable<double> saveLessonProgress{0.0};
+    Observable<double> saveOtherMasterProgress{0.0};
+    Observable<double> wipeDataProgress{0.0};
+    Observable<double> downloadMediaProgress{0.0};
+
+    // The data-source choice: the stored course when the database holds its lessons, else the
+    // content source. `done` runs after the local path, or once the online chain has started.
+    void selectModeForDownloadingLessonData(const QString& courseLanguage, Done done = {});
+    // Applies the content source setting; `done` when that path has ended.
+    void fetchDataEitherOnlineOrOffline(const QString& courseLanguage, Done done = {});
+    // The online chain; `done` when it has ended, ready or failed.
+    void syncDataOnlineFromServer(const QString& courseLanguage, Done done = {});
+
+    // The chain's steps. Each refuses to start while its own flag is set in the current record
+    // (logged), answering with its refusal result: none, false or the empty text.
+    void fetchLessonListFromServer(const QString& courseLanguage,
+                                   std::function<void(std::optional<LessonModelBaseEntity>)> completion);
+    // Wipes the stored course language's content: true, false, or none when refused.
+    void wipeOldData(std::function<void(std::optional<bool>)> completion);
+    void saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& lessons,
+                                 std::function<void(bool)> completion);
+    void fetchOtherMasterDataFromServer(const QString& courseLanguage,
+                                        std::function<void(std::optional<OtherMasterModelBaseEntity>)> completion);
+    void saveOtherMasterDataInLocalDb(const QString& courseLanguage, const OtherMasterModelBaseEntity& configuration,
+                                      std::function<void(bool)> completion);
+    // The course's lessons (none when there are none); rows found also become
+    // Constants::listOfLessonTableData.
+    void fetchLessonDataFromLocalDb(const QString& courseLanguage, LessonListCategory category,
+                                    std::function<void(std::optional<std::vector<LessonTableData>>)> completion);
+
+    // The archive: its address (the empty text on failure), its download into the course's
+    // archive file, its extraction into the course's content folder.
+    void downloadMediaContent(const QString& courseLanguage, std::function<void(QString)> completion);
+    void downloadZipFile(const QString& address, const QString& courseLanguage, std::function<void(bool)> completion);
+    void extractZipFile(const QString& courseLanguage, std::function<void(bool)> completion);
+
+    // Keeps the help lesson's sub-lessons ready for F8 (Constants::listOfAllSublessonOfHelpLesson):
+    // those of the last help lesson type of Constants::listOfLessonType in the stored course;
+    // without either the list stays as it was. Throws AppError when the database cannot be read.
+    void fetchSublessonOfHelpLesson();
+
+private:
+    // The order of the course caches: the local path loads the reinforcement lists after the
+    // help lesson, a sync after the dubious keys; a sync without the archive skips the
+    // expected-input types.
+    enum class CacheOrder { localPath, sync, syncWithoutMedia };
+    using Lessons = std::shared_ptr<const LessonModelBaseEntity>;
+    using Configuration = std::shared_ptr<const OtherMasterModelBaseEntity>;
+
+    void publish(FetchDataFromServerState record);
+    void fail(const Done& done);
+    void finish(const Done& done);
+
+    // The online chain, step by step.
+    void replaceStoredCourse(const QString& courseLanguage, Lessons lessons, Configuration configuration, Done done);
+    void saveConfiguration(const QString& courseLanguage, Configuration configuration, Done done);
+    void afterSaves(const QString& courseLanguage, Done done);
+    void fetchMedia(const QString& courseLanguage, Done done);
+    void showStoredCourse(const QString& courseLanguage, CacheOrder order, Done done);
+
+    // The course caches of Constants in the order given, then the lesson id list of the rows.
+    void loadCourseCaches(const QString& courseLanguage, CacheOrder order, const std::vector<LessonTableData>& rows);
+    // The ready record, then the lesson list's own step; `done` after that step only when
+    // the caller waits for it.
+    void publishReadyList(std::vector<LessonTableData> rows, bool reload, Done done);
+
+    // The busy guard of a step: true (logged) when the current record has the step's flag.
+    bool isBusy(bool (FetchDataFromServerState::*flag)() const, const QString& busyText) const;
+    // A spoken progress run of a step, released with this object; the step closes it.
+    std::shared_ptr<SpokenProgress> startSpokenProgress(Observable<double>& value, bool forWorker);
+    void retryOrCloseAfterNoConnection(const QString& courseLanguage,
+                                       std::function<void(std::optional<LessonModelBaseEntity>)> completion);
+
+    Services services_;
+    Hooks hooks_;
+    ContentSyncSettings settings_;
+    std::vector<std::weak_ptr<SpokenProgress>> spokenRuns_;
+    // Every download started, so that none outlives this object.
+    std::vector<std::shared_ptr<DownloadHandle>> downloads_;
+    LifetimeGuard guard_;
+};
+
+}  // namespace tavrinex

@@ -1,0 +1,223 @@
+// The online chain's steps on the server and in the background workers, and the local read.
+#include "home/presentation/logic/lesson_list/lesson_list_content_sync.h"
+
+#include "core/util/common_functions/common_function_util.h"
+#include "core/util/http/dio_handler.h"
+#include "core/util/session/constant.h"
+#include "home/domain/usecase/content_call_usecases.h"
+#include "home/domain/usecase/content_sync_usecases.h"
+#include "home/domain/usecase/lesson_query_usecases.h"
+#include "home/presentation/logic/lesson_list/spoken_progress.h"
+#include "platform/diagnostic_log.h"
+#include "platform/error_text.h"
+#include "platform/text_to_speech.h"
+
+namespace tavrinex {
+namespace {
+
+const QString savingBusyText = QStringLiteral("saveLessonDataInLocalDb : Already busy in saving data in local database");
+const QString savingErrorText = QStringLiteral("Error occurred while saving data in local database: ");
+
+// How the HTTP client failed; none for any other error (a reply it could not read included).
+std::optional<HttpClientFailure::Kind> clientFailureKind(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpClientFailure& failure) {
+        return failure.kind();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// A worker's answer: true only when it ended and said so; its failure is logged.
+bool workerSucceeded(const Outcome<bool>& outcome, const QString& errorLine)
+{
+    if (outcome.hasValue())
+        return outcome.value();
+    logDeveloper(errorLine + errorText(outcome.error()));
+    return false;
+}
+
+}  // namespace
+
+bool LessonListContentSync::isBusy(bool (FetchDataFromServerState::*flag)() const, const QString& busyText) const
+{
+    if (!(fetchDataFromServerState.value().*flag)())
+        return false;
+    logDeveloper(busyText);
+    return true;
+}
+
+std::shared_ptr<SpokenProgress> LessonListContentSync::startSpokenProgress(Observable<double>& value, bool forWorker)
+{
+    // A worker's run speaks the course's language and closes its port at "100 %"; the
+    // download's keeps the language and its values.
+    if (forWorker)
+        services_.speechEngine.setLanguage(CommonFunctionUtil::shared().getForCurrentLanguageTTS(false));
+    auto run = SpokenProgress::start(services_.scheduler, services_.speechEngine, value, forWorker);
+    std::erase_if(spokenRuns_, [](const std::weak_ptr<SpokenProgress>& old) { return old.expired(); });
+    spokenRuns_.push_back(run);
+    return run;
+}
+
+// ---- The lessons document.
+
+void LessonListContentSync::fetchLessonListFromServer(
+    const QString& courseLanguage, std::function<void(std::optional<LessonModelBaseEntity>)> completion)
+{
+    if (isBusy(&FetchDataFromServerState::fetchingLessons,
+               QStringLiteral("fetchLessonListFromServer already busy in fetching data"))) {
+        completion(std::nullopt);
+        return;
+    }
+    publish(FetchDataFromServerState::fetchingLessonsRecord());
+    FetchLessonDataFromServerUsecase(services_.repository)
+        .call(courseLanguage,
+              guard_.wrap([this, courseLanguage, completion](Outcome<LessonModelBaseEntity> lessons) {
+                  if (lessons.hasValue()) {
+                      completion(std::move(lessons).value());
+                      return;
+                  }
+                  const auto failure = clientFailureKind(lessons.error());
+                  if (failure == HttpClientFailure::Kind::ConnectionError) {
+                      retryOrCloseAfterNoConnection(courseLanguage, completion);
+                      return;
+                  }
+                  logDeveloper(QStringLiteral("Exception accur in fetching lesson list from server ") +
+                               errorText(lessons.error()));
+                  if (failure)
+                      publish(FetchDataFromServerState::failureRecord());
+                  completion(std::nullopt);
+              }));
+}
+
+void LessonListContentSync::retryOrCloseAfterNoConnection(
+    const QString& courseLanguage, std::function<void(std::optional<LessonModelBaseEntity>)> completion)
+{
+    // The learner's answer is awaited without a time limit.
+    services_.dioHandler.showInternetConnectivityDialog(
+        guard_.wrap([this, completion] {
+            publish(FetchDataFromServerState::failureRecord());
+            completion(std::nullopt);
+        }),
+        guard_.wrap([this, courseLanguage, completion] {
+            publish(FetchDataFromServerState::failureRecord());
+            fetchLessonListFromServer(courseLanguage, completion);
+        }));
+}
+
+// ---- The background workers.
+
+void LessonListContentSync::wipeOldData(std::function<void(std::optional<bool>)> completion)
+{
+    const std::optional<QString> courseLanguage = CommonFunctionUtil::shared().getCurrentCourseLanguage();
+    if (!courseLanguage || courseLanguage->isEmpty()) {
+        completion(std::nullopt);
+        return;
+    }
+    if (isBusy(&FetchDataFromServerState::wipingOldData,
+               QStringLiteral("refreshContent : Already busy in removing data from local database"))) {
+        completion(std::nullopt);
+        return;
+    }
+    publish(FetchDataFromServerState::wipingOldDataRecord());
+    auto progress = startSpokenProgress(wipeDataProgress, true);
+    WipeOldDataUsecase(services_.repository)
+        .call(*courseLanguage, guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
+              guard_.wrap([this, progress, completion](const Outcome<bool>& wiped) {
+                  progress->close();
+                  completion(workerSucceeded(
+                      wiped, QStringLiteral("Error occurred while removing data from local database: ")));
+              }));
+}
+
+void LessonListContentSync::saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& lessons,
+                                                    std::function<void(bool)> completion)
+{
+    if (isBusy(&FetchDataFromServerState::savingLessons, savingBusyText)) {
+        completion(false);
+        return;
+    }
+    publish(FetchDataFromServerState::savingLessonsRecord());
+    auto progress = startSpokenProgress(saveLessonProgress, true);
+    SaveLessonDataUsecase(services_.repository)
+        .call(courseLanguage, lessons, guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
+              guard_.wrap([this, progress, completion](const Outcome<bool>& saved) {
+                  progress->close();
+                  completion(workerSucceeded(saved, savingErrorText));
+              }));
+}
+
+void LessonListContentSync::saveOtherMasterDataInLocalDb(const QString& courseLanguage,
+                                                         const OtherMasterModelBaseEntity& configuration,
+                                                         std::function<void(bool)> completion)
+{
+    if (isBusy(&FetchDataFromServerState::savingOtherMaster, savingBusyText)) {
+        completion(false);
+        return;
+    }
+    publish(FetchDataFromServerState::savingOtherMasterRecord());
+    auto progress = startSpokenProgress(saveOtherMasterProgress, true);
+    SaveOtherMasterDataUsecase(services_.repository)
+        .call(courseLanguage, configuration,
+              guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
+              guard_.wrap([this, progress, completion](const Outcome<bool>& saved) {
+                  progress->close();
+                  completion(workerSucceeded(saved, savingErrorText));
+              }));
+}
+
+// ---- The configuration document.
+
+void LessonListContentSync::fetchOtherMasterDataFromServer(
+    const QString& courseLanguage, std::function<void(std::optional<OtherMasterModelBaseEntity>)> completion)
+{
+    if (isBusy(&FetchDataFromServerState::fetchingOtherMaster,
+               QStringLiteral("fetchOtherMasterDataFromServer already busy in fetching data"))) {
+        completion(std::nullopt);
+        return;
+    }
+    publish(FetchDataFromServerState::fetchingOtherMasterRecord());
+    FetchOtherMasterDataUsecase(services_.repository)
+        .call(courseLanguage, guard_.wrap([completion](Outcome<OtherMasterModelBaseEntity> configuration) {
+                  if (configuration.hasValue()) {
+                      completion(std::move(configuration).value());
+                      return;
+                  }
+                  logDeveloper(QStringLiteral("Exception accur in fetching Other master data from server ") +
+                               errorText(configuration.error()));
+                  completion(std::nullopt);
+              }));
+}
+
+// ---- The local read.
+
+void LessonListContentSync::fetchLessonDataFromLocalDb(
+    const QString& courseLanguage, LessonListCategory category,
+    std::function<void(std::optional<std::vector<LessonTableData>>)> completion)
+{
+    if (isBusy(&FetchDataFromServerState::loadingLocalLessons,
+               QStringLiteral("fetchLessonDataFromLocalDb already busy in fetching data"))) {
+        completion(std::nullopt);
+        return;
+    }
+    publish(FetchDataFromServerState::loadingLocalLessonsRecord());
+    std::vector<LessonTableData> rows;
+    try {
+        rows = FetchLessonDataFromLocalDbUsecase(services_.repository).call(courseLanguage, category);
+    } catch (const std::exception& error) {
+        logDeveloper(QStringLiteral("Exception accur in fetching lesson list from local db ") +
+                     QString::fromUtf8(error.what()));
+        completion(std::nullopt);
+        return;
+    }
+    if (rows.empty()) {
+        completion(std::nullopt);
+        return;
+    }
+    Constants::listOfLessonTableData = rows;
+    completion(std::move(rows));
+}
+
+}  // namespace tavrinex

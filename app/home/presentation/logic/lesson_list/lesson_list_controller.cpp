@@ -1,0 +1,178 @@
+#include "home/presentation/logic/lesson_list/lesson_list_controller.h"
+
+#include "core/util/common_functions/common_function_util.h"
+#include "core/util/http/dio_handler.h"
+#include "core/util/http/json_document.h"
+#include "core/util/session/constant.h"
+#include "home/data/datasource/local_sf_storage.h"
+#include "home/data/datasource/remote_datasource.h"
+#include "home/data/model/final_user_details_model.h"
+#include "platform/diagnostic_log.h"
+
+namespace tavrinex {
+namespace {
+
+enum class StoredUser { missing, unreadable, read };
+
+// The signed-in learner's name from the stored user object.
+StoredUser readStoredUserName(QString& name)
+{
+    const std::optional<QString> userObject = LocalSfStorage().getUserObject();
+    if (!userObject)
+        return StoredUser::missing;
+    try {
+        name = FinalUserDetailsModel::fromJson(parseJsonDocument(userObject->toStdString())).name;
+        return StoredUser::read;
+    } catch (const std::exception& error) {
+        logDeveloper(QStringLiteral("The stored user cannot be read: ") + QString::fromUtf8(error.what()));
+        return StoredUser::unreadable;
+    }
+}
+
+}  // namespace
+
+LessonListController::LessonListController(Services services, LessonListRoutes routes)
+    : services_(std::move(services)),
+      routes_(std::move(routes)),
+      repository_(HomeRemoteDatasource::instance(), services_.scheduler),
+      speechEngine_(services_.speech.createSpeech()),
+      playLessonNamePlayer_(services_.audioPlayers.createPlayer()),
+      contentSync_(LessonListContentSync::Services{repository_, services_.scheduler, *speechEngine_,
+                                                   services_.downloader, DioHandler::shared()},
+                   LessonListContentSync::Hooks{[this](bool reload, std::function<void()> done) {
+                       searchText.set(QString());
+                       onNavigatingToSubLesson(reload, std::move(done));
+                   }}),
+      lessonNameSpeech_(services_.scheduler, playLessonNamePlayer_, speechEngine_)
+{
+    // The screen is being built: dialogs and screens it opens must come over it.
+    services_.scheduler.post(guard_.wrap([this] { init(); }));
+}
+
+LessonListController::~LessonListController()
+{
+    guard_.release();
+    focusTimer_.cancel();
+    nextFrame_.cancel();
+    try {
+        if (playLessonNamePlayer_->state() != PlayerState::released) {
+            playLessonNamePlayer_->stop();
+            playLessonNamePlayer_->release();
+        }
+        speechEngine_->stop();
+    } catch (const AppError& error) {
+        logDeveloper(error.message());
+    }
+}
+
+void LessonListController::init()
+{
+    speechEngine_->setLanguage(CommonFunctionUtil::shared().getForCurrentLanguageTTS(false));
+    speechEngine_->setPitch(1.1);
+    speechEngine_->setSpeechRate(0.5);
+    speechEngine_->setVolume(1.0);
+    if (!readUserName()) {
+        leaveForLogin();
+        return;
+    }
+    if (CommonFunctionUtil::shared().getCurrentCourseLanguage())
+        loadCourse();
+    else
+        chooseFirstCourse();
+}
+
+bool LessonListController::readUserName()
+{
+    QString name;
+    const StoredUser stored = readStoredUserName(name);
+    userName.set(name);
+    return stored != StoredUser::missing;
+}
+
+// The list is opened only for a signed-in learner; without the user's record the session
+// cannot go on, so it ends and the learner signs in again.
+void LessonListController::leaveForLogin()
+{
+    logDeveloper(QStringLiteral("No signed-in user is stored; opening the login screen"));
+    LocalSfStorage().terminateUserSession();
+    services_.navigator.pushAsOnlyRoute(routes_.login());
+}
+
+void LessonListController::chooseFirstCourse()
+{
+    services_.courseLanguageChooser.choose(true, guard_.wrap([this](const std::optional<QString>& code) {
+        if (!code || code->isEmpty())
+            return;
+        courseLanguageName.set(CommonFunctionUtil::shared().getLanguageFromLanguageCode(*code));
+        contentSync_.selectModeForDownloadingLessonData(*code);
+    }));
+}
+
+void LessonListController::loadCourse()
+{
+    const QString code = *CommonFunctionUtil::shared().getCurrentCourseLanguage();
+    contentSync_.selectModeForDownloadingLessonData(code, guard_.wrap([this, code] {
+        courseLanguageName.set(CommonFunctionUtil::shared().getLanguageFromLanguageCode(code));
+    }));
+}
+
+void LessonListController::refreshData(std::function<void()> done)
+{
+    if (!Constants::lessonListNeedsRefresh) {
+        done();
+        return;
+    }
+    Constants::lessonListNeedsRefresh = false;
+    onNavigatingToSubLesson(false, std::move(done));
+}
+
+void LessonListController::onScreenShown()
+{
+    refreshData(guard_.wrap([this] {
+        if (!searchText.value().isEmpty()) {
+            searchText.set(QString());
+            filterList(QString());
+        }
+        QString name;
+        if (readStoredUserName(name) == StoredUser::read)
+            userName.set(name);
+    }));
+}
+
+void LessonListController::onSearchTextEdited(const QString& text)
+{
+    searchText.set(text);
+    filterList(text);
+}
+
+void LessonListController::requestFocus(LessonListFocus target) { focusRequests_.notify(target); }
+
+void LessonListController::onListTab()
+{
+    lessonNameSpeech_.silence();
+    requestFocus(LessonListFocus::searchField);
+}
+
+void LessonListController::onListReverseTab() { requestFocus(LessonListFocus::moreOptionsButton); }
+
+void LessonListController::onSearchTab() { requestFocus(LessonListFocus::courseLanguageBox); }
+
+void LessonListController::onSearchDown()
+{
+    requestFocus(LessonListFocus::currentLesson);
+    logDeveloper(QStringLiteral("this is called"));
+}
+
+void LessonListController::onNotificationsFocused() { lessonNameSpeech_.silence(); }
+
+void LessonListController::openNotificationScreen() { services_.navigator.push(routes_.notificationList()); }
+
+void LessonListController::openMoreOptions() { services_.navigator.push(routes_.moreOptions()); }
+
+void LessonListController::tryAgain()
+{
+    if (const std::optional<QString> code = CommonFunctionUtil::shared().getCurrentCourseLanguage())
+        contentSync_.selectModeForDownloadingLessonData(*code);
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "core/database/tables/lesson_table.h"
+#include "home/data/repo/home_repository.h"
+#include "home/domain/entity/lesson_model_base_entity.h"
+#include "home/presentation/logic/lesson_list/course_language_chooser.h"
+#include "home/presentation/logic/lesson_list/lesson_list_content_sync.h"
+#include "home/presentation/logic/lesson_list/lesson_list_focus.h"
+#include "home/presentation/logic/lesson_list/lesson_name_speech.h"
+#include "platform/audio_player.h"
+#include "platform/clock.h"
+#include "platform/file_downloader.h"
+#include "platform/lifetime_guard.h"
+#include "platform/listener_list.h"
+#include "platform/navigator.h"
+#include "platform/observable.h"
+#include "platform/scheduler.h"
+#include "platform/text_to_speech.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tavrinex {
+
+// The screens the lesson list opens.
+struct LessonListRoutes {
+    std::function<Route()> notificationList;
+    std::function<Route()> moreOptions;
+    // Where a learner goes who is not signed in after all.
+    std::function<Route()> login;
+};
+
+// The signed-in learner's home screen's work: loads the course (through its content sync), keeps
+// the lessons shown and the current lesson, the search, the header's names, and speaks the name
+// of the row that gains the focus. The screen renders what it publishes and hands it the
+// learner's keys; it moves the focus and the scroll position where the controller asks.
+class LessonListController {
+public:
+    struct Services {
+        Scheduler& scheduler;
+        const Clock& clock;
+        AudioPlayerFactory& audioPlayers;
+        TextToSpeechFactory& speech;
+        FileDownloader& downloader;
+        Navigator& navigator;
+        CourseLanguageChooser& courseLanguageChooser;
+        // Whether the lesson list is the top screen, with no screen or dialog over it.
+        std::function<bool()> isTopScreen;
+    };
+
+    // Starts init once the screen is built.
+    LessonListController(Services services, LessonListRoutes routes);
+    // Stops and releases the player and the speech engine; nothing it started runs afterwards.
+    ~LessonListController();
+
+    LessonListController(const LessonListController&) = delete;
+    LessonListController& operator=(const LessonListController&) = delete;
+
+    // The load state (fetchDataFromServerState) and the progress of its long stages.
+    LessonListContentSync& contentSync() { return contentSync_; }
+
+    // The course's display name and the learner's name, shown in the header.
+    Observable<QString> courseLanguageName;
+    Observable<QString> userName;
+    // The lessons shown.
+    Observable<std::vector<LessonBaseEntity>> lessonList;
+    // The search field's text. Setting it searches nothing; filterList does.
+    Observable<QString> searchText;
+    // The current lesson's row in lessonList; -1 when it is not shown.
+    int currentLessonIndex = 0;
+    // While true (a menu action runs) a row that gains the focus says nothing.
+    bool speakingSuppressed = false;
+
+    [[nodiscard]] Subscription onFocusRequest(std::function<void(LessonListFocus)> listener)
+    {
+        return focusRequests_.add(std::move(listener));
+    }
+    // The row the list is to scroll to (0 for any row before the first).
+    [[nodiscard]] Subscription onScrollRequest(std::function<void(int row)> listener)
+    {
+        return scrollRequests_.add(std::move(listener));
+    }
+
+    // Sets up speech and player, reads the learner's name and the course, and loads the course;
+    // with no course stored the learner chooses one first.
+    void init();
+    // After the course's last lesson or a test summary: the current lesson again, once.
+    void refreshData(std::function<void()> done);
+    // The screen is shown again (or first): refreshData, then all lessons back after a search,
+    // and the learner's name read again.
+    void onScreenShown();
+
+    // Shows the lessons whose number is the text, or all for an empty text.
+    void filterList(const QString& text);
+    // Lessons, locks and the current lesson anew; the current row is scrolled to and focused.
+    void onNavigatingToSubLesson(bool afterNewContent, std::function<void()> done);
+    void jumpAndFocusToFirstItemInLessonList();
+    void playLessonNameAudio(int index, const QString& text, const QString& nameAudio);
+
+    // The lessons of the rows as the list shows them, with their lock marks; the course's rows
+    // when none are given.
+    std::vector<LessonBaseEntity> updateLessonListBeforeDisplayForLockedLessons(
+        const std::optional<std::vector<LessonTableData>>& rows = std::nullopt) const;
+    void preloadData(const std::vector<LessonTableData>& rows, std::function<void()> done);
+    void reloadDataAfterChangeLanguage(const std::vector<LessonTableData>& rows, std::function<void()> done);
+    // Lesson id and sub-lesson id of the newest progress row of the course; none without one.
+    std::optional<std::pair<qint64, qint64>> getCurrentUserProgressFromLocaldb();
+    // Starts the lesson at this position of the loaded lessons.
+    void onLessonTapped(int index);
+
+    // The learner's doings on the screen.
+    void onSearchTextEdited(const QString& text);
+    void onLessonRowFocused(int row);
+    void onLessonRowActivated(int row);
+    void onListTab();
+    void onListReverseTab();
+    void onSearchTab();
+    void onSearchDown();
+    void onNotificationsFocused();
+    void openNotificationScreen();
+    void openMoreOptions();
+    // "Try Again" after a package that could not be read: the stored course loads again.
+    void tryAgain();
+
+private:
+    void loadCourse();
+    void chooseFirstCourse();
+    // False (and the learner sent to the login screen) when no signed-in user is stored.
+    bool readUserName();
+    void leaveForLogin();
+    void requestFocus(LessonListFocus target);
+
+    Services services_;
+    LessonListRoutes routes_;
+    HomeRepository repository_;
+    std::shared_ptr<TextToSpeech> speechEngine_;
+    std::shared_ptr<AudioPlayer> playLessonNamePlayer_;
+    LessonListContentSync contentSync_;
+    LessonNameSpeech lessonNameSpeech_;
+    ListenerList<LessonListFocus> focusRequests_;
+    ListenerList<int> scrollRequests_;
+    TimerHandle focusTimer_;
+    TimerHandle nextFrame_;
+    LifetimeGuard guard_;
+};
+
+}  // namespace tavrinex

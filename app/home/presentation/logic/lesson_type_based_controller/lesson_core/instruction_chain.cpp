@@ -1,0 +1,156 @@
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/instruction_chain.h"
+
+#include "core/util/content/content_text.h"
+#include "platform/diagnostic_log.h"
+
+#include <exception>
+
+namespace tavrinex {
+
+namespace {
+
+void logFailure(const char* what, const std::exception& error)
+{
+    logDeveloper(QString::fromUtf8(what) + QString::fromUtf8(error.what()));
+}
+
+}  // namespace
+
+InstructionChain::InstructionChain(LessonServices& services, LessonPlayers& players, SpeechRequester& speech,
+                                   IdleReminder& idle, InstructionChainSettings settings,
+                                   std::function<ShownInstructions()> shown)
+    : services_(services),
+      players_(players),
+      speech_(speech),
+      idle_(idle),
+      settings_(std::move(settings)),
+      shown_(std::move(shown))
+{
+}
+
+void InstructionChain::dispose()
+{
+    guard_.release();
+    taskTimer_.cancel();
+    completions_.clear();
+}
+
+void InstructionChain::playTaskAndSubTask()
+{
+    if (guard_.isReleased())
+        return;
+    taskTimer_ = services_.scheduler.runAfter(settings_.taskDelay, guard_.wrap([this] { playTask(); }));
+    taskAudioPending_ = true;
+    completions_.arm(players_.get(LessonPlayer::task), guard_.wrap([this] {
+        if (!taskAudioPending_)
+            return;
+        taskAudioPending_ = false;
+        players_.stop(LessonPlayer::task);
+        playSubTask();
+    }));
+}
+
+void InstructionChain::speakTask()
+{
+    if (const auto task = shown_().task)
+        speech_.speak({contentText(task->text), {}, players_.get(LessonPlayer::task)});
+}
+
+void InstructionChain::playTask()
+{
+    idle_.cancelTimer();
+    const auto task = shown_().task;
+    if (!task)
+        return;
+    if (!namesRecording(task->audio))
+        return speakTask();
+    if (!players_.isLive(LessonPlayer::task))
+        return;
+    try {
+        players_.alias(LessonPlayer::lastPlayed, LessonPlayer::task);
+        players_.alias(LessonPlayer::repeatTask, LessonPlayer::task);
+        lastPlayedFile_ = {settings_.taskFolder, task->audio};
+        const auto player = players_.get(LessonPlayer::task);
+        player->stop();
+        player->play(settings_.read(settings_.taskFolder, task->audio),
+                     guard_.wrap([this](const std::optional<AppError>& error) {
+                         if (error)
+                             speakTask();
+                     }));
+    } catch (const std::exception& error) {
+        logFailure("Task instruction failed: ", error);
+        speakTask();
+    }
+}
+
+void InstructionChain::playSubTask()
+{
+    if (guard_.isReleased())
+        return;
+    idle_.cancelTimer();
+    const auto subTask = shown_().subTask;
+    if (!subTask)
+        return idle_.restart();
+    const auto text = contentText(subTask->text);
+    if (!namesRecording(subTask->audio)) {
+        if (text.isEmpty())
+            return idle_.restart();
+        return speech_.speak({text, guard_.wrap([this] { idle_.restart(); }), players_.get(LessonPlayer::task)});
+    }
+    const auto fallBack = [this, text] {
+        idle_.restart();
+        speech_.speak({text, {}, players_.get(LessonPlayer::task)});
+        players_.stop(LessonPlayer::subTask);
+    };
+    if (!players_.isLive(LessonPlayer::subTask))
+        return;
+    try {
+        players_.alias(LessonPlayer::lastPlayed, LessonPlayer::subTask);
+        lastPlayedFile_ = {settings_.subTaskFolder, subTask->audio};
+        const auto player = players_.get(LessonPlayer::subTask);
+        if (settings_.stopSubTaskPlayerFirst)
+            player->stop();
+        player->play(settings_.read(settings_.subTaskFolder, subTask->audio),
+                     guard_.wrap([this, player, fallBack](const std::optional<AppError>& error) {
+                         if (error)
+                             return fallBack();
+                         completions_.arm(player, guard_.wrap([this] {
+                             players_.stop(LessonPlayer::subTask);
+                             idle_.restart();
+                         }));
+                     }));
+    } catch (const std::exception& error) {
+        logFailure("Sub-task instruction failed: ", error);
+        fallBack();
+    }
+}
+
+void InstructionChain::repeatLast()
+{
+    if (guard_.isReleased())
+        return;
+    idle_.cancelTimer();
+    const auto player = players_.get(LessonPlayer::lastPlayed);
+    const auto speakLast = [this, player] { speech_.speak({speech_.lastSpokenText(), {}, player}); };
+    try {
+        if (!players_.isLive(LessonPlayer::lastPlayed))
+            throw AppError(QStringLiteral("The replay player is released"));
+        if (!lastPlayedFile_)
+            throw AppError(QStringLiteral("No instruction file played yet"));
+        player->stop();
+        player->play(settings_.read(lastPlayedFile_->first, lastPlayedFile_->second),
+                     guard_.wrap([this, player, speakLast](const std::optional<AppError>& error) {
+                         if (error)
+                             return speakLast();
+                         completions_.arm(player, guard_.wrap([this] {
+                             players_.stop(LessonPlayer::lastPlayed);
+                             idle_.restart();
+                         }));
+                     }));
+    } catch (const std::exception& error) {
+        logFailure("Replay failed: ", error);
+        speakLast();
+    }
+}
+
+}  // namespace tavrinex

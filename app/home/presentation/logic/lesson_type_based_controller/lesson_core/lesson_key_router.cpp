@@ -1,0 +1,132 @@
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_key_router.h"
+
+#include "core/util/common_functions/common_function_util.h"
+#include "core/util/keys/keycode_mapping.h"
+#include "core/util/keys/named_keys.h"
+#include "core/util/session/constant.h"
+#include "platform/diagnostic_log.h"
+
+#include <algorithm>
+
+namespace tavrinex {
+
+namespace {
+
+void run(const std::function<void()>& command)
+{
+    if (command)
+        command();
+}
+
+bool isNeverJudged(const QString& keyCode)
+{
+    return keyCode == named_keys::shiftF2 || keyCode == named_keys::controlLeft ||
+           keyCode == named_keys::controlRight || keyCode == named_keys::f6 || keyCode == named_keys::f3;
+}
+
+}  // namespace
+
+QString courseKeyIdentity(const KeyEvent& event, HeldModifiers held)
+{
+    const auto& functions = CommonFunctionUtil::shared();
+    const auto course = functions.getCurrentCourseLanguage().value_or(QString()).toLower();
+    if (course == u"de" && event.label.size() == 1)
+        return functions.getLanguageSpecificKeyCode(event);
+    const auto id = QString::number(event.logicalKey);
+    return held.shift ? named_keys::shiftPrefix + id : id;
+}
+
+LessonKeyRouter::LessonKeyRouter(LessonServices& services, TapTracker& taps, LessonKeySettings settings,
+                                 LessonKeyCommands commands)
+    : services_(services), taps_(taps), settings_(std::move(settings)), commands_(std::move(commands))
+{
+    if (!settings_.identity)
+        settings_.identity = courseKeyIdentity;
+}
+
+void LessonKeyRouter::dispose()
+{
+    guard_.release();
+    for (const auto& timer : pending_)
+        timer.cancel();
+    pending_.clear();
+}
+
+void LessonKeyRouter::handle(const KeyEvent& event, HeldModifiers held)
+{
+    if (guard_.isReleased())
+        return;
+    if (event.type == KeyEvent::Type::Down) {
+        if (!event.repeat)
+            ignoreKeyUpUntilKeyDown_ = false;
+        return;
+    }
+    if (ignoreKeyUpUntilKeyDown_)
+        return;
+
+    run(commands_.resetIdle);
+    if (Constants::keyboardBlocked)
+        logDeveloper(QStringLiteral("Keyboard is Blocked !!"));
+    if (held.shift)
+        ignoreKeyUpUntilKeyDown_ = true;
+    pressedKeyCode_ = settings_.identity(event, held);
+
+    if (pressedKeyCode_ == named_keys::f1 && !Constants::keyboardBlocked && !Constants::evaluationInProgress)
+        return run(commands_.showHelpKeys);
+    if (runCommand())
+        return;
+
+    const bool doublePressKey = KeyCodeMapping().doubleTapKeyCodes.contains(pressedKeyCode_);
+    std::erase_if(pending_, [](const TimerHandle& timer) { return !timer.isActive(); });
+    auto pending = services_.scheduler.runAfter(doublePressKey ? settings_.doublePressKeyDelay : settings_.evaluationDelay,
+                                                guard_.wrap([this] { evaluateWhenDue(); }));
+    pending_.push_back(pending);
+
+    const auto doublePress = taps_.press(pressedKeyCode_, pending);
+    if (!doublePress || Constants::evaluationInProgress)
+        return;
+    if (*doublePress == named_keys::f11) {
+        if (Constants::keyboardBlocked)
+            return;
+        taps_.setExecuteWork(false);
+    }
+    if (commands_.shortcut)
+        commands_.shortcut(*doublePress);
+}
+
+bool LessonKeyRouter::runCommand()
+{
+    const bool blocked = Constants::keyboardBlocked;
+    if (!blocked)
+        run(commands_.cutInstruction);
+    if (pressedKeyCode_ == named_keys::shiftF2 && !Constants::evaluationInProgress) {
+        taps_.setExecuteWork(false);
+        run(commands_.skipSubLesson);
+    } else if (pressedKeyCode_ == named_keys::f6 && !blocked) {
+        taps_.setExecuteWork(false);
+        run(commands_.repeatLast);
+    } else if (pressedKeyCode_ == named_keys::f3 && !blocked) {
+        taps_.setExecuteWork(false);
+        run(commands_.repeatInstructions);
+    } else if (pressedKeyCode_ == named_keys::f10 && !blocked) {
+        taps_.setExecuteWork(false);
+        if (commands_.shortcut)
+            commands_.shortcut(pressedKeyCode_);
+        return true;
+    }
+    return false;
+}
+
+void LessonKeyRouter::evaluateWhenDue()
+{
+    if (!taps_.executeWork() || Constants::keyboardBlocked || isNeverJudged(pressedKeyCode_))
+        return;
+    logDeveloper(QStringLiteral("work executed"));
+    // Blocked at once, so a second wait ending before the evaluation blocks cannot judge again.
+    Constants::keyboardBlocked = true;
+    Constants::evaluationInProgress = true;
+    if (commands_.evaluate)
+        commands_.evaluate(pressedKeyCode_);
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_services.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/tap_tracker.h"
+#include "platform/key_event.h"
+#include "platform/lifetime_guard.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace tavrinex {
+
+// What the lesson does for the keys it routes; each may be empty.
+struct LessonKeyCommands {
+    std::function<void()> resetIdle;           // every counted key-up
+    std::function<void()> cutInstruction;      // a counted key-up while the keyboard is free
+    std::function<void()> showHelpKeys;        // F1
+    std::function<void()> skipSubLesson;       // Shift+F2
+    std::function<void()> repeatLast;          // F6
+    std::function<void()> repeatInstructions;  // F3
+    std::function<void(const QString& keyCode)> shortcut;  // a single F10, every double press
+    std::function<void(const QString& keyCode)> evaluate;  // the answer, when its wait ends
+};
+
+struct LessonKeySettings {
+    std::chrono::milliseconds evaluationDelay{100};
+    // The keys that act on a double press wait longer before they count as an answer.
+    std::chrono::milliseconds doublePressKeyDelay{2000};
+    // The key identity of a released key with the modifiers held.
+    std::function<QString(const KeyEvent& event, HeldModifiers held)> identity;
+};
+
+// The course's key identity: the logical key id, "S" in front while Shift is held; in the German
+// course a key typing one character takes its German identity.
+QString courseKeyIdentity(const KeyEvent& event, HeldModifiers held);
+
+// Routes the key-ups of a lesson: commands of the lesson, shortcut keys and answers. An answer
+// is judged when its wait ends unless a double press, a command or the blocked keyboard came
+// first; of keys released within one wait the later is judged, once.
+class LessonKeyRouter {
+public:
+    LessonKeyRouter(LessonServices& services, TapTracker& taps, LessonKeySettings settings,
+                    LessonKeyCommands commands);
+    ~LessonKeyRouter() { dispose(); }
+
+    LessonKeyRouter(const LessonKeyRouter&) = delete;
+    LessonKeyRouter& operator=(const LessonKeyRouter&) = delete;
+
+    void handle(const KeyEvent& event, HeldModifiers held);
+    // No answer is judged afterwards.
+    void dispose();
+
+    const QString& pressedKeyCode() const { return pressedKeyCode_; }
+
+private:
+    // True when the key-up ends here.
+    bool runCommand();
+    void evaluateWhenDue();
+
+    LessonServices& services_;
+    TapTracker& taps_;
+    LessonKeySettings settings_;
+    LessonKeyCommands commands_;
+    bool ignoreKeyUpUntilKeyDown_ = false;
+    QString pressedKeyCode_;
+    std::vector<TimerHandle> pending_;
+    LifetimeGuard guard_;
+};
+
+}  // namespace tavrinex

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QLabel>
+
+namespace tavrinex {
+
+// A picture shipped with the application, scaled to its label; nullptr when the asset is not
+// shipped, so screens show their text alone.
+QLabel* assetPicture(const QString& assetPath);
+
+}  // namespace tavrinex

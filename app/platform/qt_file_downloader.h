@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/file_downloader.h"
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace tavrinex {
+
+class Scheduler;
+
+// Downloads over Qt Network on the UI thread, certificates verified, redirects followed only
+// when they are no less safe. The body is streamed into a temporary file beside the target,
+// which replaces the target only when the whole body has arrived. A status 404 ends as
+// notFound; any other failure, a full disk included, as failed. Downloads still running when
+// it is destroyed are dropped without a status.
+class QtFileDownloader final : public FileDownloader {
+public:
+    // Reports a download that cannot start through the scheduler, so a completion never runs
+    // inside `download`.
+    explicit QtFileDownloader(Scheduler& scheduler);
+    ~QtFileDownloader() override;
+
+    std::shared_ptr<DownloadHandle> download(const DownloadTask& task, ProgressListener progress,
+                                             Completion completion) override;
+
+private:
+    Scheduler& scheduler_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
+};
+
+}  // namespace tavrinex

@@ -1,0 +1,77 @@
+#include "platform/screen_reader_hiding.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace tavrinex {
+namespace {
+
+const char* const hiddenProperty = "tavrinexHiddenFromScreenReader";
+
+// What a screen reader learns of a hidden element: that it is there, and nothing more.
+class HiddenAccessible final : public QAccessibleWidget {
+public:
+    explicit HiddenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    // No value, text or action to read or trigger.
+    void* interface_cast(QAccessible::InterfaceType) override { return nullptr; }
+    QStringList actionNames() const override { return {}; }
+};
+
+QAccessibleInterface* hiddenElement(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !isHiddenFromScreenReader(*widget))
+        return nullptr;
+    return new HiddenAccessible(widget);
+}
+
+// Qt keeps the interface it made first for a widget; one made before the widget was hidden
+// must go, so the next query asks the factory again.
+void forgetInterface(QWidget& widget)
+{
+    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(&widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+}  // namespace
+
+void hideFromScreenReader(QWidget& widget)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(hiddenElement);
+        return true;
+    }();
+    (void)installed;
+    widget.setProperty(hiddenProperty, true);
+    forgetInterface(widget);
+    for (QWidget* inside : widget.findChildren<QWidget*>())
+        forgetInterface(*inside);
+}
+
+bool isHiddenFromScreenReader(const QWidget& widget)
+{
+    for (const QWidget* current = &widget; current; current = current->parentWidget()) {
+        if (current->property(hiddenProperty).toBool())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace tavrinex

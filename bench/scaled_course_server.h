@@ -1,0 +1,117 @@
+#pragma once
+
+// The sample course scaled to the size of course_size.h, served by a fake server of the
+// benchmark's own over loopback, for the benchmarks that run the content sync.
+#include "course_size.h"
+#include "core/util/http/dio_handler.h"
+#include "fake_server/fake_server.h"
+#include "fake_server/sample_course_routes.h"
+#include "home/data/datasource/local_sf_storage.h"
+#include "home/home_services.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+namespace tavrinex::bench {
+
+inline const QString course = QStringLiteral("HI");
+inline const char* const apiKey = "0123456789abcdef0123456789abcdef";
+
+inline void runEventsUntil(const std::function<bool()>& done)
+{
+    const QDeadlineTimer deadline(std::chrono::minutes(10));
+    while (!done()) {
+        if (deadline.hasExpired())
+            std::abort();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+
+// The sample lessons document, its records repeated with ids of their own up to the scaled size.
+inline nlohmann::ordered_json scaledLessons(const nlohmann::ordered_json& sample)
+{
+    const auto& lessons = sample["lessons"];
+    const auto& subLesson = lessons[0]["sub_lessons"][0];
+    const auto& task = subLesson["tasks"][0];
+    const auto& subTask = task["sub_tasks"][0];
+    nlohmann::ordered_json scaled = sample;
+    scaled["lessons"] = nlohmann::ordered_json::array();
+    qint64 id = 1;
+    for (int l = 0; l < lessonCount; ++l) {
+        auto lesson = lessons[std::size_t(l) % lessons.size()];
+        lesson["id"] = id++;
+        lesson["number"] = l + 1;
+        lesson["sub_lessons"] = nlohmann::ordered_json::array();
+        for (int s = 0; s < subLessonsPerLesson; ++s) {
+            auto newSubLesson = subLesson;
+            newSubLesson["id"] = id++;
+            newSubLesson["lesson_id"] = lesson["id"];
+            newSubLesson["tasks"] = nlohmann::ordered_json::array();
+            for (int t = 0; t < tasksPerSubLesson; ++t) {
+                auto newTask = task;
+                newTask["id"] = id++;
+                newTask["sub_lesson_id"] = newSubLesson["id"];
+                newTask["sub_tasks"] = nlohmann::ordered_json::array();
+                for (int k = 0; k < subTasksPerTask; ++k) {
+                    auto newSubTask = subTask;
+                    newSubTask["id"] = id++;
+                    newSubTask["task_id"] = newTask["id"];
+                    newTask["sub_tasks"].push_back(std::move(newSubTask));
+                }
+                newSubLesson["tasks"].push_back(std::move(newTask));
+            }
+            lesson["sub_lessons"].push_back(std::move(newSubLesson));
+        }
+        scaled["lessons"].push_back(std::move(lesson));
+    }
+    return scaled;
+}
+
+// A course folder for the fake server: the scaled lessons, the sample's configuration and its
+// archive.
+inline QString scaledCourseFolder(QTemporaryDir& root)
+{
+    const QString sample = QString::fromStdString(fake::sampleCourseFolder()) + "/HI/";
+    const QString target = root.filePath("HI/");
+    QDir().mkpath(target);
+    QFile lessons(sample + "lessons.json");
+    if (!lessons.open(QIODevice::ReadOnly))
+        std::abort();
+    std::ofstream(QString(target + "lessons.json").toStdString())
+        << scaledLessons(nlohmann::ordered_json::parse(lessons.readAll().toStdString())).dump();
+    if (!QFile::copy(sample + "other_master.json", target + "other_master.json") ||
+        !QFile::copy(sample + "Tavrin-Data(HI).zip", target + "Tavrin-Data(HI).zip"))
+        std::abort();
+    return root.path();
+}
+
+// A support folder of its own, the scaled course on a fake server that the shared HTTP client
+// calls, home's services registered and the course stored as the chosen one. Once per process.
+class ScaledCourseServer {
+public:
+    ScaledCourseServer()
+    {
+        qputenv("TAVRINEX_SUPPORT_DIR", support_.path().toUtf8());
+        fake::addSampleCourseRoutes(server_, scaledCourseFolder(courseRoot_).toStdString());
+        DioHandler::shared().initialize({QUrl(QString::fromStdString(server_.baseUrl())), QString(apiKey)});
+        registerHomeServices();
+        LocalSfStorage().changeCourseLanguage(course);
+    }
+
+private:
+    QTemporaryDir support_;
+    QTemporaryDir courseRoot_;
+    fake::FakeServer server_{apiKey};
+};
+
+}  // namespace tavrinex::bench

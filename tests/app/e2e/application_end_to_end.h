@@ -1,0 +1,89 @@
+#pragma once
+
+// The whole application from its first screen, driven by key events through its real widgets
+// against the fake server. The program's HTTP client is set up from the environment, as the
+// program's is, so this folder runs as a test program of its own.
+#include "application.h"
+
+#include "fake_server/sample_account.h"
+#include "platform/qt_file_downloader.h"
+#include "support/accessibility_probe.h"
+#include "support/fake_audio_player.h"
+#include "support/fake_keyboard.h"
+#include "support/fake_stores.h"
+#include "support/fake_text_to_speech.h"
+#include "support/fake_window_services.h"
+#include "support/test_server.h"
+#include "support/virtual_scheduler.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tavrinex::testing {
+
+// Started before the first application sets up the process's HTTP client from the environment.
+inline fake::FakeServer& serverForTheProgram()
+{
+    static auto* server = [] {
+        auto* started = new fake::FakeServer(testApiKey);
+        qputenv("TAVRINEX_SERVER_URL", QByteArray::fromStdString(started->baseUrl()));
+        qputenv("TAVRINEX_API_KEY", testApiKey);
+        return started;
+    }();
+    return *server;
+}
+
+// The application's services over the fakes (a real downloader), a support folder of its own
+// and the window the application is built in.
+class ApplicationEndToEndTest : public ::testing::Test {
+protected:
+    ApplicationEndToEndTest()
+    {
+        qputenv("TAVRINEX_SUPPORT_DIR", support.path().toUtf8());
+        window.place({10, 10, 1280, 720});
+        root.resize(1280, 720);
+        showActive(root);
+    }
+    ~ApplicationEndToEndTest() override { qunsetenv("TAVRINEX_SUPPORT_DIR"); }
+
+    static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    // From the splash screen (a first start: no course) to the sample account's login sent.
+    void logInWithTheSampleAccount()
+    {
+        scheduler.runPending();
+        scheduler.advance(1000);  // the splash waits a second without a course
+        type(fake::sampleAccount.userName);
+        press(Qt::Key_Down);
+        type(fake::sampleAccount.password);
+        press(Qt::Key_Return);
+    }
+
+    fake::FakeServer& server = serverForTheProgram();
+    QTemporaryDir support;
+    FakeStores stores;
+    VirtualScheduler scheduler;
+    FakeAudioPlayerFactory players{scheduler};
+    FakeTextToSpeechFactory speech;
+    FakeKeyboard keyboard;
+    FakeWindowManager window;
+    FakeScreenWakeLock wakeLock;
+    FakeUrlOpener urlOpener;
+    FakePackageInfo packageInfo;
+    QtFileDownloader downloader{scheduler};
+    PlatformServices services{.scheduler = &scheduler,
+                              .fileDownloader = &downloader,
+                              .keyboard = &keyboard,
+                              .audioPlayers = &players,
+                              .speech = &speech,
+                              .windowManager = &window,
+                              .screenWakeLock = &wakeLock,
+                              .urlOpener = &urlOpener,
+                              .packageInfo = &packageInfo};
+    QWidget root;
+};
+
+}  // namespace tavrinex::testing

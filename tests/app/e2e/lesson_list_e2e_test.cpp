@@ -1,0 +1,75 @@
+#include "application_end_to_end.h"
+#include "core/util/content/content_file.h"
+#include "home/presentation/view/base_screens/lesson_list_screen.h"
+#include "home/presentation/view/lesson_list/lesson_row.h"
+#include "home/presentation/view/lesson_list/lesson_rows_view.h"
+#include "platform/app_directories.h"
+#include "support/event_loop_wait.h"
+
+#include <QFile>
+
+using namespace tavrinex;
+using namespace tavrinex::testing;
+
+namespace {
+
+class LessonListEndToEndTest : public ApplicationEndToEndTest {
+protected:
+    // Lets the network, the workers and virtual time go on; the speech ends what it says.
+    bool runUntil(const std::function<bool()>& done)
+    {
+        return waitUntil([&] {
+            scheduler.advance(20);
+            for (const auto& engine : speech.engines()) {
+                if (engine->isSpeaking())
+                    engine->finishSpeaking();
+            }
+            return done();
+        }, std::chrono::seconds(120));
+    }
+
+    static QByteArray extractedLessonName(const QString& fileName)
+    {
+        const QString folder = *courseContentFolder(AppDirectories::applicationSupport(), QStringLiteral("hi"),
+                                                    {QStringLiteral("lessons"), QStringLiteral("audios"),
+                                                     QStringLiteral("names")});
+        QFile file(toFileSystemPath(folder + fileName));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(LessonListEndToEndTest, AFirstStartLogsInChoosesHindiHearsTheDownloadAndTheNameOfTheRowArrowedTo)
+{
+    Application application(services, root);
+    logInWithTheSampleAccount();
+    ASSERT_TRUE(runUntil([&] { return application.navigator().routeNames() == QStringList({"Lesson list screen", ""}); }));
+    ASSERT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "Course Language Option", true}));
+
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::ComboBox, "Hindi", true}));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+
+    ASSERT_EQ(application.navigator().depth(), 1);
+    auto& screen = *static_cast<LessonListScreen*>(application.navigator().topWidget());
+    ASSERT_TRUE(runUntil([&] { return screen.rowsView() && screen.rowsView()->row(9); }));
+    QStringList spoken;
+    for (const auto& engine : speech.engines())
+        spoken += engine->spokenTexts();
+    EXPECT_TRUE(spoken.contains("100 %"));
+    EXPECT_EQ(server.requests("GET", "dictionary/lessons").size(), 1U);
+
+    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() == screen.rowsView()->row(0); }));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), screen.rowsView()->row(2));
+    const auto& namePlayer = *players.players().back();
+    scheduler.advance(100);
+    const QByteArray third = extractedLessonName(QStringLiteral("lesson_name_1003.wav"));
+    ASSERT_FALSE(third.isEmpty());
+    EXPECT_EQ(namePlayer.playedBytes().back(), third);
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// The lesson list's content pipeline against the fake server's sample course, a real database
+// file and the real archive download, on virtual time.
+#include "content_sync_fixture.h"
+
+#include "support/log_capture.h"
+#include "support/table_rows.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+namespace tavrinex {
+namespace {
+
+using testing::course;
+
+class LessonListContentSyncTest : public testing::ContentSyncTest {};
+
+const QStringList onlineStages = {"fetchingLessons", "fetchingOtherMaster", "wipingOldData", "savingLessons",
+                                  "savingOtherMaster", "empty",             "fetchingMediaUrl", "downloadingMedia",
+                                  "extractingMedia", "loadingLocalLessons", "ready"};
+
+TEST_F(LessonListContentSyncTest, ACourseNotStoredIsDownloadedWholeThenShownAfterTheListStep)
+{
+    start();
+    bool choiceDone = false;
+    sync->selectModeForDownloadingLessonData(course, [&] { choiceDone = true; });
+    // The choice is done as soon as the chain has started.
+    EXPECT_TRUE(choiceDone);
+    EXPECT_EQ(stages, QStringList({"loadingLocalLessons", "fetchingLessons"}));
+
+    ASSERT_TRUE(runUntil([&] { return !reloads.empty(); }));
+    EXPECT_EQ(stages, QStringList{"loadingLocalLessons"} + onlineStages);
+    EXPECT_EQ(reloads, std::vector<bool>{true});
+
+    const auto& lessons = sync->fetchDataFromServerState.value().lessons();
+    ASSERT_TRUE(lessons.has_value());
+    ASSERT_EQ(lessons->size(), 10u);
+    EXPECT_EQ(Constants::loadedCourseLanguage, "HI");
+    EXPECT_EQ(Constants::listOfLessonTableData, *lessons);
+    EXPECT_EQ(Constants::lessonIdList, QStringList({"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008",
+                                                    "1009", "1010"}));
+    ASSERT_EQ(Constants::listOfAllSublessonOfHelpLesson.size(), 1u);
+    EXPECT_EQ(Constants::listOfAllSublessonOfHelpLesson[0].serverId, "1011");
+    EXPECT_FALSE(Constants::listOfLessonType.empty());
+    EXPECT_FALSE(Constants::expectedInputTypeWithIdMap.isEmpty());
+
+    EXPECT_TRUE(QFile::exists(archivePath()));
+    const QString support = AppDirectories::applicationSupport();
+    EXPECT_TRUE(QDir(toFileSystemPath(courseExtractionFolder(support, course) + "hindi")).exists());
+
+    for (const Observable<double>* progress :
+         {&sync->wipeDataProgress, &sync->saveLessonProgress, &sync->saveOtherMasterProgress, &sync->downloadMediaProgress})
+        EXPECT_EQ(progress->value(), 1.0);
+    EXPECT_EQ(speech.language(), "hi-IN");
+    EXPECT_TRUE(speech.spokenTexts().contains("100 %"));
+}
+
+TEST_F(LessonListContentSyncTest, AStoredCourseIsShownWithoutAServerCallAndWithoutAwaitingTheListStep)
+{
+    storeCourse();
+    Constants::resetLessonSession();
+    start(downloader, false);
+
+    bool choiceDone = false;
+    sync->selectModeForDownloadingLessonData(course, [&] { choiceDone = true; });
+
+    EXPECT_TRUE(choiceDone);
+    EXPECT_EQ(stages, QStringList({"loadingLocalLessons", "ready"}));
+    EXPECT_EQ(reloads, std::vector<bool>{false});
+    for (const char* path : {"dictionary/lessons", "dictionary/other_master", "generate_zip_content"})
+        EXPECT_TRUE(testing::sharedTestServer().requests("GET", path).empty()) << path;
+    // The caches were loaded before the list was published.
+    EXPECT_EQ(Constants::loadedCourseLanguage, "HI");
+    EXPECT_EQ(Constants::lessonIdList.size(), 10);
+    EXPECT_FALSE(Constants::listOfLessonType.empty());
+    EXPECT_EQ(Constants::listOfAllSublessonOfHelpLesson.size(), 1u);
+    EXPECT_FALSE(Constants::otherMasterCharactersTableData.empty());
+}
+
+TEST_F(LessonListContentSyncTest, NoConnectionAsksTheLearnerAndCloseLeavesTheStoredCourse)
+{
+    storeCourse();
+    const qint64 before = storedLessons();
+    testing::SharedServerOutage outage;
+    start();
+    bool finished = false;
+    sync->syncDataOnlineFromServer(course, [&] { finished = true; });
+
+    ASSERT_TRUE(runUntil([&] { return dialogShown(); }));
+    EXPECT_FALSE(finished);
+    press("Close");
+
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(stages, QStringList({"fetchingLessons", "failure"}));
+    EXPECT_EQ(storedLessons(), before);
+    EXPECT_TRUE(reloads.empty());
+}
+
+TEST_F(LessonListContentSyncTest, RetryFetchesAgainAsOftenAsAskedAndGoesOnOnceTheServerAnswers)
+{
+    testing::SharedServerOutage outage;
+    start();
+    bool finished = false;
+    sync->syncDataOnlineFromServer(course, [&] { finished = true; });
+    ASSERT_TRUE(runUntil([&] { return dialogShown(); }));
+
+    press("Retry");  // still nothing listening: a fresh dialog
+    ASSERT_TRUE(runUntil([&] { return dialogShown(); }));
+    outage.end();
+    press("Retry");
+
+    ASSERT_TRUE(runUntil([&] { return finished; }));
+    EXPECT_EQ(stages, QStringList({"fetchingLessons", "failure", "fetchingLessons", "failure"}) + onlineStages);
+    EXPECT_EQ(testing::sharedTestServer().requests("GET", "dictionary/lessons").size(), 1u);
+    EXPECT_EQ(reloads, std::vector<bool>{true});
+}
+
+TEST_F(LessonListContentSyncTest, AFailedConfigurationFetchLeavesTheStoredCourseAsItWas)
+{
+    storeCourse();
+    const qint64 before = storedLessons();
+    testing::sharedTestServer().enqueueAnswer("GET", "dictionary/other_master", {500, R"({"message":"down"})"});
+    start();
+    bool finished = false;
+    sync->syncDataOnlineFromServer(course, [&] { finished = true; });
+
+    ASSERT_TRUE(runUntil([&] { return finished; }));
+    EXPECT_EQ(stages, QStringList({"fetchingLessons", "fetchingOtherMaster", "failure"}));
+    EXPECT_EQ(storedLessons(), before);
+}
+
+TEST_F(LessonListContentSyncTest, ASecondStartOfABusyStepIsRefusedAndTheFirstRunGoesOn)
+{
+    testing::LogCapture log;
+    start();
+    bool firstDone = false;
+    bool secondDone = false;
+    sync->syncDataOnlineFromServer(course, [&] { firstDone = true; });
+    sync->syncDataOnlineFromServer(course, [&] { secondDone = true; });
+
+    EXPECT_TRUE(secondDone);
+    EXPECT_TRUE(log.allLines().contains("fetchLessonListFromServer already busy in fetching data"));
+    ASSERT_TRUE(runUntil([&] { return firstDone; }));
+    EXPECT_EQ(stages, QStringList({"fetchingLessons", "failure"}) + onlineStages.mid(1));
+    EXPECT_EQ(reloads, std::vector<bool>{true});
+}
+
+TEST_F(LessonListContentSyncTest, NothingOfARunHappensAfterTheSyncIsGone)
+{
+    testing::FakeFileDownloader fakeDownloader;
+    start(fakeDownloader);
+    sync->syncDataOnlineFromServer(course);
+    ASSERT_TRUE(runUntil([&] { return fakeDownloader.isRunning(); }));
+    fakeDownloader.sendProgress(0.4);
+    const QStringList spoken = speech.spokenTexts();
+
+    stageSubscription = {};
+    sync.reset();
+    scheduler.advance(30'000);
+    fakeDownloader.sendProgress(0.6);
+
+    EXPECT_FALSE(fakeDownloader.isRunning());  // cancelled with the sync
+    EXPECT_EQ(speech.spokenTexts(), spoken);
+    EXPECT_EQ(scheduler.pendingCount(), 0u);
+    EXPECT_TRUE(reloads.empty());
+}
+
+TEST_F(LessonListContentSyncTest, TheBuildSettingsChooseTheContentSourceAndWhetherTheArchiveComes)
+{
+    struct Case {
+        ContentSyncSettings settings;
+        QString courseLanguage;
+        QStringList stages;
+        std::vector<bool> reloads;
+        bool cachesLoaded;
+    };
+    const QStringList saved = onlineStages.mid(0, 6);
+    const Case cases[] = {
+        // The stored lessons alone: no caches, no id list.
+        {{"CLOSE", "yes"}, "HI", {"loadingLocalLessons", "ready"}, {false}, false},
+        {{"close", "yes"}, "MR", {"loadingLocalLessons", "failure"}, {}, false},
+        {{"offline", "yes"}, "HI", {}, {}, false},  // the offline import is not part of this build
+        {{"online", "No"}, "HI", saved + QStringList{"loadingLocalLessons", "ready"}, {true}, true},
+        {{"online", "later"}, "HI", saved, {}, false},
+    };
+    storeCourse();
+    for (const Case& setting : cases) {
+        SCOPED_TRACE((setting.settings.contentSourceMode + " " + setting.settings.mediaDownloadMode).toStdString());
+        Constants::resetLessonSession();
+        testing::sharedTestServer().reset();
+        stages.clear();
+        reloads.clear();
+        start(downloader, true, setting.settings);
+        bool finished = false;
+        sync->fetchDataEitherOnlineOrOffline(setting.courseLanguage, [&] { finished = true; });
+        ASSERT_TRUE(runUntil([&] { return finished; }));
+
+        EXPECT_EQ(stages, setting.stages);
+        EXPECT_EQ(reloads, setting.reloads);
+        EXPECT_TRUE(testing::sharedTestServer().requests("GET", "generate_zip_content").empty());
+        EXPECT_EQ(!Constants::listOfLessonType.empty(), setting.cachesLoaded);
+        // Without the archive the caches leave out the expected-input types.
+        EXPECT_TRUE(Constants::expectedInputTypeWithIdMap.isEmpty());
+    }
+}
+
+// ---- A step that fails ends the chain with the failure record, never with a list.
+
+struct FailingStep {
+    const char* name;
+    std::function<void(HomeRemoteDatasource& database)> inject;
+    QStringList stages;
+};
+
+void PrintTo(const FailingStep& step, std::ostream* out) { *out << step.name; }
+
+void refuseWritesTo(HomeRemoteDatasource& database, const char* table, const char* operation)
+{
+    database.database().execute(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(QLatin1String(operation), QLatin1String(table)),
+        {});
+}
+
+const std::string archiveRoute = "/media/Tavrin-Data(HI).zip";
+
+class FailingStepTest : public testing::ContentSyncTest, public ::testing::WithParamInterface<FailingStep> {};
+
+TEST_P(FailingStepTest, PublishesTheFailureRecord)
+{
+    GetParam().inject(database());
+    start();
+    bool finished = false;
+    sync->syncDataOnlineFromServer(course, [&] { finished = true; });
+
+    ASSERT_TRUE(runUntil([&] { return finished; }));
+    EXPECT_EQ(stages, GetParam().stages);
+    EXPECT_TRUE(reloads.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ContentSync, FailingStepTest,
+    ::testing::Values(
+        FailingStep{"Wipe",
+                    [](HomeRemoteDatasource& database) {
+                        testing::insertRow<LessonTableTable>(database.database(), {{"course_language_id", course}});
+                        refuseWritesTo(database, "lesson_table", "DELETE");
+                    },
+                    onlineStages.mid(0, 3) << "failure"},
+        FailingStep{"LessonSave",
+                    [](HomeRemoteDatasource& database) { refuseWritesTo(database, "sub_lesson_table", "INSERT"); },
+                    onlineStages.mid(0, 4) << "failure"},
+        FailingStep{"ConfigurationSave",
+                    [](HomeRemoteDatasource& database) {
+                        refuseWritesTo(database, "other_master_characters_table", "INSERT");
+                    },
+                    onlineStages.mid(0, 5) << "failure"},
+        FailingStep{"EmptyArchiveAddress",
+                    [](HomeRemoteDatasource&) {
+                        testing::sharedTestServer().enqueueAnswer("GET", "generate_zip_content", {200, R"({"zip_file":""})"});
+                    },
+                    onlineStages.mid(0, 7) << "failure"},
+        FailingStep{"ArchiveNotFound",
+                    [](HomeRemoteDatasource&) {
+                        testing::sharedTestServer().enqueueAnswer("GET", archiveRoute, {404, "", "text/plain"});
+                    },
+                    onlineStages.mid(0, 8) << "failure"},
+        FailingStep{"CorruptArchive",
+                    [](HomeRemoteDatasource&) {
+                        testing::sharedTestServer().enqueueAnswer("GET", archiveRoute,
+                                                                  {200, "not a zip archive", "application/zip"});
+                    },
+                    onlineStages.mid(0, 9) << "failure"}),
+    [](const ::testing::TestParamInfo<FailingStep>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tavrinex

@@ -1,0 +1,387 @@
+#include "home/presentation/logic/lesson_list/lesson_list_controller.h"
+
+#include "core/util/session/constant.h"
+#include "home/data/datasource/local_sf_storage.h"
+#include "home/presentation/logic/lesson_list/lesson_rows.h"
+#include "support/fake_file_downloader.h"
+#include "platform/stack_navigator.h"
+#include "support/database_test.h"
+#include "support/fake_audio_player.h"
+#include "support/fake_text_to_speech.h"
+#include "support/log_capture.h"
+#include "support/qstring_printer.h"
+#include "support/stored_lesson_course.h"
+#include "support/virtual_scheduler.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace tavrinex;
+using namespace tavrinex::testing;
+
+namespace {
+
+// The learner answering the course-language dialog.
+class LearnerChoosingACourse final : public CourseLanguageChooser {
+public:
+    void choose(bool isFirstSelection, Chosen chosen) override
+    {
+        firstRunForms.push_back(isFirstSelection);
+        answer = std::move(chosen);
+    }
+
+    // What OK stores, then the dialog's result.
+    void chooseCourse(const QString& code)
+    {
+        if (!code.isEmpty())
+            LocalSfStorage().changeCourseLanguage(code);
+        answer(code);
+    }
+
+    std::vector<bool> firstRunForms;
+    Chosen answer;
+};
+
+Route page(const char* name)
+{
+    return Route::page(QString(), [name] {
+        auto label = std::make_unique<QLabel>(name);
+        label->setObjectName(name);
+        return label;
+    });
+}
+
+class LessonListControllerTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        Constants::resetLessonSession();
+        navigator.push(Route::page("Lesson list screen", [] { return std::make_unique<QLabel>("list"); }));
+    }
+    void TearDown() override
+    {
+        controller.reset();
+        Constants::resetLessonSession();
+        DatabaseTest::TearDown();
+    }
+
+    void open()
+    {
+        controller = std::make_unique<LessonListController>(
+            LessonListController::Services{scheduler, clock, players, speech, downloader, navigator, learner,
+                                           [this] { return listOnTop; }},
+            LessonListRoutes{[] { return page("NotificationListScreen"); }, [] { return page("MoreOptionsMenu"); },
+                             [] { return page("LoginScreen"); }});
+        focusRequests = controller->onFocusRequest([this](LessonListFocus target) { focusTargets.push_back(target); });
+        scrollRequests = controller->onScrollRequest([this](int row) { scrolledTo.push_back(row); });
+        scheduler.runPending();
+    }
+    void openStoredCourse(int lessons = 10)
+    {
+        StoredLessonCourse::signIn();
+        StoredLessonCourse::chooseCourse();
+        StoredLessonCourse::storeLessons(lessons, {3});
+        open();
+    }
+
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (const LessonBaseEntity& lesson : controller->lessonList.value())
+            names << lessonRowText(lesson);
+        return names;
+    }
+    FakeAudioPlayer& namePlayer() const { return *players.players().front(); }
+    FakeTextToSpeech& speechEngine() const { return *speech.engines().front(); }
+
+    VirtualScheduler scheduler;
+    SystemClock clock;
+    FakeAudioPlayerFactory players{scheduler};
+    FakeTextToSpeechFactory speech;
+    FakeFileDownloader downloader;
+    QWidget container;
+    StackNavigator navigator{container};
+    LearnerChoosingACourse learner;
+    bool listOnTop = true;
+    std::unique_ptr<LessonListController> controller;
+    std::vector<LessonListFocus> focusTargets;
+    std::vector<int> scrolledTo;
+    Subscription focusRequests;
+    Subscription scrollRequests;
+};
+
+TEST_F(LessonListControllerTest, StoredCourseIsShownAndNamedOnceLoaded)
+{
+    StoredLessonCourse::signIn("Asha");
+    StoredLessonCourse::chooseCourse();
+    StoredLessonCourse::storeLessons(10);
+    open();
+
+    EXPECT_EQ(controller->userName.value(), "Asha");
+    EXPECT_EQ(controller->courseLanguageName.value(), "Hindi");
+    EXPECT_TRUE(controller->contentSync().fetchDataFromServerState.value().lessonsReady());
+    EXPECT_EQ(shownNames().size(), 10);
+    EXPECT_EQ(shownNames().front(), "1. Lesson 1");
+    EXPECT_EQ(controller->currentLessonIndex, 0);
+    // Without progress the first row is current and nothing is scrolled.
+    EXPECT_TRUE(scrolledTo.empty());
+    EXPECT_EQ(speechEngine().language(), "hi-IN");
+    EXPECT_DOUBLE_EQ(speechEngine().pitch(), 1.1);
+    EXPECT_DOUBLE_EQ(speechEngine().rate(), 0.5);
+    EXPECT_DOUBLE_EQ(speechEngine().volume(), 1.0);
+    EXPECT_TRUE(learner.firstRunForms.empty());
+}
+
+TEST_F(LessonListControllerTest, TheCourseBoxStaysEmptyUntilAStoredCourseHasLoaded)
+{
+    StoredLessonCourse::signIn();
+    StoredLessonCourse::chooseCourse();
+    StoredLessonCourse::storeLessons(3);
+    controller = std::make_unique<LessonListController>(
+        LessonListController::Services{scheduler, clock, players, speech, downloader, navigator, learner,
+                                       [] { return true; }},
+        LessonListRoutes{});
+    QStringList events;
+    Subscription ready = controller->contentSync().fetchDataFromServerState.subscribe(
+        [&](const FetchDataFromServerState& state) {
+            if (state.lessonsReady())
+                events << "ready";
+        });
+    Subscription named = controller->courseLanguageName.subscribe([&](const QString& name) { events << name; });
+    scheduler.runPending();
+    EXPECT_EQ(events, QStringList({"ready", "Hindi"}));
+}
+
+TEST_F(LessonListControllerTest, FirstStartAsksForTheCourseAndNamesItBeforeLoadingIt)
+{
+    StoredLessonCourse::signIn();
+    StoredLessonCourse::storeLessons(4);
+    open();
+    ASSERT_EQ(learner.firstRunForms, std::vector<bool>{true});
+    EXPECT_EQ(controller->courseLanguageName.value(), "");
+    EXPECT_FALSE(controller->contentSync().fetchDataFromServerState.value().started());
+
+    QStringList events;
+    Subscription ready = controller->contentSync().fetchDataFromServerState.subscribe(
+        [&](const FetchDataFromServerState& state) {
+            if (state.lessonsReady())
+                events << "ready";
+        });
+    Subscription named = controller->courseLanguageName.subscribe([&](const QString& name) { events << name; });
+    learner.chooseCourse("HI");
+    scheduler.runPending();
+    EXPECT_EQ(events, QStringList({"Hindi", "ready"}));
+    EXPECT_EQ(shownNames().size(), 4);
+}
+
+TEST_F(LessonListControllerTest, ACancelledFirstChoiceLoadsNothing)
+{
+    StoredLessonCourse::signIn();
+    open();
+    learner.chooseCourse("");
+    scheduler.runPending();
+    EXPECT_EQ(controller->courseLanguageName.value(), "");
+    EXPECT_EQ(controller->contentSync().fetchDataFromServerState.value(), FetchDataFromServerState());
+}
+
+TEST_F(LessonListControllerTest, WithoutAStoredUserTheLearnerSignsInAgain)
+{
+    // A user id without the user's record.
+    stores.preferences.set(QStringLiteral("user_id_client_release_2"), std::int64_t(7));
+    ASSERT_TRUE(LocalSfStorage().isUserSessionLive());
+    open();
+    EXPECT_EQ(navigator.topWidget()->objectName(), "LoginScreen");
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_FALSE(LocalSfStorage().isUserSessionLive());
+    EXPECT_TRUE(learner.firstRunForms.empty());
+}
+
+TEST_F(LessonListControllerTest, TheNewestProgressMakesItsLessonCurrentScrolledToAndFocused)
+{
+    using F = LessonListFocus;
+    struct Case {
+        const char* name;
+        std::optional<qint64> progressOn;
+        int current;
+        std::vector<int> scrolledTo;
+        std::vector<F> focusTargets;
+    };
+    const Case cases[] = {
+        {"lesson 7", StoredLessonCourse::serverId(7), 6, {6}, {F::offHeaderButtons, F::currentLesson}},
+        {"a lesson not listed", 99, -1, {-1}, {F::offHeaderButtons, F::currentLesson}},
+        {"no progress", std::nullopt, 0, {}, {}},
+    };
+    StoredLessonCourse::signIn();
+    StoredLessonCourse::chooseCourse();
+    StoredLessonCourse::storeLessons(10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().database().execute("DELETE FROM user_progress_table;");
+        if (c.progressOn)
+            StoredLessonCourse::storeProgressOn(*c.progressOn);
+        focusTargets.clear();
+        scrolledTo.clear();
+        open();
+        EXPECT_EQ(controller->currentLessonIndex, c.current);
+        scheduler.advance(499);
+        EXPECT_EQ(focusTargets.size(), std::min<std::size_t>(1, c.focusTargets.size()));
+        scheduler.advance(1);
+        EXPECT_EQ(scrolledTo, c.scrolledTo);
+        EXPECT_EQ(focusTargets, c.focusTargets);
+    }
+}
+
+TEST_F(LessonListControllerTest, SearchShowsOnlyTheLessonWithExactlyThatNumber)
+{
+    openStoredCourse(12);
+    const std::pair<const char*, QStringList> cases[] = {
+        {"5", {"5. Lesson 5"}},
+        {"12", {"12. Lesson 12"}},
+        {"05", {}},
+        {"13", {}},
+    };
+    for (const auto& [text, shown] : cases) {
+        controller->currentLessonIndex = 4;
+        controller->onSearchTextEdited(text);
+        EXPECT_EQ(shownNames(), shown) << text;
+        EXPECT_EQ(controller->currentLessonIndex, 0) << text;
+    }
+    controller->onSearchTextEdited("");
+    EXPECT_EQ(shownNames().size(), 12);
+}
+
+TEST_F(LessonListControllerTest, FiveQuickFocusChangesSayOnlyTheLastRow)
+{
+    openStoredCourse();
+    for (int row = 3; row <= 7; ++row) {
+        controller->onLessonRowFocused(row);
+        scheduler.advance(20);
+    }
+    scheduler.advance(80);
+    EXPECT_EQ(namePlayer().playedBytes(), std::vector<QByteArray>{StoredLessonCourse::nameRecording(8)});
+    EXPECT_TRUE(speechEngine().spokenTexts().isEmpty());
+}
+
+TEST_F(LessonListControllerTest, TheFirstRowsNameIsFollowedOnceByThePressEnterPrompt)
+{
+    openStoredCourse();
+    const QByteArray name1 = StoredLessonCourse::nameRecording(1);
+    const QByteArray name2 = StoredLessonCourse::nameRecording(2);
+    const QByteArray prompt = StoredLessonCourse::pressEnterRecording();
+
+    controller->onLessonRowFocused(0);
+    scheduler.advance(100);
+    namePlayer().finishPlaying();
+    scheduler.runPending();
+    namePlayer().finishPlaying();
+    scheduler.runPending();
+    EXPECT_EQ(namePlayer().playedBytes(), (std::vector<QByteArray>{name1, prompt}));
+
+    // Left before its name ends: the prompt follows the next sound that ends.
+    controller->onLessonRowFocused(0);
+    scheduler.advance(100);
+    controller->onLessonRowFocused(1);
+    scheduler.advance(100);
+    namePlayer().finishPlaying();
+    scheduler.runPending();
+    EXPECT_EQ(namePlayer().playedBytes(), (std::vector<QByteArray>{name1, prompt, name1, name2, prompt}));
+}
+
+TEST_F(LessonListControllerTest, ANameWithoutRecordingIsSpokenAsNumberAndName)
+{
+    openStoredCourse();
+    controller->onLessonRowFocused(2);
+    scheduler.advance(100);
+    EXPECT_EQ(speechEngine().spokenTexts(), QStringList{"3. Lesson 3"});
+    EXPECT_EQ(speechEngine().language(), "hi-IN");
+    EXPECT_TRUE(namePlayer().playedBytes().empty());
+}
+
+TEST_F(LessonListControllerTest, NothingIsSaidWhileAMenuActionRunsOrAnotherScreenIsOnTop)
+{
+    openStoredCourse();
+    controller->speakingSuppressed = true;
+    controller->onLessonRowFocused(1);
+    scheduler.advance(100);
+    controller->speakingSuppressed = false;
+    listOnTop = false;
+    controller->onLessonRowFocused(1);
+    scheduler.advance(100);
+    EXPECT_TRUE(namePlayer().playedBytes().empty());
+    EXPECT_TRUE(speechEngine().spokenTexts().isEmpty());
+}
+
+TEST_F(LessonListControllerTest, ReturningWithTheRefreshFlagFindsTheCurrentLessonOnce)
+{
+    openStoredCourse();
+    StoredLessonCourse::storeProgressOn(StoredLessonCourse::serverId(4));
+    Constants::lessonListNeedsRefresh = true;
+    controller->onScreenShown();
+    EXPECT_FALSE(Constants::lessonListNeedsRefresh);
+    EXPECT_EQ(controller->currentLessonIndex, 3);
+
+    database().database().execute("DELETE FROM user_progress_table;");
+    StoredLessonCourse::storeProgressOn(StoredLessonCourse::serverId(8));
+    controller->onScreenShown();
+    EXPECT_EQ(controller->currentLessonIndex, 3);
+}
+
+TEST_F(LessonListControllerTest, ReturningWithSearchTextShowsAllLessonsAgain)
+{
+    openStoredCourse();
+    controller->onSearchTextEdited("5");
+    controller->onScreenShown();
+    EXPECT_EQ(controller->searchText.value(), "");
+    EXPECT_EQ(shownNames().size(), 10);
+}
+
+TEST_F(LessonListControllerTest, ActivatingARowHandsOnItsPositionAmongTheLoadedLessons)
+{
+    openStoredCourse();
+    LogCapture log;
+    controller->onSearchTextEdited("5");
+    listOnTop = false;
+    controller->onLessonRowActivated(0);
+    EXPECT_FALSE(log.allLines().join('\n').contains("lesson position"));
+    listOnTop = true;
+    controller->onLessonRowActivated(0);
+    EXPECT_TRUE(log.allLines().join('\n').contains("lesson position 4"));
+}
+
+TEST_F(LessonListControllerTest, TheListsKeysMoveTheFocusAndTabSilencesTheName)
+{
+    using F = LessonListFocus;
+    openStoredCourse();
+    controller->onLessonRowFocused(1);
+    scheduler.advance(100);
+    ASSERT_EQ(namePlayer().state(), PlayerState::playing);
+    const int stopsBefore = speechEngine().stopCount();
+    controller->onListTab();
+    EXPECT_EQ(namePlayer().state(), PlayerState::stopped);
+    EXPECT_GT(speechEngine().stopCount(), stopsBefore);
+
+    LogCapture log;
+    controller->onListReverseTab();
+    controller->onSearchTab();
+    controller->onSearchDown();
+    EXPECT_EQ(focusTargets, (std::vector<F>{F::searchField, F::moreOptionsButton, F::courseLanguageBox, F::currentLesson}));
+    EXPECT_TRUE(log.lines(LogChannel::Developer).contains("this is called"));
+}
+
+TEST_F(LessonListControllerTest, NothingIsSaidAfterTheListIsGone)
+{
+    openStoredCourse();
+    controller->onLessonRowFocused(0);
+    scheduler.advance(100);
+    controller->onLessonRowFocused(4);
+    const std::shared_ptr<FakeAudioPlayer> player = players.players().front();
+    controller.reset();
+    scheduler.advance(1000);
+    EXPECT_EQ(player->state(), PlayerState::released);
+    EXPECT_EQ(player->playedBytes(), std::vector<QByteArray>{StoredLessonCourse::nameRecording(1)});
+    EXPECT_FALSE(speech.engines().front()->isSpeaking());
+}
+
+}  // namespace

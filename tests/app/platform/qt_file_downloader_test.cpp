@@ -1,0 +1,131 @@
+// The archive downloader against the fake server, which serves the sample course's archive.
+#include "platform/qt_file_downloader.h"
+
+#include "fake_server/fake_server.h"
+#include "fake_server/sample_course_routes.h"
+#include "support/event_loop_wait.h"
+#include "support/qstring_printer.h"
+#include "support/test_server.h"
+#include "support/virtual_scheduler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tavrinex {
+namespace {
+
+const std::string archiveRoute = "/media/Tavrin-Data(HI).zip";
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class QtFileDownloaderTest : public ::testing::Test {
+protected:
+    DownloadTask task(const QString& folderName = "Tavrin/HI") const
+    {
+        return {QUrl(QString::fromStdString(server->baseUrl() + archiveRoute)), folder.filePath(folderName),
+                "Tavrin-Data(HI).zip"};
+    }
+    QString target() const { return folder.filePath("Tavrin/HI/Tavrin-Data(HI).zip"); }
+
+    // Downloads and waits for the final status.
+    DownloadStatus run(const DownloadTask& what)
+    {
+        std::optional<DownloadStatus> status;
+        downloader.download(what, [this](double fraction) { fractions.push_back(fraction); },
+                            [&](DownloadStatus final) { status = final; });
+        EXPECT_TRUE(testing::waitUntil([&] {
+            scheduler.runPending();
+            return status.has_value();
+        }));
+        return status.value_or(DownloadStatus::failed);
+    }
+
+    void placeOldArchive()
+    {
+        QDir().mkpath(folder.filePath("Tavrin/HI"));
+        QFile old(target());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old archive");
+    }
+
+    std::unique_ptr<fake::FakeServer> server = std::make_unique<fake::FakeServer>(testing::testApiKey);
+    QTemporaryDir folder;
+    testing::VirtualScheduler scheduler;
+    QtFileDownloader downloader{scheduler};
+    std::vector<double> fractions;
+};
+
+TEST_F(QtFileDownloaderTest, ACompletedDownloadIsTheServedFileWithRisingProgress)
+{
+    EXPECT_EQ(run(task()), DownloadStatus::completed);
+
+    const QByteArray served = fileBytes(QString::fromStdString(fake::sampleCourseFolder()) + "/HI/Tavrin-Data(HI).zip");
+    ASSERT_FALSE(served.isEmpty());
+    EXPECT_EQ(fileBytes(target()), served);
+    EXPECT_EQ(QDir(folder.filePath("Tavrin/HI")).entryList(QDir::Files), QStringList({"Tavrin-Data(HI).zip"}));
+    ASSERT_FALSE(fractions.empty());
+    EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+    EXPECT_EQ(fractions.back(), 1.0);
+}
+
+TEST_F(QtFileDownloaderTest, AFailedDownloadLeavesTheFileThereAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<fake::FakeServer>&)> prepare;
+        DownloadStatus status;
+    };
+    const Case cases[] = {
+        {"not found", [](auto& served) { served->enqueueAnswer("GET", archiveRoute, {404, "", "text/plain"}); },
+         DownloadStatus::notFound},
+        {"server error",
+         [](auto& served) { served->enqueueAnswer("GET", archiveRoute, {500, "", "text/plain"}); },
+         DownloadStatus::failed},
+        // Last: the server goes.
+        {"nothing listening", [](auto& served) { served.reset(); }, DownloadStatus::failed},
+    };
+    placeOldArchive();
+    for (const Case& failing : cases) {
+        SCOPED_TRACE(failing.name);
+        const DownloadTask what = task();
+        failing.prepare(server);
+        EXPECT_EQ(run(what), failing.status);
+        EXPECT_EQ(fileBytes(target()), "old archive");
+        EXPECT_EQ(QDir(folder.filePath("Tavrin/HI")).entryList(QDir::Files), QStringList({"Tavrin-Data(HI).zip"}));
+    }
+}
+
+TEST_F(QtFileDownloaderTest, ACancelledDownloadEndsAsCancelledAndWritesNothing)
+{
+    placeOldArchive();
+    std::optional<DownloadStatus> status;
+    auto handle = downloader.download(task(), {}, [&](DownloadStatus final) { status = final; });
+    handle->cancel();
+    ASSERT_TRUE(testing::waitUntil([&] { return status.has_value(); }));
+
+    EXPECT_EQ(status, DownloadStatus::cancelled);
+    EXPECT_EQ(fileBytes(target()), "old archive");
+}
+
+TEST_F(QtFileDownloaderTest, AFolderThatCannotBeMadeFailsLaterNotDuringTheCall)
+{
+    QFile blocker(folder.filePath("Tavrin"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    std::optional<DownloadStatus> status;
+    downloader.download(task(), {}, [&](DownloadStatus final) { status = final; });
+    EXPECT_FALSE(status.has_value());
+
+    scheduler.runPending();
+    EXPECT_EQ(status, DownloadStatus::failed);
+}
+
+}  // namespace
+}  // namespace tavrinex

@@ -1,0 +1,70 @@
+#include "support/stored_lesson_course.h"
+
+#include "core/database/tables/lesson_table.h"
+#include "core/database/tables/othermaster_characters_table.h"
+#include "core/database/tables/user_progress_table.h"
+#include "core/util/content/content_file.h"
+#include "home/data/datasource/local_sf_storage.h"
+#include "home/data/datasource/remote_datasource.h"
+#include "platform/app_directories.h"
+#include "support/table_rows.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tavrinex::testing {
+namespace {
+
+void writeContentFile(const QStringList& subFolders, const QString& fileName, const QByteArray& bytes)
+{
+    const QString folder =
+        toFileSystemPath(*courseContentFolder(AppDirectories::applicationSupport(), QStringLiteral("hi"), subFolders));
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(fileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+SqlExecutor& database() { return HomeRemoteDatasource::instance().database(); }
+
+}  // namespace
+
+void StoredLessonCourse::signIn(const QString& name)
+{
+    LocalSfStorage().createUserSession(nlohmann::ordered_json::parse(
+        R"({"data":{"token":"access-1","user":{"id":7,"name":")" + name.toStdString() +
+        R"(","email":"a@example.org","topics":[],"lesson_locking_flag":false}}})"));
+}
+
+void StoredLessonCourse::chooseCourse() { LocalSfStorage().changeCourseLanguage(code); }
+
+void StoredLessonCourse::storeLessons(int count, const QList<int>& noRecording)
+{
+    for (int number = 1; number <= count; ++number) {
+        const bool recorded = !noRecording.contains(number);
+        const QString nameAudio = recorded ? QStringLiteral("name_%1.wav").arg(number) : QStringLiteral("null");
+        insertRow<LessonTable>(database(), {{"server_id", QString::number(serverId(number))},
+                                            {"number", qint64(number)},
+                                            {"name", QStringLiteral("Lesson %1").arg(number)},
+                                            {"name_audio", nameAudio},
+                                            {"course_language_id", code}});
+        if (recorded)
+            writeContentFile({"lessons", "audios", "names"}, nameAudio, nameRecording(number));
+    }
+    insertRow<OtherMasterCharactersTable>(database(), {{"english_character", QStringLiteral("press_enter_to_move_forward")},
+                                                       {"translated_audio", QStringLiteral("press_enter.wav")},
+                                                       {"course_language_id", code}});
+    writeContentFile({"characters", "audios", "translated"}, QStringLiteral("press_enter.wav"), pressEnterRecording());
+}
+
+void StoredLessonCourse::storeProgressOn(qint64 lessonId)
+{
+    insertRow<UserProgressTable>(database(), {{"lesson_id", QString::number(lessonId)},
+                                              {"sublesson_id", QStringLiteral("1")},
+                                              {"language", code.toLower()},
+                                              {"status", QStringLiteral("in_progress")}});
+}
+
+QByteArray StoredLessonCourse::nameRecording(int number) { return "recorded name " + QByteArray::number(number); }
+
+}  // namespace tavrinex::testing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace tavrinex::testing {
+
+// A learner signed in on this device with a course chosen and stored: its lessons in the
+// database, their recorded names and the recorded press-Enter prompt in the course's content
+// folder. Needs an application support folder (DatabaseTest) and the fake stores.
+class StoredLessonCourse {
+public:
+    static inline const QString code = QStringLiteral("HI");
+
+    // The user object and id a login stores.
+    static void signIn(const QString& name = QStringLiteral("Asha"));
+    static void chooseCourse();
+    // Lessons 1 to count, server ids 1001 on, "Lesson <n>", each with a recorded name; names in
+    // noRecording carry "null" instead.
+    static void storeLessons(int count, const QList<int>& noRecording = {});
+    // The newest progress row is on this lesson id.
+    static void storeProgressOn(qint64 lessonId);
+
+    static qint64 serverId(int number) { return 1000 + number; }
+    static QByteArray nameRecording(int number);
+    static QByteArray pressEnterRecording() { return "press enter recording"; }
+};
+
+}  // namespace tavrinex::testing
