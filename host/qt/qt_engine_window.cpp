@@ -3,6 +3,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#ifndef _WIN32
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+#endif
+
 namespace tavrinex::host {
 namespace {
 
@@ -11,6 +17,18 @@ QScreen* screenNearest(const QPoint& point)
     if (QScreen* screen = QGuiApplication::screenAt(point))
         return screen;
     return QGuiApplication::primaryScreen();
+}
+
+// Hands the requests made so far (the window's mapping) to the X server now; Qt would send them
+// only when its event loop next waits.
+void sendPendingWindowRequests()
+{
+#ifndef _WIN32
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // Other platforms (offscreen) may answer without a connection.
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr)
+        xcb_flush(connection);
+#endif
 }
 
 }  // namespace
@@ -44,9 +62,10 @@ bool QtEngineWindow::createWindow(const std::string& title, const WindowRect& un
     QWidget* root = root_.get();
     applicationHost_ = std::make_unique<QtApplicationHost>(*root, [root] { root->close(); });
     registerPlatformPlugins(*applicationHost_);
-    // Queued before the application starts, so the window is shown before what the application
-    // leaves for after its first frame.
-    applicationHost_->scheduler().runAfterNextFrame([root] { root->show(); });
+    // The window appears while the application builds its first screen, which is in place before
+    // the first paint: Qt paints on the window system's expose, which waits for the event loop.
+    root_->show();
+    sendPendingWindowRequests();
     applicationHost_->start();
     return true;
 }

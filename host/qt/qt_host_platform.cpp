@@ -2,11 +2,15 @@
 
 #include "../common/utf8_text.h"
 #include "qt_engine_window.h"
-#include "termination_signals.h"
 
 #include <QApplication>
 
 namespace tavrinex::host {
+
+QtHostPlatform::QtHostPlatform(QStringList commandLine)
+    : commandLine_(std::move(commandLine)), quitOnSignal_([] { QApplication::quit(); })
+{
+}
 
 std::vector<std::string> QtHostPlatform::readCommandLineArguments()
 {
@@ -21,12 +25,6 @@ std::unique_ptr<HostWindow> QtHostPlatform::makeEngineWindow(const EngineProject
     return std::make_unique<QtEngineWindow>(project);
 }
 
-void QtHostPlatform::runMessageLoop()
-{
-    // Asked to end, the program shuts down as when its window is closed: Qt's quit closes the
-    // windows and leaves the loop.
-    const TerminationSignals quitOnSignal([] { QApplication::quit(); });
-    QApplication::exec();
-}
+void QtHostPlatform::runMessageLoop() { QApplication::exec(); }
 
 }  // namespace tavrinex::host

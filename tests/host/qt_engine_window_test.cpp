@@ -10,16 +10,13 @@ using namespace tavrinex::host;
 
 namespace {
 
-TEST(QtEngineWindow, OpensTitledAtTheScaledPlaceAndShowsAfterTheFirstFrame)
+TEST(QtEngineWindow, OpensTitledAtTheScaledPlaceAndIsShownAsTheApplicationStarts)
 {
     QtEngineWindow window(EngineProject{{"--x"}});
     ASSERT_TRUE(window.createWindow(kWindowTitle, kInitialWindowRect));
     QWidget* root = window.rootView();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->windowTitle(), "Tavrinex");
-    EXPECT_FALSE(root->isVisible());
-
-    QApplication::processEvents();
     EXPECT_TRUE(root->isVisible());
     // The offscreen platform reports 96 DPI.
     EXPECT_EQ(root->pos(), QPoint(10, 10));
