@@ -129,7 +129,7 @@ protected:
     QStringList readFiles;
     ContentFileReader read = [this](const QString& folder, const QString& name) {
         readFiles << folder + name;
-        if (name == "missing.mp3" || name.toLower() == "null")
+        if (name.isEmpty() || name == "missing.mp3" || name.toLower() == "null")
             throw AppError("missing");
         return name.toUtf8();
     };
