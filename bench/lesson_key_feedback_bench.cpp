@@ -28,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -254,8 +255,13 @@ Rig& rig()
 
 void keyUpToCharacterRecording(benchmark::State& state)
 {
-    for (auto _ : state)
-        state.SetIterationTime(rig().answer().count());
+    double worst = 0;
+    for (auto _ : state) {
+        const double seconds = rig().answer().count();
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["worst_us"] = worst * 1e6;
 }
 BENCHMARK(keyUpToCharacterRecording)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
