@@ -68,9 +68,10 @@ TEST_F(LessonWalkTest, TheTaskInstructionIsShownWithItsFirstSubTaskOnlyAndEachRi
     fx.scheduler.advance(50);
     EXPECT_EQ(fx.newestSpeech().spokenTexts(), QStringList{"enter"});
     fx.newestSpeech().finishSpeaking();
+    openFeedback();
     ASSERT_TRUE(fx.dialogs.topDialog());
     EXPECT_EQ(fx.dialogs.topDialog()->isRightAnswer, true);
-    hearFeedback();
+    endFeedback();
     // The success text shows and is spoken, for want of a recording; then the next sub-task.
     EXPECT_TRUE(shown.back().showSubTaskInfoSuccess);
     fx.scheduler.advance(50);
