@@ -53,6 +53,13 @@ bool savePackageAsCourseArchive(const QString& packagePath, const QString& cours
     }
 }
 
+// Where the package's text files are read: the course's extraction folder, by the code
+// upper-cased and trimmed.
+QString contentFolder(const QString& courseLanguage)
+{
+    return courseExtractionFolder(AppDirectories::applicationSupport(), courseLanguage.trimmed().toUpper());
+}
+
 }  // namespace
 
 OfflineContentImport::OfflineContentImport(LessonListContentSync& contentSync, FilePicker& filePicker)
@@ -74,6 +81,7 @@ void OfflineContentImport::syncDataOffline()
             applyDataSourceChoiceAgain();
             return;
         }
+        removeOfflinePackageDocuments(contentFolder(code));
         contentSync_.extractZipFile(code, guard_.wrap([this, code](bool extracted) {
             if (!extracted) {
                 fail(QStringLiteral("Error in zip file extraction"));
@@ -112,7 +120,7 @@ void OfflineContentImport::applyDataSourceChoiceAgain()
 // Everything is read before the wipe, so a package missing a file leaves the stored course whole.
 void OfflineContentImport::readPackageDocuments(const QString& courseLanguage)
 {
-    const QString folder = courseExtractionFolder(AppDirectories::applicationSupport(), courseLanguage.trimmed().toUpper());
+    const QString folder = contentFolder(courseLanguage);
     std::shared_ptr<const OfflinePackageDocuments> documents;
     try {
         documents = std::make_shared<const OfflinePackageDocuments>(readOfflinePackageDocuments(folder));

@@ -6,6 +6,7 @@
 #include "home/data/model/othermaster_data_model.h"
 #include "platform/diagnostic_log.h"
 
+#include <QFile>
 #include <QStringDecoder>
 
 namespace tavrinex {
@@ -82,6 +83,13 @@ OfflinePackageDocuments readOfflinePackageDocuments(const QString& contentFolder
     const JsonValue configuration = readConfigurationDocument(contentFolder);
     return {decodeModel<lesson_data_model::LessonModel>(lessons, lessonFileName),
             decodeModel<othermaster_data_model::OtherMasterModel>(configuration, QStringLiteral("the configuration"))};
+}
+
+void removeOfflinePackageDocuments(const QString& contentFolder)
+{
+    QFile::remove(toFileSystemPath(contentFolder + lessonFileName));
+    for (const QString& fileName : otherMasterFileNames)
+        QFile::remove(toFileSystemPath(contentFolder + fileName));
 }
 
 }  // namespace tavrinex

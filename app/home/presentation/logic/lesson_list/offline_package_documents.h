@@ -27,4 +27,8 @@ public:
 // file missing or not UTF-8, AppError for one that is not a JSON object of the expected form.
 OfflinePackageDocuments readOfflinePackageDocuments(const QString& contentFolder);
 
+// Removes the package's text files from `contentFolder`. The extraction keeps the files it does
+// not replace, so without this a package lacking a file would be read with an earlier one's.
+void removeOfflinePackageDocuments(const QString& contentFolder);
+
 }  // namespace tavrinex

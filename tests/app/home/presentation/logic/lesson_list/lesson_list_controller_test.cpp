@@ -71,8 +71,8 @@ protected:
     void open()
     {
         controller = std::make_unique<LessonListController>(
-            LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator, learner,
-                                           [this] { return listOnTop; }},
+            LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator,
+                                           learner, [this] { return listOnTop; }},
             LessonListRoutes{[] { return page("NotificationListScreen"); }, [] { return page("MoreOptionsMenu"); },
                              [] { return page("LoginScreen"); }});
         focusRequests = controller->onFocusRequest([this](LessonListFocus target) { focusTargets.push_back(target); });
@@ -142,8 +142,8 @@ TEST_F(LessonListControllerTest, TheCourseBoxStaysEmptyUntilAStoredCourseHasLoad
     StoredLessonCourse::chooseCourse();
     StoredLessonCourse::storeLessons(3);
     controller = std::make_unique<LessonListController>(
-        LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator, learner,
-                                       [] { return true; }},
+        LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator,
+                                       learner, [] { return true; }},
         LessonListRoutes{});
     QStringList events;
     Subscription ready = controller->contentSync().fetchDataFromServerState.subscribe(
