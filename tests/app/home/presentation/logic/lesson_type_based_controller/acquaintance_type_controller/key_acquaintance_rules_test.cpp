@@ -1,4 +1,5 @@
 #include "home/presentation/logic/lesson_type_based_controller/acquaintance_type_controller/f10_help_text.h"
+#include "home/presentation/logic/lesson_type_based_controller/acquaintance_type_controller/key_group_answer.h"
 #include "home/presentation/logic/lesson_type_based_controller/acquaintance_type_controller/key_group_progress.h"
 #include "home/presentation/logic/lesson_type_based_controller/acquaintance_type_controller/key_groups.h"
 #include "home/presentation/logic/lesson_type_based_controller/acquaintance_type_controller/key_symbol.h"
@@ -90,6 +91,29 @@ TEST(KeyGroupProgress, CountsEachAcceptedKeyOnce)
     const KeyGroupProgress noGroup(std::nullopt);
     EXPECT_FALSE(noGroup.hasGroup());
     EXPECT_FALSE(noGroup.accepts(u"49"_s));
+}
+
+TEST(KeyGroupAnswer, NamesBeepsOrCompletesAndExplorationNeverEnds)
+{
+    KeyGroupProgress escape(acceptedKeys(u"Escape"_s, u"HI"_s, {}));
+    EXPECT_EQ(answerKey(escape, u"Escape"_s, u"113"_s), KeyGroupAnswer::beep);
+    EXPECT_EQ(answerKey(escape, u"Escape"_s, u"4294967323"_s), KeyGroupAnswer::complete);
+
+    KeyGroupProgress row(QStringList{u"49"_s, u"50"_s});
+    EXPECT_EQ(answerKey(row, row2, u"49"_s), KeyGroupAnswer::named);
+    EXPECT_EQ(answerKey(row, row2, u"49"_s), KeyGroupAnswer::named);
+    EXPECT_EQ(answerKey(row, row2, u"S50"_s), KeyGroupAnswer::beep);
+    EXPECT_EQ(answerKey(row, row2, u"50"_s), KeyGroupAnswer::complete);
+
+    const QString all = u"All the keys on the keyboard"_s;
+    KeyGroupProgress everything(acceptedKeys(all, u"EN"_s, {}));
+    QStringList keys = *acceptedKeys(all, u"EN"_s, {});
+    for (const QString& key : keys)
+        EXPECT_EQ(answerKey(everything, all, key), KeyGroupAnswer::named) << key.toStdString();
+    EXPECT_EQ(answerKey(everything, all, u"S97"_s), KeyGroupAnswer::beep);
+
+    KeyGroupProgress none(acceptedKeys(u"Row 9"_s, u"HI"_s, {}));
+    EXPECT_EQ(answerKey(none, u"Row 9"_s, u"4294967323"_s), KeyGroupAnswer::ignored);
 }
 
 TEST(KeySymbol, SpecialKeysAsPicturesOtherKeysInTheOrientationFont)
