@@ -47,6 +47,13 @@ ScreenBuilderSlot<ScreenContext&, LessonListCategory>& gameAndTestListSlot()
     return slot;
 }
 
+ScreenBuilderSlot<ScreenContext&, std::function<void()>>& helpKeysSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&, std::function<void()>> slot(
+        [](ScreenContext&, std::function<void()>) { return standIn("KeyStrokesScreen"); });
+    return slot;
+}
+
 Route welcomeScreen(ScreenContext& context, bool isLessonStart)
 {
     return Route::page(QString(), [build = welcomeScreenSlot().builder(), &context, isLessonStart] {
@@ -77,6 +84,13 @@ Route LessonScreens::gameAndTestTypeLessonList(ScreenContext& context, LessonLis
     });
 }
 
+Route LessonScreens::helpKeysScreen(ScreenContext& context, std::function<void()> onExit)
+{
+    return Route::page(QString(), [build = helpKeysSlot().builder(), &context, onExit = std::move(onExit)] {
+        return build(context, onExit);
+    });
+}
+
 void LessonScreens::setWelcomeScreenBuilder(WelcomeScreenBuilder builder) { welcomeScreenSlot().set(std::move(builder)); }
 
 void LessonScreens::setGamePageBuilder(GamePageBuilder builder) { gamePageSlot().set(std::move(builder)); }
@@ -85,5 +99,7 @@ void LessonScreens::setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonLis
 {
     gameAndTestListSlot().set(std::move(builder));
 }
+
+void LessonScreens::setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder) { helpKeysSlot().set(std::move(builder)); }
 
 }  // namespace tavrinex

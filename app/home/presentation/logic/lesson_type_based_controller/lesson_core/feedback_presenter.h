@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/content_file_reader.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/feedback_failure.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_players.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_services.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/speech_requester.h"
@@ -23,6 +24,7 @@ struct FeedbackSettings {
     FeedbackMessages wrong;
     QString audioFolder;
     ContentFileReader read;
+    FeedbackFailure failure = FeedbackFailure::speakMessage;
 };
 
 // The right or wrong picture with a random spoken message: the message starts 1 s after the
