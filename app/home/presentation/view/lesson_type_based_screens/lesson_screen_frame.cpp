@@ -102,6 +102,8 @@ void LessonScreenFrame::setBody(QWidget* body)
     body->setFocusPolicy(Qt::NoFocus);
     delete body_->takeWidget();
     body_->setWidget(body);
+    // Its labels may have met the screen reader before they were placed here.
+    hideFromScreenReader(*body);
 }
 
 }  // namespace tavrinex

@@ -1,6 +1,6 @@
 #include "home/presentation/logic/lesson_type_based_controller/acquaintance_type_controller/character_acquaintance_controller.h"
 
-#include "acquaintance_lesson.h"
+#include "support/acquaintance_lesson.h"
 #include "core/util/keys/named_keys.h"
 #include "support/qstring_printer.h"
 

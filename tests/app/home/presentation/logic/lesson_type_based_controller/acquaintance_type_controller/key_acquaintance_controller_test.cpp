@@ -1,6 +1,6 @@
 #include "home/presentation/logic/lesson_type_based_controller/acquaintance_type_controller/key_acquaintance_controller.h"
 
-#include "acquaintance_lesson.h"
+#include "support/acquaintance_lesson.h"
 #include "platform/preferences_store.h"
 #include "support/event_loop_wait.h"
 #include "support/qstring_printer.h"

@@ -116,7 +116,11 @@ protected:
     }
 
     LessonFixture lesson;
-    PlatformServices platform{.scheduler = &lesson.scheduler, .speech = &lesson.speech};
+    PlatformServices platform{.scheduler = &lesson.scheduler,
+                              .clock = &lesson.clock,
+                              .keyboard = &lesson.keyboard,
+                              .audioPlayers = &lesson.audioPlayers,
+                              .speech = &lesson.speech};
     LessonScreenStack screens{platform};
     HomeRepository repository{HomeRemoteDatasource::instance()};
     std::unique_ptr<Controller> controller;
