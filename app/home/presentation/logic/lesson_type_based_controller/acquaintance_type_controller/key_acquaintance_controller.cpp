@@ -98,16 +98,15 @@ Judgement KeyAcquaintanceController::judge(const QString& pressedKeyCode)
         freeKeyboard();
         return Judgement::handled;
     case KeyGroupAnswer::beep:
-        if (!exploring)
-            logDeveloper(u"Wrong key pressed by user So, Beep sound played"_s);
         Constants::evaluationInProgress = false;
         // While exploring, the keyboard stays blocked until the beep.
-        if (exploring)
+        if (exploring) {
             playBeepSound([] { Constants::keyboardBlocked = false; });
-        else {
-            Constants::keyboardBlocked = false;
-            playBeepSound();
+            return Judgement::handled;
         }
+        logDeveloper(u"Wrong key pressed by user So, Beep sound played"_s);
+        Constants::keyboardBlocked = false;
+        playBeepSound();
         return Judgement::handled;
     case KeyGroupAnswer::complete:
         showKeySymbolWithSoundOnScreen(pressedKeyCode);

@@ -39,6 +39,7 @@ QWidget* content(const CharacterAcquaintanceViewState& state, const QString& cou
 CharacterAcquaintanceScreen::CharacterAcquaintanceScreen(ScreenContext& context)
     : services_(context), controller_(services_.services(), context)
 {
+    setObjectName(QStringLiteral("CharacterAcquaintance"));
     frame_ = new LessonScreenFrame(services_.services().keyboard, services_.services().scheduler, controller_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -45,6 +45,7 @@ QWidget* content(const KeyAcquaintanceViewState& state, const QString& f10HelpTe
 KeyAcquaintanceScreen::KeyAcquaintanceScreen(ScreenContext& context)
     : services_(context), controller_(services_.services(), context)
 {
+    setObjectName(QStringLiteral("KeyAcquaintance"));
     frame_ = new LessonScreenFrame(services_.services().keyboard, services_.services().scheduler, controller_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
