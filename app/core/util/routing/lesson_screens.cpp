@@ -1,5 +1,6 @@
 #include "core/util/routing/lesson_screens.h"
 
+#include "core/util/routing/help_keys_stand_in.h"
 #include "core/util/routing/screen_builder_slot.h"
 #include "core/util/routing/stand_in_screen.h"
 
@@ -50,7 +51,9 @@ ScreenBuilderSlot<ScreenContext&, LessonListCategory>& gameAndTestListSlot()
 ScreenBuilderSlot<ScreenContext&, std::function<void()>>& helpKeysSlot()
 {
     static ScreenBuilderSlot<ScreenContext&, std::function<void()>> slot(
-        [](ScreenContext&, std::function<void()>) { return standIn("KeyStrokesScreen"); });
+        [](ScreenContext& context, std::function<void()> onExit) {
+            return std::make_unique<HelpKeysStandIn>(context, std::move(onExit));
+        });
     return slot;
 }
 

@@ -100,6 +100,8 @@ void LessonScreenFrame::render(const LessonRecord& record, const Content& conten
 void LessonScreenFrame::setBody(QWidget* body)
 {
     body->setFocusPolicy(Qt::NoFocus);
+    // Built apart from the frame, it may already have been seen by the screen reader.
+    hideFromScreenReader(*body);
     delete body_->takeWidget();
     body_->setWidget(body);
     // Its labels may have met the screen reader before they were placed here.
