@@ -104,8 +104,6 @@ void LessonScreenFrame::setBody(QWidget* body)
     hideFromScreenReader(*body);
     delete body_->takeWidget();
     body_->setWidget(body);
-    // Its labels may have met the screen reader before they were placed here.
-    hideFromScreenReader(*body);
 }
 
 }  // namespace tavrinex
