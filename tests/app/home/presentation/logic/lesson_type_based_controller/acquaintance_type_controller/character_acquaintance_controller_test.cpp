@@ -17,12 +17,12 @@ constexpr std::uint64_t spaceKey = 32;
 class CharacterAcquaintanceTest : public testing::AcquaintanceLesson<CharacterAcquaintanceController> {
 protected:
     const CharacterAcquaintanceViewState& state() { return controller->viewState().value(); }
-    std::vector<testing::LessonDialogRequest> dialogs() const { return lesson.dialogs.requests(); }
+    std::vector<testing::LessonDialogRequest> dialogs() const { return fx.dialogs.requests(); }
     // A key released and judged after its 100 ms.
     void release(std::uint64_t key)
     {
-        lesson.keyboard.tap(key);
-        lesson.scheduler.advance(100);
+        fx.keyboard.tap(key);
+        fx.scheduler.advance(100);
     }
 };
 
@@ -34,9 +34,7 @@ TEST_F(CharacterAcquaintanceTest, EnterIsAcceptedHoweverTheInputSpellsIt)
         database().database().execute(u"DELETE FROM sub_task_table"_s, {});
         storeSubTasks({input, u"Space"_s});
         Constants::resetLessonSession();
-        Constants::subLessonList = {{.serverId = "S1", .lessonId = "L1"}};
-        Constants::lessonIdList = {"L1"};
-        Constants::listOfLessonTableData = {{.serverId = "L1", .number = 1, .name = "Keys"}};
+        runTheLesson();
         start();
         // " Enter " has the Enter picture, "ENTER" none: the label table does not know it.
         EXPECT_EQ(state().extra.keyGlyph.has_value(), input == u" Enter "_s);
@@ -106,9 +104,9 @@ TEST_F(CharacterAcquaintanceTest, RightKeyReachesItsDialogWithoutALabelOrWhenIts
 
     // Enter's name is being spoken when another key cuts it.
     release(enterKey);
-    lesson.scheduler.advance(100);
-    ASSERT_TRUE(lesson.newestSpeech().isSpeaking());
-    lesson.keyboard.tap('x');
+    fx.scheduler.advance(100);
+    ASSERT_TRUE(fx.newestSpeech().isSpeaking());
+    fx.keyboard.tap('x');
     throughFeedbackDialog();
     ASSERT_EQ(dialogs().size(), 2U);
     EXPECT_EQ(dialogs().back().isRightAnswer, std::optional(true));

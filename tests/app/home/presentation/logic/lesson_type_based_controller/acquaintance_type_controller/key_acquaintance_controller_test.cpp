@@ -24,13 +24,13 @@ protected:
     // A key released and judged after its 200 ms.
     void release(std::uint64_t key)
     {
-        lesson.keyboard.tap(key);
-        lesson.scheduler.advance(200);
+        fx.keyboard.tap(key);
+        fx.scheduler.advance(200);
     }
     QStringList beeps() const
     {
         QStringList played;
-        for (const auto& player : lesson.audioPlayers.players())
+        for (const auto& player : fx.audioPlayers.players())
             played += player->playedAssets();
         return played;
     }
@@ -41,7 +41,7 @@ TEST_F(KeyAcquaintanceTest, EscapeGroupIsPraisedTwoSecondsAfterItsOneKey)
     storeSubTasks({u"Escape"_s, u"12 keys in row2"_s});
     start();
     release('q');
-    lesson.scheduler.advance(300);
+    fx.scheduler.advance(300);
     EXPECT_EQ(beeps(), QStringList{u"sound/beep.mp3"_s});
     EXPECT_FALSE(state().extra.keyGlyph);
 
@@ -49,11 +49,11 @@ TEST_F(KeyAcquaintanceTest, EscapeGroupIsPraisedTwoSecondsAfterItsOneKey)
     EXPECT_EQ(state().extra.keyGlyph, u"É"_s);
     EXPECT_EQ(state().extra.fontFamily, u"SpecialKey"_s);
     EXPECT_TRUE(Constants::keyboardBlocked);
-    lesson.scheduler.advance(1900);
-    EXPECT_FALSE(lesson.dialogs.topDialog());
-    lesson.scheduler.advance(100);
-    ASSERT_TRUE(lesson.dialogs.topDialog());
-    EXPECT_EQ(lesson.dialogs.topDialog()->imagePath, u"images/right.png"_s);
+    fx.scheduler.advance(1900);
+    EXPECT_FALSE(fx.dialogs.topDialog());
+    fx.scheduler.advance(100);
+    ASSERT_TRUE(fx.dialogs.topDialog());
+    EXPECT_EQ(fx.dialogs.topDialog()->imagePath, u"images/right.png"_s);
 
     throughFeedbackDialog();
     EXPECT_TRUE(state().showSubTaskInfoSuccess);
@@ -62,7 +62,7 @@ TEST_F(KeyAcquaintanceTest, EscapeGroupIsPraisedTwoSecondsAfterItsOneKey)
     EXPECT_EQ(state().subTask->expectedInput, u"12 keys in row2"_s);
     EXPECT_FALSE(state().extra.keyGlyph);
     EXPECT_FALSE(Constants::keyboardBlocked);
-    EXPECT_TRUE(lesson.dialogs.requests().size() == 1U);
+    EXPECT_TRUE(fx.dialogs.requests().size() == 1U);
 }
 
 TEST_F(KeyAcquaintanceTest, RowIsCompleteOnceEachKeyWasPressedWithDeleteAndBackslashWhereTheLearnerSaid)
@@ -78,27 +78,27 @@ TEST_F(KeyAcquaintanceTest, RowIsCompleteOnceEachKeyWasPressedWithDeleteAndBacks
         release(key);
         release(key);
     }
-    lesson.scheduler.advance(3000);
-    EXPECT_FALSE(lesson.dialogs.topDialog()) << "backslash is still missing";
+    fx.scheduler.advance(3000);
+    EXPECT_FALSE(fx.dialogs.topDialog()) << "backslash is still missing";
     release('\\');
-    lesson.scheduler.advance(3000);
-    EXPECT_TRUE(lesson.dialogs.topDialog());
+    fx.scheduler.advance(3000);
+    EXPECT_TRUE(fx.dialogs.topDialog());
 }
 
 TEST_F(KeyAcquaintanceTest, F10ShowsItsHelpAtOnceSpeaksItLaterAndIsJudgedToo)
 {
     storeSubTasks({u"12 keys out of (12 function keys and/or delete key)"_s});
     start();
-    lesson.keyboard.tap(f10Key);
+    fx.keyboard.tap(f10Key);
     EXPECT_TRUE(state().extra.showF10Text);
-    lesson.scheduler.advance(200);
+    fx.scheduler.advance(200);
     EXPECT_EQ(state().extra.keyGlyph, u"°"_s);
     EXPECT_TRUE(state().extra.showF10Text);
 
     release('q');
     EXPECT_FALSE(state().extra.showF10Text);
-    lesson.scheduler.advance(2000);
-    EXPECT_TRUE(spoken().contains(controller->f10HelpText().value()));
+    fx.scheduler.advance(2000);
+    EXPECT_TRUE(fx.spokenTexts().contains(controller->f10HelpText().value()));
     EXPECT_TRUE(controller->f10HelpText().value().startsWith(u"F10 विंडोज़"_s));
 }
 
@@ -109,19 +109,19 @@ TEST_F(KeyAcquaintanceTest, ExplorationEndsTheLessonOnADoubleEnter)
     // No shortcut key acts here: F9 twice is two keys named.
     release(f9Key);
     release(f9Key);
-    EXPECT_EQ(screens.topScreen(), u"lesson"_s);
+    EXPECT_EQ(topScreen(), u"lesson"_s);
     EXPECT_EQ(state().extra.keyGlyph, u"®"_s);
     finishSpeech();
 
-    const auto spokenBefore = spoken().size();
-    lesson.keyboard.tap(enterKey);
-    lesson.scheduler.advance(300);
-    lesson.keyboard.tap(enterKey);
+    const auto spokenBefore = fx.spokenTexts().size();
+    fx.keyboard.tap(enterKey);
+    fx.scheduler.advance(300);
+    fx.keyboard.tap(enterKey);
     EXPECT_EQ(state().extra.keyGlyph, u"Â"_s);
-    ASSERT_TRUE(testing::waitUntil([&] { return screens.topScreen() == u"list"_s; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return topScreen() == u"list"_s; }));
     finishSpeech();
     // Enter was named once: the second press ended the lesson instead.
-    EXPECT_EQ(spoken().size(), spokenBefore + 1);
+    EXPECT_EQ(fx.spokenTexts().size(), spokenBefore + 1);
     const auto rows = database().userProgressTable().select();
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(rows[0].sublesson_id, u"S1"_s);
@@ -136,16 +136,16 @@ TEST_F(KeyAcquaintanceTest, WithoutAGroupOrContentTheDoubleF4LeavesForTheLessonL
         database().database().execute(u"DELETE FROM sub_task_table"_s, {});
         if (stored)
             storeSubTasks({u"Row 7"_s});
-        screens.navigator.push(Route::page(QString(), [] { return testing::LessonScreenStack::screen("lesson"); }));
+        fx.navigator.push(Route::page(QString(), [] { return testing::LessonScreenStack::screen("lesson"); }));
         start();
         EXPECT_EQ(state().loadedOk, stored);
         release(escapeKey);
         EXPECT_FALSE(state().extra.keyGlyph);
         EXPECT_FALSE(Constants::keyboardBlocked);
-        lesson.keyboard.tap(f4Key);
-        lesson.keyboard.tap(f4Key);
-        lesson.scheduler.advance(300);
-        EXPECT_EQ(screens.topScreen(), u"list"_s);
+        fx.keyboard.tap(f4Key);
+        fx.keyboard.tap(f4Key);
+        fx.scheduler.advance(300);
+        EXPECT_EQ(topScreen(), u"list"_s);
     }
 }
 

@@ -17,16 +17,10 @@ namespace {
 // The screens as the route table opens them, over the lesson's fakes and a real database.
 class AcquaintanceScreensTest : public testing::AcquaintanceLesson<CharacterAcquaintanceController> {
 protected:
-    void SetUp() override
-    {
-        AcquaintanceLesson::SetUp();
-        Constants::currentLessonTitle = u"1. Keys"_s;
-    }
-
     template <typename Screen>
     std::unique_ptr<Screen> open()
     {
-        auto screen = std::make_unique<Screen>(screens.context);
+        auto screen = std::make_unique<Screen>(fx.context);
         testing::showActive(*screen);
         screen->setFocus();
         finishSpeech(2);
@@ -66,8 +60,8 @@ TEST_F(AcquaintanceScreensTest, KeyScreenShowsThePressedKeyAndTheF10Help)
     EXPECT_EQ(focused.role, QAccessible::StaticText);
     EXPECT_EQ(focused.name, u"1. Keys"_s);
 
-    lesson.keyboard.tap(4294969354);
-    lesson.scheduler.advance(200);
+    fx.keyboard.tap(4294969354);
+    fx.scheduler.advance(200);
     const QLabel* key = labelIn(*screen, u"SpecialKey"_s);
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->text(), u"°"_s);
