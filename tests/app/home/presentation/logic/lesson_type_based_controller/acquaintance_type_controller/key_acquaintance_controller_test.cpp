@@ -17,6 +17,8 @@ constexpr std::uint64_t escapeKey = 4294967323;
 constexpr std::uint64_t f4Key = 4294969348;
 constexpr std::uint64_t f9Key = 4294969353;
 constexpr std::uint64_t f10Key = 4294969354;
+constexpr std::uint64_t f1Key = 4294969345;
+constexpr std::uint64_t leftShift = 8589934850;
 
 class KeyAcquaintanceTest : public testing::AcquaintanceLesson<KeyAcquaintanceController> {
 protected:
@@ -126,6 +128,45 @@ TEST_F(KeyAcquaintanceTest, ExplorationEndsTheLessonOnADoubleEnter)
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(rows[0].sublesson_id, u"S1"_s);
     EXPECT_EQ(rows[0].lesson_completed, 1);
+}
+
+TEST_F(KeyAcquaintanceTest, ShiftedKeysAndShortcutKeysAreJudgedLikeAnyOtherKey)
+{
+    storeSubTasks({u"12 keys in row2"_s});
+    start();
+    fx.keyboard.press(leftShift);
+    fx.keyboard.tap('1');
+    fx.keyboard.release(leftShift);
+    fx.scheduler.advance(500);
+    EXPECT_EQ(beeps().size(), 1);
+    EXPECT_FALSE(state().extra.keyGlyph);
+
+    // F1 opens no help-keys screen here, and a double F9 restarts nothing: the first is judged.
+    release(f1Key);
+    fx.scheduler.advance(300);
+    EXPECT_EQ(beeps().size(), 2);
+    fx.keyboard.tap(f9Key);
+    fx.scheduler.advance(300);
+    fx.keyboard.tap(f9Key);
+    fx.scheduler.advance(2000);
+    EXPECT_EQ(beeps().size(), 3);
+    EXPECT_EQ(topScreen(), u"lesson"_s);
+    EXPECT_EQ(fx.navigator.depth(), 2);
+}
+
+TEST_F(KeyAcquaintanceTest, ExplorationKeepsTheKeyboardBlockedUntilTheBeep)
+{
+    storeSubTasks({u"All the keys on the keyboard"_s});
+    start();
+    fx.keyboard.press(leftShift);
+    fx.keyboard.tap('a');
+    fx.keyboard.release(leftShift);
+    fx.scheduler.advance(200);
+    EXPECT_TRUE(Constants::keyboardBlocked);
+    EXPECT_FALSE(Constants::evaluationInProgress);
+    fx.scheduler.advance(300);
+    EXPECT_FALSE(Constants::keyboardBlocked);
+    EXPECT_EQ(beeps(), QStringList{u"sound/beep.mp3"_s});
 }
 
 TEST_F(KeyAcquaintanceTest, WithoutAGroupOrContentTheDoubleF4LeavesForTheLessonList)
