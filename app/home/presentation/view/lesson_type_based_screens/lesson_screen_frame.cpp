@@ -59,9 +59,10 @@ LessonScreenFrame::LessonScreenFrame(Keyboard& keyboard, Scheduler& scheduler, L
 
 LessonScreenFrame::~LessonScreenFrame()
 {
+    // The controller may be gone already (a screen's members go before its child widgets); the
+    // callbacks it holds are inert from here on.
     guard_.release();
     init_.cancel();
-    controller_.attachScreen({});
 }
 
 void LessonScreenFrame::begin()

@@ -30,9 +30,15 @@ void FeedbackPresenter::present(bool isRight, std::function<void()> onClosed)
     players_.stop(LessonPlayer::subTask);
     const auto image = isRight ? QStringLiteral("images/right.png") : QStringLiteral("images/wrong.png");
     message_.cancel();
-    message_ = services_.scheduler.runAfter(messageDelay, guard_.wrap([this, isRight] { playMessage(isRight); }));
-    Constants::evaluationInProgress = true;
-    services_.dialogs.showRightWrong(image, players_.get(LessonPlayer::rightWrong), isRight, std::move(onClosed));
+    message_ = services_.scheduler.runAfter(
+        messageDelay, guard_.wrap([this, isRight, image, onClosed = std::move(onClosed)]() mutable {
+            Constants::evaluationInProgress = true;
+            // The dialog listens to the player before the message starts, so even a message that
+            // ends at once closes it.
+            services_.dialogs.showRightWrong(image, players_.get(LessonPlayer::rightWrong), isRight,
+                                             std::move(onClosed));
+            playMessage(isRight);
+        }));
 }
 
 void FeedbackPresenter::playMessage(bool isRight)

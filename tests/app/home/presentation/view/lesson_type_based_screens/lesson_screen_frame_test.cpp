@@ -95,5 +95,26 @@ TEST_F(LessonScreenFrameTest, TheKeyHandlerIsAddedOnceAndRemovedOnce)
     EXPECT_EQ(lesson->wrongAttemptCount(), 1);
 }
 
+TEST_F(LessonScreenFrameTest, AScreenOwningItsControllerGoesWithoutReachingItAfterwards)
+{
+    // As a lesson type's screen holds them: the controller a member, the frame a child widget,
+    // which Qt deletes after the members are gone.
+    struct Screen : QWidget {
+        Screen(LessonFixture& fx, LessonSettings settings)
+            : controller(fx.services, fx.context, LessonTypePolicy{}, std::move(settings)),
+              frame(new LessonScreenFrame(fx.keyboard, fx.scheduler, controller, this))
+        {
+            frame->begin();
+        }
+        TestLesson controller;
+        LessonScreenFrame* frame;
+    };
+    auto screen = std::make_unique<Screen>(fx, settings());
+    fx.scheduler.runPending();
+    screen.reset();
+    fx.keyboard.tap(letterA);
+    fx.scheduler.advance(1000);
+}
+
 }  // namespace
 }  // namespace tavrinex

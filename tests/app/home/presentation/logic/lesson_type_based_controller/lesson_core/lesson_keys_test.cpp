@@ -53,9 +53,10 @@ TEST_F(LessonKeysTest, WrongAnswersUpToTheLimitThenTheTooManyAttemptsDialogFrees
         // Apart enough not to be a double press.
         fx.scheduler.advance(1500);
         answer(letterA);
+        openFeedback();
         ASSERT_EQ(fx.dialogs.topDialog()->kind, LessonDialogKind::rightWrong);
         EXPECT_EQ(fx.dialogs.topDialog()->isRightAnswer, false);
-        hearFeedback();
+        endFeedback();
         EXPECT_FALSE(Constants::keyboardBlocked);
     }
     fx.scheduler.advance(1500);
@@ -111,12 +112,12 @@ TEST_F(LessonKeysTest, AKeyCuttingTheSpokenNameOfARightKeyStillBringsTheDialogAn
     fx.scheduler.advance(50);
     ASSERT_TRUE(fx.newestSpeech().isSpeaking());
     fx.keyboard.tap(letterA);
+    openFeedback();
     ASSERT_TRUE(fx.dialogs.topDialog());
     EXPECT_EQ(fx.dialogs.topDialog()->isRightAnswer, true);
     // That key is not an answer of its own.
-    fx.scheduler.advance(100);
     EXPECT_EQ(lesson->wrongAttemptCount(), 0);
-    hearFeedback();
+    endFeedback();
     hearSuccess();
     EXPECT_EQ(shown.back().subTask->instruction, "Again");
 }
@@ -133,6 +134,7 @@ TEST_F(LessonKeysTest, TwoKeysWithinOneWaitAreJudgedOnceAsTheLater)
     EXPECT_EQ(fx.dialogs.requests().size(), 0u);
     fx.scheduler.advance(50);
     fx.newestSpeech().finishSpeaking();
+    openFeedback();
     EXPECT_EQ(fx.dialogs.requests().size(), 1u);
 }
 

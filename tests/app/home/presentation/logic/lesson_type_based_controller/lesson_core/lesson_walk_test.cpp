@@ -15,7 +15,7 @@ using testing::letterK;
 
 class LessonWalkTest : public testing::LessonTest {};
 
-TEST_F(LessonWalkTest, ASubLessonThatCannotRunShowsTheLoadFailedRecordAndSaysNothing)
+TEST_F(LessonWalkTest, ASubLessonThatCannotRunShowsTheLoadFailedRecordAndKeysStillReachIt)
 {
     const struct {
         const char* what;
@@ -68,9 +68,10 @@ TEST_F(LessonWalkTest, TheTaskInstructionIsShownWithItsFirstSubTaskOnlyAndEachRi
     fx.scheduler.advance(50);
     EXPECT_EQ(fx.newestSpeech().spokenTexts(), QStringList{"enter"});
     fx.newestSpeech().finishSpeaking();
+    openFeedback();
     ASSERT_TRUE(fx.dialogs.topDialog());
     EXPECT_EQ(fx.dialogs.topDialog()->isRightAnswer, true);
-    hearFeedback();
+    endFeedback();
     // The success text shows and is spoken, for want of a recording; then the next sub-task.
     EXPECT_TRUE(shown.back().showSubTaskInfoSuccess);
     fx.scheduler.advance(50);
@@ -91,6 +92,49 @@ TEST_F(LessonWalkTest, TheTaskInstructionIsShownWithItsFirstSubTaskOnlyAndEachRi
     fx.scheduler.advance(50);
     EXPECT_EQ(shown.back().task->instruction, "Second task");
     EXPECT_EQ(shown.back().subTask->expectedInput, " Enter ");
+}
+
+TEST_F(LessonWalkTest, IdleRemindersEachBringBackTheShownInstructionsThenSilence)
+{
+    fx.runSubLessons({"S1"});
+    fx.storeTasks("S1", {{"Task", "task.mp3", {{"Enter", "Press Enter", "enter.mp3"}}}});
+    start();
+    hearInstructions();
+    for (int reminder = 1; reminder <= 2; ++reminder) {
+        SCOPED_TRACE(reminder);
+        readFiles.clear();
+        fx.scheduler.advance(9'999);
+        EXPECT_TRUE(readFiles.isEmpty());
+        fx.scheduler.advance(1);
+        fx.scheduler.runPending();
+        EXPECT_EQ(readFiles, QStringList{"M\\idle.mp3"});
+        player(LessonPlayer::idleScenario).finishPlaying();
+        fx.scheduler.advance(1'999);
+        EXPECT_EQ(readFiles.size(), 1);
+        fx.scheduler.advance(1);
+        // The task is shown: both instructions again, and the idle timer at their end.
+        hearInstructions();
+        EXPECT_EQ(readFiles, (QStringList{"M\\idle.mp3", "T\\task.mp3", "S\\enter.mp3"}));
+    }
+    readFiles.clear();
+    fx.scheduler.advance(60'000);
+    EXPECT_TRUE(readFiles.isEmpty());
+}
+
+TEST_F(LessonWalkTest, SuccessTextsHoldingNullAreNeitherShownNorSpoken)
+{
+    fx.runSubLessons({"S1"});
+    fx.storeTasks("S1", {{"Task", "null", {{"Enter", "Press Enter", "null", "NULL"}, {"Enter", "Again"}}}});
+    start();
+    hearInstructions();
+    answer(enterKey);
+    fx.scheduler.advance(50);
+    fx.newestSpeech().finishSpeaking();
+    hearFeedback();
+    EXPECT_FALSE(shown.back().showSubTaskInfoSuccess);
+    fx.scheduler.advance(50);
+    EXPECT_EQ(shown.back().subTask->instruction, "Again");
+    EXPECT_FALSE(fx.spokenTexts().contains("NULL", Qt::CaseInsensitive));
 }
 
 TEST_F(LessonWalkTest, TheEndOfTheSubLessonSavesItAndOpensTheNextOnesWelcome)

@@ -110,12 +110,17 @@ protected:
         fx.keyboard.tap(key);
         fx.scheduler.advance(100);
     }
-    // The feedback message a second after the dialog opened, heard to its end.
-    void hearFeedback()
+    // The feedback picture and its message, a second after the judgement.
+    void openFeedback() { fx.scheduler.advance(1000); }
+    void endFeedback()
     {
-        fx.scheduler.advance(1000);
         player(LessonPlayer::rightWrong).finishPlaying();
         fx.scheduler.runPending();
+    }
+    void hearFeedback()
+    {
+        openFeedback();
+        endFeedback();
     }
     // The newest success message heard to its end.
     void hearSuccess()
