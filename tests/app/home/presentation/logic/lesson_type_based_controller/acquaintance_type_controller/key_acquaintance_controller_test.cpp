@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(KeyAcquaintanceTest, EscapeGroupIsPraisedTwoSecondsAfterItsOneKey)
+TEST_F(KeyAcquaintanceTest, EscapeGroupIsPraisedThreeSecondsAfterItsOneKey)
 {
     storeSubTasks({u"Escape"_s, u"12 keys in row2"_s});
     start();
@@ -51,7 +51,8 @@ TEST_F(KeyAcquaintanceTest, EscapeGroupIsPraisedTwoSecondsAfterItsOneKey)
     EXPECT_EQ(state().extra.keyGlyph, u"É"_s);
     EXPECT_EQ(state().extra.fontFamily, u"SpecialKey"_s);
     EXPECT_TRUE(Constants::keyboardBlocked);
-    fx.scheduler.advance(1900);
+    // 2 s before the praise, which shows its picture a second later.
+    fx.scheduler.advance(2900);
     EXPECT_FALSE(fx.dialogs.topDialog());
     fx.scheduler.advance(100);
     ASSERT_TRUE(fx.dialogs.topDialog());
