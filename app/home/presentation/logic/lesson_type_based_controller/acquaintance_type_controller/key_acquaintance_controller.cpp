@@ -124,19 +124,18 @@ void KeyAcquaintanceController::rightStep(const QString&, std::function<void()> 
     });
 }
 
-bool KeyAcquaintanceController::showKeySymbolWithSoundOnScreen(const QString& keyCode)
+void KeyAcquaintanceController::showKeySymbolWithSoundOnScreen(const QString& keyCode)
 {
     players().stop(LessonPlayer::character);
     const std::optional<QString> name = courseKeyName(keyCode);
     if (!name) {
         Constants::evaluationInProgress = false;
-        return false;
+        return;
     }
     const auto symbol = key_acquaintance::keySymbol(keyCode, *name, courseLanguage_);
     setExtra({.keyGlyph = symbol.glyph, .fontFamily = symbol.fontFamily, .showF10Text = extra().showF10Text});
     // Nothing waits for the name.
     characterVoice().play(keyCode, {});
-    return true;
 }
 
 void KeyAcquaintanceController::playBeepSound(std::function<void()> then)

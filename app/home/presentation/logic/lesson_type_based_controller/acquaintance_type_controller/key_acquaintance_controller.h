@@ -39,8 +39,8 @@ protected:
 
 private:
     QString expectedInput() const;
-    // Shows and names an accepted key; false when the key has no name.
-    bool showKeySymbolWithSoundOnScreen(const QString& keyCode);
+    // Shows and names an accepted key; a key without a name is neither.
+    void showKeySymbolWithSoundOnScreen(const QString& keyCode);
     void playBeepSound(std::function<void()> then = {});
     void setShowF10Text(bool show);
     // The end of open exploration: the lesson counts as completed, the next lesson opens.
