@@ -23,15 +23,16 @@ protected:
     {
         viewState_.update([&](ViewState& state) { state.extra = std::move(extra); });
     }
-    // What a success record keeps of the type's fields.
+    // What a success record keeps of the type's fields, and what any other record does.
     virtual Extra extraOnSuccess(const Extra& current) const { return current; }
+    virtual Extra extraOnFresh(const Extra&, const LessonRecord&) const { return {}; }
 
     void publish(const LessonRecord& record, RecordChange change) override
     {
         ViewState next;
         static_cast<LessonRecord&>(next) = record;
-        if (change == RecordChange::success)
-            next.extra = extraOnSuccess(viewState_.value().extra);
+        next.extra = change == RecordChange::success ? extraOnSuccess(viewState_.value().extra)
+                                                     : extraOnFresh(viewState_.value().extra, record);
         viewState_.set(std::move(next));
     }
 

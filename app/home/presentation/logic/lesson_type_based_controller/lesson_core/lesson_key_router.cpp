@@ -70,10 +70,15 @@ void LessonKeyRouter::handle(const KeyEvent& event, HeldModifiers held)
     if (commands_.ownCommand && commands_.ownCommand(pressedKeyCode_))
         return;
 
-    if (pressedKeyCode_ == named_keys::f1 && !Constants::keyboardBlocked && !Constants::evaluationInProgress)
-        return run(commands_.showHelpKeys);
-    if (runCommand())
-        return;
+    if (!settings_.commandKeys) {
+        if (!Constants::keyboardBlocked)
+            run(commands_.cutInstruction);
+    } else {
+        if (pressedKeyCode_ == named_keys::f1 && !Constants::keyboardBlocked && !Constants::evaluationInProgress)
+            return run(commands_.showHelpKeys);
+        if (runCommand())
+            return;
+    }
 
     const bool doublePressKey = KeyCodeMapping().doubleTapKeyCodes.contains(pressedKeyCode_);
     std::erase_if(pending_, [](const TimerHandle& timer) { return !timer.isActive(); });

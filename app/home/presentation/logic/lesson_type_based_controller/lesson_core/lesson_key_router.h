@@ -39,6 +39,8 @@ struct LessonKeySettings {
     // Keys whose pending answer is dropped when its wait ends.
     QStringList neverJudged{named_keys::shiftF2, named_keys::controlLeft, named_keys::controlRight, named_keys::f6,
                             named_keys::f3};
+    // Whether F1, Shift+F2, F3, F6 and a single F10 are commands rather than answers.
+    bool commandKeys = true;
 };
 
 // The course's key identity: the logical key id, "S" in front while Shift is held; in the German

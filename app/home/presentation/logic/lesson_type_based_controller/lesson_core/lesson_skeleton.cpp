@@ -67,7 +67,8 @@ LessonSkeleton::LessonSkeleton(LessonServices& services, ScreenContext& screen, 
               {.evaluationDelay = policy_.evaluationDelay,
                .doublePressKeyDelay = policy_.doublePressKeyDelay,
                .identity = [this](const KeyEvent& event, HeldModifiers held) { return keyIdentity(event, held); },
-               .neverJudged = policy_.keysNeverJudged},
+               .neverJudged = policy_.keysNeverJudged,
+               .commandKeys = policy_.commandKeys},
               keyCommands()),
       shortcuts_({.screen = screen,
                   .disposeAudioObject = [this] { disposeAudioObject(); },
@@ -215,6 +216,8 @@ void LessonSkeleton::evaluateUserInput(const QString& keyCode)
     speech_.stop();
     Constants::keyboardBlocked = true;
     const Judgement judgement = judge(keyCode);
+    if (judgement == Judgement::handled)
+        return;
     if (judgement != Judgement::right)
         return judgedWrong(judgement);
     logDeveloper(u"Idle scenario timer get cancelled"_s);
@@ -440,6 +443,7 @@ void LessonSkeleton::disposeAudioObject()
         return;
     disposed_ = true;
     guard_.release();
+    onDispose();
     unblock_.cancel();
     helpReplay_.cancel();
     helpKeys_.cancel();

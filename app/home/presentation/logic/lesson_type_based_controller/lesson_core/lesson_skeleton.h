@@ -36,6 +36,8 @@ enum class Judgement {
     wrong,
     // Wrong, but not counted towards the too-many-attempts dialog.
     wrongUncounted,
+    // Neither: the type has answered the key itself and set the keyboard flags.
+    handled,
 };
 
 // How a new record relates to the one before: the type's own fields start afresh with a new
@@ -108,6 +110,8 @@ protected:
     virtual bool ownCommand(const QString&) { return false; }
     // After the last sub-lesson (Constants::moveToNextLesson by default).
     virtual void moveToNextLessonOnCompletionOfCurrentLesson();
+    // The type's own timers and engines end here; nothing of the type runs afterwards.
+    virtual void onDispose() {}
     // Puts a record into the type's view state.
     virtual void publish(const LessonRecord& record, RecordChange change) = 0;
 
