@@ -24,6 +24,8 @@ public:
     using GamePageBuilder =
         std::function<std::unique_ptr<QWidget>(ScreenContext&, const OtherMasterGamesTableData& game, GameType type)>;
     using GameAndTestTypeLessonListBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, LessonListCategory)>;
+    // The content of the dubious-keys dialog, which sets the rows of Delete and Back Slash.
+    using DubiousKeysDialogBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
 
     // The sub-lesson welcome screen that begins a lesson run.
     static Route buildWelcomeScreenForLessonStart(ScreenContext& context);
@@ -31,10 +33,13 @@ public:
     static Route gamePage(ScreenContext& context, const OtherMasterGamesTableData& game, GameType type);
     // The games-only or tests-only lesson list.
     static Route gameAndTestTypeLessonList(ScreenContext& context, LessonListCategory category);
+    // A dialog over the current screen.
+    static Route dubiousKeysDialog(ScreenContext& context);
 
     static void setWelcomeScreenBuilder(WelcomeScreenBuilder builder);
     static void setGamePageBuilder(GamePageBuilder builder);
     static void setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder);
+    static void setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder);
 };
 
 }  // namespace tavrinex

@@ -9,6 +9,7 @@
 #include "platform/qt_file_downloader.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,6 +33,17 @@ Keyboard& keyboardOf(const PlatformServices& services)
     return services.keyboard ? *services.keyboard : silentKeyboard;
 }
 
+// Where the platform cannot open a browser, "delete account" reports that it could not.
+UrlOpener& urlOpenerOf(const PlatformServices& services)
+{
+    class NoBrowser final : public UrlOpener {
+    public:
+        void openUrl(const QString&) override { throw AppError(QStringLiteral("No browser can be opened")); }
+    };
+    static NoBrowser noBrowser;
+    return services.urlOpener ? *services.urlOpener : noBrowser;
+}
+
 bool isDark(const ScreenContext& context) { return context.theme.activeTheme().brightness == Brightness::dark; }
 
 }  // namespace
@@ -47,7 +59,8 @@ LessonListScreen::LessonListScreen(ScreenContext& context, LessonListRoutes rout
                                          *context.services.audioPlayers, *context.services.speech,
                                          context.services.fileDownloader ? *context.services.fileDownloader
                                                                          : *ownDownloader_,
-                                         context.navigator, *chooser_, [this] { return isTopScreen(); }},
+                                         context.navigator, *chooser_, urlOpenerOf(context.services),
+                                         [this] { return isTopScreen(); }},
           std::move(routes))),
       header_(new LessonListHeader(*controller_, isDark(context), this)),
       column_(new QVBoxLayout(this))
@@ -245,6 +258,12 @@ void LessonListScreen::settleFocus(QWidget* target, const std::function<bool(QWi
 }
 
 LessonRowsView* LessonListScreen::rowsView() const { return rowsView_; }
+
+void LessonListScreen::keyPressEvent(QKeyEvent* event)
+{
+    controller_->onHiddenCommandKey(event->key(), event->modifiers());
+    QWidget::keyPressEvent(event);
+}
 
 bool LessonListScreen::isTopScreen() const { return context_.navigator.topWidget() == this; }
 

@@ -14,6 +14,8 @@
 #include "support/fake_text_to_speech.h"
 #include "support/log_capture.h"
 #include "support/stored_lesson_course.h"
+#include "support/event_loop_wait.h"
+#include "support/test_server.h"
 #include "support/virtual_scheduler.h"
 
 #include <QLabel>
@@ -39,6 +41,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        sharedTestServer().reset();
         Constants::resetLessonSession();
         root.resize(1280, 720);
         showActive(root);
@@ -55,8 +58,10 @@ protected:
     {
         navigator->push(Route::page("Lesson list screen", [this] {
             return std::make_unique<LessonListScreen>(
-                context, LessonListRoutes{[] { return page("notifications"); }, [] { return page("menu"); },
-                                          [] { return page("login"); }});
+                context, LessonListRoutes{.notificationList = [] { return page("notifications"); },
+                                          .moreOptions = [] { return page("menu"); },
+                                          .login = [] { return page("login"); },
+                                          .welcomeScreen = [] { return page("welcome"); }});
         }));
     }
     // A signed-in learner's stored course, shown with the first row focused.
@@ -66,7 +71,17 @@ protected:
         StoredLessonCourse::chooseCourse();
         StoredLessonCourse::storeLessons(10);
         open();
-        scheduler.runPending();
+        settle();
+    }
+    // Runs what is due and waits for the progress pulls from the fake server to end.
+    void settle()
+    {
+        ASSERT_TRUE(waitUntil([this] {
+            scheduler.runPending();
+            const LessonListController& controller = screen().controller();
+            return !controller.userLessonProgressStatusListState.value().loading &&
+                   !controller.fetchCurrentSublessonProgressState.value().busy;
+        }));
     }
 
     LessonListScreen& screen() const { return *static_cast<LessonListScreen*>(navigator->topWidget()); }
@@ -230,9 +245,12 @@ TEST_F(LessonListScreenTest, ArrowsMoveBetweenTheRowsAndTabLeavesForTheBar)
     scheduler.advance(100);
     EXPECT_EQ(namePlayer().playedBytes().back(), StoredLessonCourse::nameRecording(3));
 
-    LogCapture log;
+    StoredLessonCourse::storeSubLessons(3, 1);
     press(Qt::Key_Return);
-    EXPECT_TRUE(log.allLines().join('\n').contains("lesson position 2"));
+    scheduler.runPending();
+    EXPECT_EQ(navigator->depth(), 2);
+    EXPECT_EQ(Constants::activeLessonIndex, 2);
+    navigator->pop();
 
     press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::Button, "More Options", true}));
