@@ -100,9 +100,13 @@ void LessonListController::switchPracticeAndAllLessons(std::function<void()> don
         return;
     }
     const LessonListCategory category = showingAllLessons ? LessonListCategory::practice : LessonListCategory::all;
-    contentSync_.fetchLessonDataFromLocalDb(*code, category, guard_.wrap([this, code, done](
+    const FetchDataFromServerState shown = contentSync_.fetchDataFromServerState.value();
+    contentSync_.fetchLessonDataFromLocalDb(*code, category, guard_.wrap([this, code, done, shown](
                                                                  std::optional<std::vector<LessonTableData>> rows) {
         if (!rows) {
+            // The read left its busy record; the list stays as it was under the dialog, and
+            // "OKAY" can read the lessons again.
+            contentSync_.fetchDataFromServerState.set(shown);
             services_.navigator.pushForResult(routes_.noLessonsDialog(), guard_.wrap([this, code](const QVariant& okay) {
                 if (okay.toBool())
                     showAllLessonsAfterNoPractice(*code);
