@@ -61,7 +61,8 @@ protected:
                 context, LessonListRoutes{.notificationList = [] { return page("notifications"); },
                                           .moreOptions = [] { return page("menu"); },
                                           .login = [] { return page("login"); },
-                                          .welcomeScreen = [] { return page("welcome"); }});
+                                          .welcomeScreen = [] { return page("welcome"); },
+                                          .dubiousKeysDialog = [] { return page("dubious keys"); }});
         }));
     }
     // A signed-in learner's stored course, shown with the first row focused.
@@ -298,6 +299,20 @@ TEST_F(LessonListScreenTest, ComingBackWithASearchShowsAllLessonsAgain)
     scheduler.runPending();
     EXPECT_EQ(screen().header().searchField()->text(), "");
     EXPECT_EQ(shownRows(), 10);
+}
+
+TEST_F(LessonListScreenTest, AHiddenCommandsKeyReachesTheListFromTheRowsAndTheBar)
+{
+    openStoredCourse();
+    LessonListScreen& list = screen();
+    const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+    press(Qt::Key_K, both);
+    EXPECT_EQ(navigator->depth(), 2);
+    navigator->pop();
+    list.header().searchField()->setFocus();
+    press(Qt::Key_K, both);
+    EXPECT_EQ(navigator->depth(), 2);
+    EXPECT_EQ(list.header().searchField()->text(), "");
 }
 
 }  // namespace
