@@ -14,7 +14,8 @@ namespace tavrinex {
 void LessonListController::openMoreOptions()
 {
     services_.navigator.pushForResult(routes_.moreOptions(), guard_.wrap([this](const QVariant& chosen) {
-        requestFocus(LessonListFocus::offHeaderButtons);
+        // The navigator gives the list its focus back once the menu is gone: off the button then.
+        services_.scheduler.post(guard_.wrap([this] { requestFocus(LessonListFocus::offHeaderButtons); }));
         if (chosen.typeId() == QMetaType::QString)
             onPopupMenuItemSelected(chosen.toString());
     }));

@@ -216,9 +216,14 @@ void LessonListScreen::moveFocus(LessonListFocus target)
             rowsView_->focusRow(controller_->currentLessonIndex);
         break;
     case LessonListFocus::offHeaderButtons:
+        // To the current lesson rather than nowhere, where no key would reach the list.
         for (QWidget* button : {static_cast<QWidget*>(header_->notificationsButton()),
                                 static_cast<QWidget*>(header_->moreOptionsButton())}) {
-            if (button->hasFocus())
+            if (!button->hasFocus())
+                continue;
+            if (rowsView_ && rowsView_->row(controller_->currentLessonIndex))
+                rowsView_->focusRow(controller_->currentLessonIndex);
+            else
                 button->clearFocus();
         }
         break;

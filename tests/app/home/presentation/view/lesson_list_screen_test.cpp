@@ -4,6 +4,7 @@
 #include "core/util/session/constant.h"
 #include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
 #include "home/presentation/view/lesson_list/lesson_list_header.h"
+#include "home/presentation/view/lesson_list/more_options_menu.h"
 #include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "platform/stack_navigator.h"
@@ -59,7 +60,7 @@ protected:
         navigator->push(Route::page("Lesson list screen", [this] {
             return std::make_unique<LessonListScreen>(
                 context, LessonListRoutes{.notificationList = [] { return page("notifications"); },
-                                          .moreOptions = [] { return page("menu"); },
+                                          .moreOptions = [this] { return MoreOptionsMenu::route(*navigator); },
                                           .login = [] { return page("login"); },
                                           .welcomeScreen = [] { return page("welcome"); },
                                           .dubiousKeysDialog = [] { return page("dubious keys"); }});
@@ -313,6 +314,20 @@ TEST_F(LessonListScreenTest, AHiddenCommandsKeyReachesTheListFromTheRowsAndTheBa
     press(Qt::Key_K, both);
     EXPECT_EQ(navigator->depth(), 2);
     EXPECT_EQ(list.header().searchField()->text(), "");
+}
+
+TEST_F(LessonListScreenTest, ClosingTheMenuRunsNothingAndLeavesTheFocusOffItsButton)
+{
+    openStoredCourse();
+    QToolButton* moreOptions = screen().header().moreOptionsButton();
+    moreOptions->setFocus();
+    press(Qt::Key_Space);
+    ASSERT_EQ(navigator->depth(), 2);
+    press(Qt::Key_Escape);
+    scheduler.runPending();
+    EXPECT_EQ(navigator->depth(), 1);
+    EXPECT_FALSE(moreOptions->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), rows().row(0));
 }
 
 }  // namespace
