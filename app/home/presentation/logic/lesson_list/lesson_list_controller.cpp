@@ -43,7 +43,9 @@ LessonListController::LessonListController(Services services, LessonListRoutes r
                    LessonListContentSync::Hooks{[this](bool reload, std::function<void()> done) {
                        searchText.set(QString());
                        onNavigatingToSubLesson(reload, std::move(done));
-                   }}),
+                   },
+                                                 [this] { syncDataOffline(); }}),
+      offlineImport_(contentSync_, services_.filePicker),
       lessonNameSpeech_(services_.scheduler, playLessonNamePlayer_, speechEngine_)
 {
     // The screen is being built: dialogs and screens it opens must come over it.
@@ -173,6 +175,8 @@ void LessonListController::openNotificationScreen()
     speakingSuppressed = true;
     pushAndWait(routes_.notificationList(), [this] { speakingSuppressed = false; });
 }
+
+void LessonListController::syncDataOffline() { offlineImport_.syncDataOffline(); }
 
 void LessonListController::tryAgain()
 {

@@ -11,10 +11,12 @@
 #include "home/presentation/logic/lesson_list/lesson_list_content_sync.h"
 #include "home/presentation/logic/lesson_list/lesson_list_focus.h"
 #include "home/presentation/logic/lesson_list/lesson_name_speech.h"
+#include "home/presentation/logic/lesson_list/offline_content_import.h"
 #include "home/presentation/view_state/lesson_list_busy_states.h"
 #include "platform/audio_player.h"
 #include "platform/clock.h"
 #include "platform/file_downloader.h"
+#include "platform/file_picker.h"
 #include "platform/lifetime_guard.h"
 #include "platform/listener_list.h"
 #include "platform/navigator.h"
@@ -71,6 +73,8 @@ public:
         AudioPlayerFactory& audioPlayers;
         TextToSpeechFactory& speech;
         FileDownloader& downloader;
+        // Where the learner picks an offline content package.
+        FilePicker& filePicker;
         Navigator& navigator;
         CourseLanguageChooser& courseLanguageChooser;
         // "delete account" opens the web site in the learner's browser.
@@ -161,8 +165,6 @@ public:
     // One item of the More Options menu, or a hidden command of the list's keys.
     void onPopupMenuItemSelected(const QString& itemText);
     void logoutFromServer(std::function<void()> done = {});
-    // Reads an offline content package.
-    void syncDataOffline();
 
     // The learner's doings on the screen.
     void onSearchTextEdited(const QString& text);
@@ -177,6 +179,8 @@ public:
     void openMoreOptions();
     // A key pressed on the list that stands for a command of the menu's hidden items.
     void onHiddenCommandKey(int key, Qt::KeyboardModifiers modifiers);
+    // The hidden command "sync data offline": the course loaded from an offline content package.
+    void syncDataOffline();
     // "Try Again" after a package that could not be read: the stored course loads again.
     void tryAgain();
 
@@ -203,6 +207,7 @@ private:
     std::shared_ptr<TextToSpeech> speechEngine_;
     std::shared_ptr<AudioPlayer> playLessonNamePlayer_;
     LessonListContentSync contentSync_;
+    OfflineContentImport offlineImport_;
     LessonNameSpeech lessonNameSpeech_;
     ListenerList<LessonListFocus> focusRequests_;
     ListenerList<int> scrollRequests_;

@@ -89,8 +89,6 @@ void LessonListController::onPopupMenuItemSelected(const QString& itemText)
     }
 }
 
-void LessonListController::syncDataOffline() { logDeveloper(QStringLiteral("offline import not available yet")); }
-
 void LessonListController::switchPracticeAndAllLessons(std::function<void()> done)
 {
     const std::optional<QString> code = LocalSfStorage().getCurrentCourseLanguage();

@@ -6,6 +6,7 @@
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/presentation/logic/lesson_list/lesson_rows.h"
 #include "support/fake_file_downloader.h"
+#include "support/fake_file_picker.h"
 #include "platform/stack_navigator.h"
 #include "support/database_test.h"
 #include "support/fake_audio_player.h"
@@ -76,8 +77,8 @@ protected:
     void open()
     {
         controller = std::make_unique<LessonListController>(
-            LessonListController::Services{scheduler, clock, players, speech, downloader, navigator, learner,
-                                           urlOpener, [this] { return listOnTop; }},
+            LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator,
+                                           learner, urlOpener, [this] { return listOnTop; }},
             routes());
         focusRequests = controller->onFocusRequest([this](LessonListFocus target) { focusTargets.push_back(target); });
         scrollRequests = controller->onScrollRequest([this](int row) { scrolledTo.push_back(row); });
@@ -141,6 +142,7 @@ protected:
     FakeAudioPlayerFactory players{scheduler};
     FakeTextToSpeechFactory speech;
     FakeFileDownloader downloader;
+    FakeFilePicker filePicker;
     QWidget container;
     StackNavigator navigator{container};
     LearnerChoosingACourse learner;

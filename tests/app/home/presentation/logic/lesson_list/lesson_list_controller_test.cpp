@@ -43,8 +43,8 @@ TEST_F(LessonListControllerTest, TheCourseBoxStaysEmptyUntilAStoredCourseHasLoad
     StoredLessonCourse::chooseCourse();
     StoredLessonCourse::storeLessons(3);
     controller = std::make_unique<LessonListController>(
-        LessonListController::Services{scheduler, clock, players, speech, downloader, navigator, learner, urlOpener,
-                                       [] { return true; }},
+        LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator,
+                                       learner, urlOpener, [] { return true; }},
         LessonListRoutes{});
     QStringList events;
     Subscription ready = controller->contentSync().fetchDataFromServerState.subscribe(

@@ -206,9 +206,10 @@ TEST_F(LessonListMenuTest, TheHiddenCommandsTheirKeysAndTheDialogsTheyOpen)
     controller->onHiddenCommandKey(Qt::Key_K, both);
     EXPECT_EQ(topScreen(), "DubiousKeysDialog");
     answer({});
-    LogCapture log;
     controller->onHiddenCommandKey(Qt::Key_O, both);
-    EXPECT_TRUE(log.lines(LogChannel::Developer).contains("offline import not available yet"));
+    EXPECT_TRUE(filePicker.isOpen());
+    filePicker.cancel();
+    settle();
 }
 
 TEST_F(LessonListMenuTest, AProgressPullWithoutTheServerKeepsEveryLocalRow)
