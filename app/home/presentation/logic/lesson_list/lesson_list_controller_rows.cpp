@@ -1,13 +1,8 @@
 // The lesson list's rows: what is shown, the search, the current lesson and the lesson names.
 #include "home/presentation/logic/lesson_list/lesson_list_controller.h"
 
-#include "core/util/configuration/number_text.h"
 #include "core/util/session/constant.h"
-#include "home/domain/usecase/progress_store_usecases.h"
 #include "home/presentation/logic/lesson_list/lesson_rows.h"
-#include "platform/diagnostic_log.h"
-
-#include <QDateTime>
 
 namespace tavrinex {
 

@@ -77,6 +77,27 @@ TEST_F(LessonListMenuTest, TheMenuHandsOnTheChosenItemAndClosingItRunsNothing)
     EXPECT_EQ(navigator.depth(), 2);
 }
 
+TEST_F(LessonListMenuTest, ChangeCourseLanguageCancelledChangesNothingAndAChosenCourseIsNamedAtOnce)
+{
+    openStoredCourse();
+    choose("Change Course Language");
+    EXPECT_EQ(learner.firstRunForms, std::vector<bool>{false});
+    EXPECT_TRUE(controller->speakingSuppressed);
+    learner.chooseCourse("");
+    EXPECT_FALSE(controller->speakingSuppressed);
+    EXPECT_EQ(controller->courseLanguageName.value(), "Hindi");
+    EXPECT_EQ(shownNames().size(), 10);
+
+    controller->showingAllLessons = false;
+    controller->courseLanguageName.set(QString());
+    choose("change course language");
+    learner.chooseCourse("HI");
+    EXPECT_EQ(controller->courseLanguageName.value(), "Hindi");
+    settle();
+    EXPECT_TRUE(controller->showingAllLessons);
+    EXPECT_FALSE(controller->speakingSuppressed);
+}
+
 TEST_F(LessonListMenuTest, LogoutAnsweredNoChangesNothing)
 {
     openStoredCourse();
