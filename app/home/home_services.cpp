@@ -14,7 +14,12 @@
 #include "home/domain/usecase/progress_call_usecases.h"
 #include "home/domain/usecase/progress_store_usecases.h"
 #include "home/domain/usecase/session_usecases.h"
+#include "core/util/routing/lesson_screens.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/random_source.h"
 #include "home/presentation/view/account_screens/login_screen.h"
+#include "home/presentation/view/base_screens/key_strokes_screen.h"
+#include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
+#include "home/presentation/view/components/dubious_keys_dialog.h"
 #include "home/presentation/view/components/font_color_theme_dialog.h"
 #include "home/presentation/view/start_screens.h"
 
@@ -126,7 +131,22 @@ Subscription registerHomeScreens(ScreenContext& context)
     SessionScreens::setLoginScreenBuilder([&context](bool fromSplash) -> std::unique_ptr<QWidget> {
         return std::make_unique<LoginScreen>(context, fromSplash, loginScreenRoutes(context), SiteSettings::load());
     });
-    return Subscription([] { SessionScreens::setLoginScreenBuilder({}); });
+    LessonScreens::setWelcomeScreenBuilder([](ScreenContext& screen, bool isLessonStart) -> std::unique_ptr<QWidget> {
+        static SystemRandomSource random;
+        return std::make_unique<WelcomeToSubLEssonScreen>(screen, isLessonStart, random);
+    });
+    LessonScreens::setHelpKeysBuilder(
+        [](ScreenContext& screen, LessonScreens::HelpKeysExit onExit) -> std::unique_ptr<QWidget> {
+            return std::make_unique<KeyStrokesScreen>(screen, std::move(onExit));
+        });
+    LessonScreens::setDubiousKeysDialogBuilder(
+        [](ScreenContext& screen) { return DubiousKeysDialog::route(screen.navigator).build(); });
+    return Subscription([] {
+        SessionScreens::setLoginScreenBuilder({});
+        LessonScreens::setWelcomeScreenBuilder({});
+        LessonScreens::setHelpKeysBuilder({});
+        LessonScreens::setDubiousKeysDialogBuilder({});
+    });
 }
 
 }  // namespace tavrinex

@@ -30,4 +30,7 @@ struct PlatformServices {
     PackageInfo* packageInfo = nullptr;
 };
 
+// The services' clock, or the system clock where the host gave none.
+const Clock& clockOf(const PlatformServices& services);
+
 }  // namespace tavrinex

@@ -47,6 +47,25 @@ ScreenBuilderSlot<ScreenContext&, LessonListCategory>& gameAndTestListSlot()
     return slot;
 }
 
+ScreenBuilderSlot<ScreenContext&, LessonScreens::HelpKeysExit>& helpKeysSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&, LessonScreens::HelpKeysExit> slot(
+        [](ScreenContext&, const LessonScreens::HelpKeysExit&) { return standIn("KeyStrokesScreen"); });
+    return slot;
+}
+
+ScreenBuilderSlot<ScreenContext&>& newSupportRequestSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&> slot([](ScreenContext&) { return standIn("ContactDovrelScreen"); });
+    return slot;
+}
+
+ScreenBuilderSlot<ScreenContext&>& dubiousKeysDialogSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&> slot([](ScreenContext&) { return standIn("DubiousKeysDialog"); });
+    return slot;
+}
+
 Route welcomeScreen(ScreenContext& context, bool isLessonStart)
 {
     return Route::page(QString(), [build = welcomeScreenSlot().builder(), &context, isLessonStart] {
@@ -77,6 +96,23 @@ Route LessonScreens::gameAndTestTypeLessonList(ScreenContext& context, LessonLis
     });
 }
 
+Route LessonScreens::helpKeys(ScreenContext& context, HelpKeysExit onExit)
+{
+    return Route::page(QString(), [build = helpKeysSlot().builder(), &context, onExit = std::move(onExit)] {
+        return build(context, onExit);
+    });
+}
+
+Route LessonScreens::newSupportRequest(ScreenContext& context)
+{
+    return Route::page(QString(), [build = newSupportRequestSlot().builder(), &context] { return build(context); });
+}
+
+Route LessonScreens::dubiousKeysDialog(ScreenContext& context)
+{
+    return Route::dialog([build = dubiousKeysDialogSlot().builder(), &context] { return build(context); });
+}
+
 void LessonScreens::setWelcomeScreenBuilder(WelcomeScreenBuilder builder) { welcomeScreenSlot().set(std::move(builder)); }
 
 void LessonScreens::setGamePageBuilder(GamePageBuilder builder) { gamePageSlot().set(std::move(builder)); }
@@ -84,6 +120,18 @@ void LessonScreens::setGamePageBuilder(GamePageBuilder builder) { gamePageSlot()
 void LessonScreens::setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder)
 {
     gameAndTestListSlot().set(std::move(builder));
+}
+
+void LessonScreens::setHelpKeysBuilder(HelpKeysBuilder builder) { helpKeysSlot().set(std::move(builder)); }
+
+void LessonScreens::setNewSupportRequestBuilder(ScreenBuilder builder)
+{
+    newSupportRequestSlot().set(std::move(builder));
+}
+
+void LessonScreens::setDubiousKeysDialogBuilder(ScreenBuilder builder)
+{
+    dubiousKeysDialogSlot().set(std::move(builder));
 }
 
 }  // namespace tavrinex

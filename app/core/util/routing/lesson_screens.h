@@ -24,6 +24,10 @@ public:
     using GamePageBuilder =
         std::function<std::unique_ptr<QWidget>(ScreenContext&, const OtherMasterGamesTableData& game, GameType type)>;
     using GameAndTestTypeLessonListBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, LessonListCategory)>;
+    // Runs as the learner leaves the help keys, before the screen goes: the caller's return step.
+    using HelpKeysExit = std::function<void()>;
+    using HelpKeysBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, HelpKeysExit onExit)>;
+    using ScreenBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
 
     // The sub-lesson welcome screen that begins a lesson run.
     static Route buildWelcomeScreenForLessonStart(ScreenContext& context);
@@ -31,10 +35,20 @@ public:
     static Route gamePage(ScreenContext& context, const OtherMasterGamesTableData& game, GameType type);
     // The games-only or tests-only lesson list.
     static Route gameAndTestTypeLessonList(ScreenContext& context, LessonListCategory category);
+    // The course's help keys, opened over the caller (F1); onExit is the caller's return step.
+    static Route helpKeys(ScreenContext& context, HelpKeysExit onExit);
+    // A new support request (F5), opened over the caller.
+    static Route newSupportRequest(ScreenContext& context);
+    // The dialog that stores the rows of the Delete and Back Slash keys.
+    static Route dubiousKeysDialog(ScreenContext& context);
 
     static void setWelcomeScreenBuilder(WelcomeScreenBuilder builder);
     static void setGamePageBuilder(GamePageBuilder builder);
     static void setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder);
+    static void setHelpKeysBuilder(HelpKeysBuilder builder);
+    static void setNewSupportRequestBuilder(ScreenBuilder builder);
+    // The builder makes the dialog's whole route widget (its frame included).
+    static void setDubiousKeysDialogBuilder(ScreenBuilder builder);
 };
 
 }  // namespace tavrinex
