@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tavrinex::testing {
 
@@ -21,6 +22,9 @@ public:
     static void storeLessons(int count, const QList<int>& noRecording = {});
     // The newest progress row is on this lesson id.
     static void storeProgressOn(qint64 lessonId);
+
+    // A recording of the course's content: its sub-folders below the language folder and name.
+    static void storeRecording(const QStringList& subFolders, const QString& fileName, const QByteArray& bytes);
 
     static qint64 serverId(int number) { return 1000 + number; }
     static QByteArray nameRecording(int number);
