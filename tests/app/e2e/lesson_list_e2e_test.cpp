@@ -15,26 +15,9 @@ namespace {
 
 class LessonListEndToEndTest : public ApplicationEndToEndTest {
 protected:
-    // Lets the network, the workers and virtual time go on; the speech ends what it says.
-    bool runUntil(const std::function<bool()>& done)
-    {
-        return waitUntil([&] {
-            scheduler.advance(20);
-            for (const auto& engine : speech.engines()) {
-                if (engine->isSpeaking())
-                    engine->finishSpeaking();
-            }
-            return done();
-        }, std::chrono::seconds(120));
-    }
-
     static QByteArray extractedLessonName(const QString& fileName)
     {
-        const QString folder = *courseContentFolder(AppDirectories::applicationSupport(), QStringLiteral("hi"),
-                                                    {QStringLiteral("lessons"), QStringLiteral("audios"),
-                                                     QStringLiteral("names")});
-        QFile file(toFileSystemPath(folder + fileName));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return extractedFile({QStringLiteral("lessons"), QStringLiteral("audios"), QStringLiteral("names")}, fileName);
     }
 };
 
