@@ -400,6 +400,34 @@ TEST_F(WelcomeControllerTest, TheSupportRequestOpensOnF5AndEnterWorksAfterEachRe
     EXPECT_EQ(screens.topScreen(), "CharacterPractice");
 }
 
+TEST_F(WelcomeControllerTest, AnAutomaticStartWaitsForTheSupportRequestToCloseAndF5WaitsForNothingAfterEnter)
+{
+    startLessonAt(0, 1, "2", "Row 3 keys");
+    auto welcome = open();
+    untilTheInstruction();
+    tap(named_keys::f5);
+    instructionPlayer().finishPlaying();
+    scheduler.advance(1000);
+    EXPECT_EQ(screens.topScreen(), "ContactDovrelScreen");
+    screens.navigator.pop();
+    EXPECT_EQ(screens.topScreen(), "KeyAcquaintance");
+    EXPECT_EQ(screens.navigator.depth(), 2);
+
+    reopenTheLessonRoute();
+    database().database().execute(QStringLiteral("DELETE FROM sub_lesson_table"), {});
+    startLessonAt(0, 1);
+    const std::size_t first = players.players().size();
+    auto practice = open();
+    ASSERT_TRUE(untilTheTunePlays(*players.players().at(first)));
+    scheduler.advance(200);
+    players.players().at(first)->finishPlaying();
+    tap(named_keys::enter);
+    tap(named_keys::f5);
+    scheduler.advance(500);
+    EXPECT_EQ(screens.topScreen(), "CharacterPractice");
+    EXPECT_EQ(screens.navigator.depth(), 2);
+}
+
 TEST_F(WelcomeControllerTest, ShiftF2SkipsAPracticeSubLessonButNotATestOne)
 {
     const struct {
