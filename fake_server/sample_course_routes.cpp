@@ -71,6 +71,8 @@ std::string sampleCourseFolder()
     return chosen && *chosen ? chosen : TAVRINEX_BUILT_SAMPLE_COURSE_DIR;
 }
 
+std::string offlinePackageName(const std::string& course) { return "Tavrin-Offline-Package(" + course + ").zip"; }
+
 void addSampleCourseRoutes(FakeServer& server, const std::string& folder)
 {
     const fs::path root(folder);

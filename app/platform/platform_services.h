@@ -5,6 +5,7 @@ namespace tavrinex {
 class AudioPlayerFactory;
 class Clock;
 class FileDownloader;
+class FilePicker;
 class Keyboard;
 class PackageInfo;
 class PushMessaging;
@@ -20,6 +21,7 @@ struct PlatformServices {
     Scheduler* scheduler = nullptr;
     Clock* clock = nullptr;
     FileDownloader* fileDownloader = nullptr;
+    FilePicker* filePicker = nullptr;
     Keyboard* keyboard = nullptr;
     AudioPlayerFactory* audioPlayers = nullptr;
     TextToSpeechFactory* speech = nullptr;

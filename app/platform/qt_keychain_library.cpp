@@ -1,8 +1,6 @@
 #include "platform/keychain_library.h"
 #include "platform/keychain_protected_store.h"
-#include "platform/library_loader.h"
-
-#include <type_traits>
+#include "platform/library_entry_point.h"
 
 namespace tavrinex {
 namespace {
@@ -20,18 +18,4 @@ const QtKeychainLibrary library{};
 }  // namespace
 }  // namespace tavrinex
 
-extern "C" {
-
-#if defined(_WIN32)
-__declspec(dllexport)
-#else
-__attribute__((visibility("default")))
-#endif
-const void* tavrinex_keychain_library()
-{
-    return static_cast<const tavrinex::KeychainLibrary*>(&tavrinex::library);
-}
-
-}
-
-static_assert(std::is_same_v<decltype(&tavrinex_keychain_library), tavrinex::LibraryEntryPoint>);
+TAVRINEX_LIBRARY_ENTRY_POINT(tavrinex_keychain_library, tavrinex::KeychainLibrary, tavrinex::library);

@@ -1,10 +1,8 @@
 #include "platform/audio_module.h"
 #include "platform/espeak_text_to_speech.h"
-#include "platform/library_loader.h"
+#include "platform/library_entry_point.h"
 #include "platform/sdl_audio_output.h"
 #include "platform/sdl_audio_player.h"
-
-#include <type_traits>
 
 namespace tavrinex {
 namespace {
@@ -35,18 +33,4 @@ const SdlAudioLibrary library{};
 }  // namespace
 }  // namespace tavrinex
 
-extern "C" {
-
-#if defined(_WIN32)
-__declspec(dllexport)
-#else
-__attribute__((visibility("default")))
-#endif
-const void* tavrinex_audio_library()
-{
-    return static_cast<const tavrinex::AudioLibrary*>(&tavrinex::library);
-}
-
-}
-
-static_assert(std::is_same_v<decltype(&tavrinex_audio_library), tavrinex::LibraryEntryPoint>);
+TAVRINEX_LIBRARY_ENTRY_POINT(tavrinex_audio_library, tavrinex::AudioLibrary, tavrinex::library);

@@ -6,6 +6,11 @@ course's audio archive "Tavrin-Data(<code>).zip": every audio file the documents
 with espeak-ng from the text it belongs to (sounds are short tones), under the language folder
 and the sub-folders the application plays them from. A record whose audio is null has no
 recording, so the application speaks its text instead.
+
+For the courses of OFFLINE_PACKAGE_COURSES it also writes the offline content package
+"Tavrin-Offline-Package(<code>).zip": the archive's entries and, at its top, the lessons document
+as "Lesson.txt" and each member of the configuration document as an object of its own in its
+table file, every byte masked with PACKAGE_MASK_BYTE.
 """
 
 import concurrent.futures
@@ -28,6 +33,13 @@ INSTRUCTION_VOICES = {"HI": "hi", "MR": "mr", "EN_MR": "mr", "EN_HI": "hi"}
 DEVANAGARI = re.compile("[\u0900-\u097F]")
 # Sounds the application falls back to when a configured game sound cannot be played.
 FALLBACK_SOUNDS = ["Terlin_correct.wav", "Terlin_wrong_input.wav"]
+OFFLINE_PACKAGE_COURSES = {"HI"}
+# The application's packageMaskByte (app/core/util/content/package_mask.h).
+PACKAGE_MASK_BYTE = 0xA7
+# The configuration document's member in each table file of an offline package.
+TABLE_FILES = [("Character.txt", "characters"), ("Keystroke.txt", "keystrokes"), ("Game.txt", "games"),
+               ("DubiousKey.txt", "dubious_key"), ("MessageCategory.txt", "message_categories"),
+               ("SoundConfiguration.txt", "sound_configurations"), ("Configuration.txt", "configuration")]
 
 
 def records(value, key):
@@ -98,6 +110,30 @@ def write_prompt(path, text, course):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def zip_entry(name):
+    info = zipfile.ZipInfo(name, date_time=(2024, 1, 1, 0, 0, 0))
+    info.compress_type = zipfile.ZIP_DEFLATED
+    return info
+
+
+def write_zip(path, entries):
+    """entries: (name, bytes); written beside the target first, so no half file is served."""
+    partial = path + ".part"
+    with zipfile.ZipFile(partial, "w", zipfile.ZIP_DEFLATED) as out:
+        for name, content in entries:
+            out.writestr(zip_entry(name), content)
+    os.replace(partial, path)
+
+
+def text_files(lessons, other):
+    """The offline package's text files: (name, UTF-8 bytes)."""
+    def text(value):
+        return json.dumps(value, ensure_ascii=False, indent=1).encode("utf-8")
+    files = [("Lesson.txt", text(lessons))]
+    files += [(name, text({member: other[member]})) for name, member in TABLE_FILES]
+    return files
+
+
 def build_course(source, output, course):
     with open(os.path.join(source, "lessons.json"), encoding="utf-8") as file:
         lessons = json.load(file)
@@ -122,15 +158,25 @@ def build_course(source, output, course):
         with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
             entries = sorted(pool.map(make, prompts(lessons, other)))
 
-        archive = os.path.join(output, f"Tavrin-Data({course}).zip")
-        partial = archive + ".part"
-        with zipfile.ZipFile(partial, "w", zipfile.ZIP_DEFLATED) as out:
-            for entry, path in entries:
-                info = zipfile.ZipInfo(entry, date_time=(2024, 1, 1, 0, 0, 0))
-                info.compress_type = zipfile.ZIP_DEFLATED
-                with open(path, "rb") as file:
-                    out.writestr(info, file.read())
-        os.replace(partial, archive)
+        recordings = []
+        for entry, path in entries:
+            with open(path, "rb") as file:
+                recordings.append((entry, file.read()))
+    write_zip(os.path.join(output, f"Tavrin-Data({course}).zip"), recordings)
+    if course in OFFLINE_PACKAGE_COURSES:
+        write_offline_package(output, course, text_files(lessons, other) + recordings)
+
+
+def write_offline_package(output, course, entries):
+    with tempfile.TemporaryDirectory() as staging:
+        archive = os.path.join(staging, "package.zip")
+        write_zip(archive, entries)
+        with open(archive, "rb") as file:
+            masked = bytes(byte ^ PACKAGE_MASK_BYTE for byte in file.read())
+    package = os.path.join(output, f"Tavrin-Offline-Package({course}).zip")
+    with open(package + ".part", "wb") as file:
+        file.write(masked)
+    os.replace(package + ".part", package)
 
 
 def main():

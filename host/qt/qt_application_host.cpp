@@ -16,6 +16,7 @@ QtApplicationHost::QtApplicationHost(QWidget& rootView, std::function<void()> cl
     services_.scheduler = &applicationScheduler_;
     services_.clock = &clock_;
     services_.fileDownloader = &fileDownloader_;
+    services_.filePicker = &filePicker_;
     services_.keyboard = &keyboard_;
     services_.screenWakeLock = &screenWakeLock_;
     services_.packageInfo = &packageInfo_;

@@ -9,6 +9,7 @@
 #include "platform/platform_services.h"
 #include "platform/push_messaging.h"
 #include "platform/qt_file_downloader.h"
+#include "platform/qt_file_picker.h"
 #include "platform/qt_keyboard.h"
 #include "platform/qt_package_info.h"
 #include "platform/qt_scheduler.h"
@@ -63,6 +64,7 @@ private:
     FirstFrameScheduler applicationScheduler_;  // the one the application gets
     SystemClock clock_;
     QtFileDownloader fileDownloader_{scheduler_};
+    QtFilePicker filePicker_{rootView_};
     QtKeyboard keyboard_;
     SystemScreenWakeLock screenWakeLock_;
     QtPackageInfo packageInfo_;

@@ -1,8 +1,6 @@
 #include "core/util/content/archive_library.h"
 #include "core/util/content/zip_extraction.h"
-#include "platform/library_loader.h"
-
-#include <type_traits>
+#include "platform/library_entry_point.h"
 
 namespace tavrinex {
 namespace {
@@ -20,18 +18,4 @@ const ZipArchiveLibrary library{};
 }  // namespace
 }  // namespace tavrinex
 
-extern "C" {
-
-#if defined(_WIN32)
-__declspec(dllexport)
-#else
-__attribute__((visibility("default")))
-#endif
-const void* tavrinex_archive_library()
-{
-    return static_cast<const tavrinex::ArchiveLibrary*>(&tavrinex::library);
-}
-
-}
-
-static_assert(std::is_same_v<decltype(&tavrinex_archive_library), tavrinex::LibraryEntryPoint>);
+TAVRINEX_LIBRARY_ENTRY_POINT(tavrinex_archive_library, tavrinex::ArchiveLibrary, tavrinex::library);

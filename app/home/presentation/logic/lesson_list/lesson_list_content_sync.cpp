@@ -65,6 +65,9 @@ void LessonListContentSync::fetchDataEitherOnlineOrOffline(const QString& course
                                    }));
         return;
     }
+    // The import is not awaited: it runs on while the learner picks the package.
+    if (mode == QLatin1String("offline") && hooks_.syncDataOffline)
+        hooks_.syncDataOffline();
     finish(done);
 }
 
@@ -135,7 +138,7 @@ void LessonListContentSync::afterSaves(const QString& courseLanguage, Done done)
     if (media == QLatin1String("yes"))
         fetchMedia(courseLanguage, std::move(done));
     else if (media == QLatin1String("no"))
-        showStoredCourse(courseLanguage, CacheOrder::syncWithoutMedia, std::move(done));
+        showStoredCourse(courseLanguage, CacheOrder::syncWithoutMedia, ListStep::awaited, std::move(done));
     else
         finish(done);
 }
@@ -157,17 +160,24 @@ void LessonListContentSync::fetchMedia(const QString& courseLanguage, Done done)
                     fail(done);
                     return;
                 }
-                showStoredCourse(courseLanguage, CacheOrder::sync, done);
+                showStoredCourse(courseLanguage, CacheOrder::sync, ListStep::awaited, done);
             }));
         }));
     }));
 }
 
-void LessonListContentSync::showStoredCourse(const QString& courseLanguage, CacheOrder order, Done done)
+void LessonListContentSync::showImportedCourse(const QString& courseLanguage, Done done)
+{
+    Constants::loadedCourseLanguage = courseLanguage;
+    showStoredCourse(courseLanguage, CacheOrder::sync, ListStep::notAwaited, std::move(done));
+}
+
+void LessonListContentSync::showStoredCourse(const QString& courseLanguage, CacheOrder order, ListStep listStep,
+                                             Done done)
 {
     fetchLessonDataFromLocalDb(
         courseLanguage, LessonListCategory::all,
-        guard_.wrap([this, courseLanguage, order, done](std::optional<std::vector<LessonTableData>> rows) {
+        guard_.wrap([this, courseLanguage, order, listStep, done](std::optional<std::vector<LessonTableData>> rows) {
             if (!rows) {
                 fail(done);
                 return;
@@ -179,7 +189,12 @@ void LessonListContentSync::showStoredCourse(const QString& courseLanguage, Cach
                 fail(done);
                 return;
             }
-            publishReadyList(std::move(*rows), true, done);
+            if (listStep == ListStep::awaited) {
+                publishReadyList(std::move(*rows), true, done);
+                return;
+            }
+            publishReadyList(std::move(*rows), true, {});
+            finish(done);
         }));
 }
 

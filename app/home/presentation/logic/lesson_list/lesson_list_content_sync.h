@@ -25,8 +25,8 @@ class HomeRepositoryBase;
 class SpokenProgress;
 class TextToSpeech;
 
-// The lesson list's content pipeline: decides whether a course comes from the local database
-// or the server, runs the online chain (lessons, configuration, wipe, saves, archive address,
+// The lesson list's content pipeline: decides whether a course comes from the local database,
+// the server or an offline package, runs the online chain (lessons, configuration, wipe, saves, archive address,
 // download, extraction), loads the course into the session state and publishes every stage as
 // a FetchDataFromServerState. Long stages speak their progress every 3 s. Lives on the UI
 // thread; nothing it started runs after it is destroyed.
@@ -47,6 +47,8 @@ public:
         // Empty the search field's text and run onNavigatingToSubLesson(reload); `done` once it
         // has ended. `reload` is false when the course was already stored, true after a sync.
         std::function<void(bool reload, std::function<void()> done)> onReadyList;
+        // Start the offline import (content source "offline").
+        std::function<void()> syncDataOffline;
     };
 
     using Done = std::function<void()>;
@@ -94,6 +96,14 @@ public:
     void downloadZipFile(const QString& address, const QString& courseLanguage, std::function<void(bool)> completion);
     void extractZipFile(const QString& courseLanguage, std::function<void(bool)> completion);
 
+    // After an offline package's saves: the course's lessons read from the database, the course
+    // caches and the ready list (reload true); `done` once the list is out, without waiting for
+    // the lesson list's own step. A course without lessons ends with the failure record.
+    void showImportedCourse(const QString& courseLanguage, Done done = {});
+
+    // Publishes a stage of a step outside this pipeline (the offline import's).
+    void publish(FetchDataFromServerState record);
+
     // Keeps the help lesson's sub-lessons ready for F8 (Constants::listOfAllSublessonOfHelpLesson):
     // those of the last help lesson type of Constants::listOfLessonType in the stored course;
     // without either the list stays as it was. Throws AppError when the database cannot be read.
@@ -107,7 +117,6 @@ private:
     using Lessons = std::shared_ptr<const LessonModelBaseEntity>;
     using Configuration = std::shared_ptr<const OtherMasterModelBaseEntity>;
 
-    void publish(FetchDataFromServerState record);
     void fail(const Done& done);
     void finish(const Done& done);
 
@@ -116,7 +125,8 @@ private:
     void saveConfiguration(const QString& courseLanguage, Configuration configuration, Done done);
     void afterSaves(const QString& courseLanguage, Done done);
     void fetchMedia(const QString& courseLanguage, Done done);
-    void showStoredCourse(const QString& courseLanguage, CacheOrder order, Done done);
+    enum class ListStep { awaited, notAwaited };
+    void showStoredCourse(const QString& courseLanguage, CacheOrder order, ListStep listStep, Done done);
 
     // The course caches of Constants in the order given, then the lesson id list of the rows.
     void loadCourseCaches(const QString& courseLanguage, CacheOrder order, const std::vector<LessonTableData>& rows);

@@ -42,7 +42,9 @@ LessonListController::LessonListController(Services services, LessonListRoutes r
                    LessonListContentSync::Hooks{[this](bool reload, std::function<void()> done) {
                        searchText.set(QString());
                        onNavigatingToSubLesson(reload, std::move(done));
-                   }}),
+                   },
+                                                 [this] { syncDataOffline(); }}),
+      offlineImport_(contentSync_, services_.filePicker),
       lessonNameSpeech_(services_.scheduler, playLessonNamePlayer_, speechEngine_)
 {
     // The screen is being built: dialogs and screens it opens must come over it.
@@ -168,6 +170,8 @@ void LessonListController::onNotificationsFocused() { lessonNameSpeech_.silence(
 void LessonListController::openNotificationScreen() { services_.navigator.push(routes_.notificationList()); }
 
 void LessonListController::openMoreOptions() { services_.navigator.push(routes_.moreOptions()); }
+
+void LessonListController::syncDataOffline() { offlineImport_.syncDataOffline(); }
 
 void LessonListController::tryAgain()
 {

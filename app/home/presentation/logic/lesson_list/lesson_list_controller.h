@@ -7,9 +7,11 @@
 #include "home/presentation/logic/lesson_list/lesson_list_content_sync.h"
 #include "home/presentation/logic/lesson_list/lesson_list_focus.h"
 #include "home/presentation/logic/lesson_list/lesson_name_speech.h"
+#include "home/presentation/logic/lesson_list/offline_content_import.h"
 #include "platform/audio_player.h"
 #include "platform/clock.h"
 #include "platform/file_downloader.h"
+#include "platform/file_picker.h"
 #include "platform/lifetime_guard.h"
 #include "platform/listener_list.h"
 #include "platform/navigator.h"
@@ -47,6 +49,8 @@ public:
         AudioPlayerFactory& audioPlayers;
         TextToSpeechFactory& speech;
         FileDownloader& downloader;
+        // Where the learner picks an offline content package.
+        FilePicker& filePicker;
         Navigator& navigator;
         CourseLanguageChooser& courseLanguageChooser;
         // Whether the lesson list is the top screen, with no screen or dialog over it.
@@ -124,6 +128,8 @@ public:
     void onNotificationsFocused();
     void openNotificationScreen();
     void openMoreOptions();
+    // The hidden command "sync data offline": the course loaded from an offline content package.
+    void syncDataOffline();
     // "Try Again" after a package that could not be read: the stored course loads again.
     void tryAgain();
 
@@ -141,6 +147,7 @@ private:
     std::shared_ptr<TextToSpeech> speechEngine_;
     std::shared_ptr<AudioPlayer> playLessonNamePlayer_;
     LessonListContentSync contentSync_;
+    OfflineContentImport offlineImport_;
     LessonNameSpeech lessonNameSpeech_;
     ListenerList<LessonListFocus> focusRequests_;
     ListenerList<int> scrollRequests_;

@@ -7,6 +7,7 @@
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "platform/keyboard.h"
 #include "platform/qt_file_downloader.h"
+#include "platform/qt_file_picker.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -33,12 +34,15 @@ LessonListScreen::LessonListScreen(ScreenContext& context, LessonListRoutes rout
       ownDownloader_(context.services.fileDownloader
                          ? nullptr
                          : std::make_unique<QtFileDownloader>(*context.services.scheduler)),
+      ownFilePicker_(context.services.filePicker ? nullptr : std::make_unique<QtFilePicker>(*this)),
       chooser_(std::make_unique<DialogCourseLanguageChooser>(context.navigator, *context.services.scheduler)),
       controller_(std::make_unique<LessonListController>(
           LessonListController::Services{*context.services.scheduler, clockOf(context.services),
                                          *context.services.audioPlayers, *context.services.speech,
                                          context.services.fileDownloader ? *context.services.fileDownloader
                                                                          : *ownDownloader_,
+                                         context.services.filePicker ? *context.services.filePicker
+                                                                     : *ownFilePicker_,
                                          context.navigator, *chooser_, [this] { return isTopScreen(); }},
           std::move(routes))),
       header_(new LessonListHeader(*controller_, isDark(context), this)),

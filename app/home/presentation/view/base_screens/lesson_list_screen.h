@@ -51,6 +51,7 @@ private:
     ScreenContext& context_;
     // Where the platform gives no downloader of its own.
     std::unique_ptr<FileDownloader> ownDownloader_;
+    std::unique_ptr<FilePicker> ownFilePicker_;
     std::unique_ptr<DialogCourseLanguageChooser> chooser_;
     std::unique_ptr<LessonListController> controller_;
     LessonListHeader* header_;

@@ -9,10 +9,13 @@
 #include "platform/stack_navigator.h"
 #include "support/accessibility_probe.h"
 #include "support/database_test.h"
+#include "support/event_loop_wait.h"
 #include "support/fake_audio_player.h"
+#include "support/fake_file_picker.h"
 #include "support/fake_keyboard.h"
 #include "support/fake_text_to_speech.h"
 #include "support/log_capture.h"
+#include "support/offline_package.h"
 #include "support/stored_lesson_course.h"
 #include "support/virtual_scheduler.h"
 
@@ -279,6 +282,39 @@ TEST_F(LessonListScreenTest, ComingBackWithASearchShowsAllLessonsAgain)
     navigator->pop();
     scheduler.runPending();
     EXPECT_EQ(screen().header().searchField()->text(), "");
+    EXPECT_EQ(shownRows(), 10);
+}
+
+// The offline import is read whole before anything stored changes: a package without its
+// lessons leaves the stored course, which "Try Again" shows again.
+TEST_F(LessonListScreenTest, AnOfflinePackageWithoutItsLessonsAsksToTryAgain)
+{
+    FakeFilePicker picker;
+    services.filePicker = &picker;
+    openStoredCourse();
+    QTemporaryDir packages;
+    std::vector<ZipEntry> entries = samplePackageTextFiles();
+    entries.erase(entries.begin());  // "Lesson.txt"
+    writeOfflinePackage(packages.filePath("package.zip"), entries);
+
+    screen().controller().syncDataOffline();
+    EXPECT_EQ(shownTexts(), QStringList{"Please wait, Reading data is in progress"});
+    picker.choose(packages.filePath("package.zip"));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            scheduler.runPending();
+            return screen().findChild<QPushButton*>() != nullptr;
+        },
+        std::chrono::seconds(60)));
+
+    EXPECT_EQ(shownTexts(), QStringList({"Something went wrong with zip file", " Please try again"}));
+    EXPECT_EQ(focusedElement(),
+              (AccessibleElement{QAccessible::EditableText, "Something went wrong with zip file", true}));
+    QPushButton* tryAgain = screen().findChild<QPushButton*>();
+    EXPECT_EQ(tryAgain->text(), "Try Again");
+    tryAgain->click();
+    scheduler.runPending();
+    ASSERT_NE(screen().rowsView(), nullptr);
     EXPECT_EQ(shownRows(), 10);
 }
 

@@ -85,10 +85,14 @@ protected:
         sync = std::make_unique<LessonListContentSync>(
             LessonListContentSync::Services{repository, scheduler, speech, archiveDownloader, DioHandler::shared()},
             LessonListContentSync::Hooks{[this, listStepEnds](bool reload, std::function<void()> done) {
-                reloads.push_back(reload);
-                if (listStepEnds)
-                    done();
-            }},
+                                             reloads.push_back(reload);
+                                             if (listStepEnds)
+                                                 done();
+                                         },
+                                         [this] {
+                                             if (onOfflineContentSource)
+                                                 onOfflineContentSource();
+                                         }},
             std::move(settings));
         stageSubscription =
             sync->fetchDataFromServerState.subscribe([this](const FetchDataFromServerState& record) {
@@ -154,6 +158,8 @@ protected:
     Subscription stageSubscription;
     QStringList stages;
     std::vector<bool> reloads;
+    // What the content source "offline" starts.
+    std::function<void()> onOfflineContentSource;
 };
 
 }  // namespace tavrinex::testing

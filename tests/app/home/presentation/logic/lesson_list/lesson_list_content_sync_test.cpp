@@ -182,7 +182,7 @@ TEST_F(LessonListContentSyncTest, TheBuildSettingsChooseTheContentSourceAndWheth
         // The stored lessons alone: no caches, no id list.
         {{"CLOSE", "yes"}, "HI", {"loadingLocalLessons", "ready"}, {false}, false},
         {{"close", "yes"}, "MR", {"loadingLocalLessons", "failure"}, {}, false},
-        {{"offline", "yes"}, "HI", {}, {}, false},  // the offline import is not part of this build
+        {{"offline", "yes"}, "HI", {}, {}, false},  // starts the offline import, left out here
         {{"online", "No"}, "HI", saved + QStringList{"loadingLocalLessons", "ready"}, {true}, true},
         {{"online", "later"}, "HI", saved, {}, false},
     };

@@ -4,6 +4,7 @@
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/presentation/logic/lesson_list/lesson_rows.h"
 #include "support/fake_file_downloader.h"
+#include "support/fake_file_picker.h"
 #include "platform/stack_navigator.h"
 #include "support/database_test.h"
 #include "support/fake_audio_player.h"
@@ -70,8 +71,8 @@ protected:
     void open()
     {
         controller = std::make_unique<LessonListController>(
-            LessonListController::Services{scheduler, clock, players, speech, downloader, navigator, learner,
-                                           [this] { return listOnTop; }},
+            LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator,
+                                           learner, [this] { return listOnTop; }},
             LessonListRoutes{[] { return page("NotificationListScreen"); }, [] { return page("MoreOptionsMenu"); },
                              [] { return page("LoginScreen"); }});
         focusRequests = controller->onFocusRequest([this](LessonListFocus target) { focusTargets.push_back(target); });
@@ -101,6 +102,7 @@ protected:
     FakeAudioPlayerFactory players{scheduler};
     FakeTextToSpeechFactory speech;
     FakeFileDownloader downloader;
+    FakeFilePicker filePicker;
     QWidget container;
     StackNavigator navigator{container};
     LearnerChoosingACourse learner;
@@ -140,8 +142,8 @@ TEST_F(LessonListControllerTest, TheCourseBoxStaysEmptyUntilAStoredCourseHasLoad
     StoredLessonCourse::chooseCourse();
     StoredLessonCourse::storeLessons(3);
     controller = std::make_unique<LessonListController>(
-        LessonListController::Services{scheduler, clock, players, speech, downloader, navigator, learner,
-                                       [] { return true; }},
+        LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator,
+                                       learner, [] { return true; }},
         LessonListRoutes{});
     QStringList events;
     Subscription ready = controller->contentSync().fetchDataFromServerState.subscribe(
