@@ -140,7 +140,7 @@ Subscription registerHomeScreens(ScreenContext& context)
             return std::make_unique<KeyStrokesScreen>(screen, std::move(onExit));
         });
     LessonScreens::setDubiousKeysDialogBuilder(
-        [](ScreenContext& screen) { return DubiousKeysDialog::route(screen.navigator).build(); });
+        [](ScreenContext& screen) { return std::make_unique<DubiousKeysDialog>(screen.navigator); });
     return Subscription([] {
         SessionScreens::setLoginScreenBuilder({});
         LessonScreens::setWelcomeScreenBuilder({});

@@ -1,5 +1,6 @@
 #include "core/util/routing/lesson_screens.h"
 
+#include "core/util/dialogs/dialog_frame.h"
 #include "core/util/routing/screen_builder_slot.h"
 #include "core/util/routing/stand_in_screen.h"
 
@@ -62,7 +63,11 @@ ScreenBuilderSlot<ScreenContext&>& newSupportRequestSlot()
 
 ScreenBuilderSlot<ScreenContext&>& dubiousKeysDialogSlot()
 {
-    static ScreenBuilderSlot<ScreenContext&> slot([](ScreenContext&) { return standIn("DubiousKeysDialog"); });
+    static ScreenBuilderSlot<ScreenContext&> slot([](ScreenContext&) {
+        auto content = standIn("DubiousKeysDialog");
+        content->setWindowTitle(QStringLiteral("DubiousKeysDialog"));
+        return content;
+    });
     return slot;
 }
 
@@ -110,7 +115,8 @@ Route LessonScreens::newSupportRequest(ScreenContext& context)
 
 Route LessonScreens::dubiousKeysDialog(ScreenContext& context)
 {
-    return Route::dialog([build = dubiousKeysDialogSlot().builder(), &context] { return build(context); });
+    return dialogRoute([build = dubiousKeysDialogSlot().builder(), &context] { return build(context); },
+                       DialogLook{.widthFraction = 0.5, .heightFraction = 0.5, .dismissible = false}, context.navigator);
 }
 
 void LessonScreens::setWelcomeScreenBuilder(WelcomeScreenBuilder builder) { welcomeScreenSlot().set(std::move(builder)); }
@@ -129,7 +135,7 @@ void LessonScreens::setNewSupportRequestBuilder(ScreenBuilder builder)
     newSupportRequestSlot().set(std::move(builder));
 }
 
-void LessonScreens::setDubiousKeysDialogBuilder(ScreenBuilder builder)
+void LessonScreens::setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder)
 {
     dubiousKeysDialogSlot().set(std::move(builder));
 }

@@ -28,6 +28,8 @@ public:
     using HelpKeysExit = std::function<void()>;
     using HelpKeysBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, HelpKeysExit onExit)>;
     using ScreenBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
+    // The content of the dubious-keys dialog, which sets the rows of Delete and Back Slash.
+    using DubiousKeysDialogBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
 
     // The sub-lesson welcome screen that begins a lesson run.
     static Route buildWelcomeScreenForLessonStart(ScreenContext& context);
@@ -39,7 +41,7 @@ public:
     static Route helpKeys(ScreenContext& context, HelpKeysExit onExit);
     // A new support request (F5), opened over the caller.
     static Route newSupportRequest(ScreenContext& context);
-    // The dialog that stores the rows of the Delete and Back Slash keys.
+    // A dialog over the current screen that only its own Save closes.
     static Route dubiousKeysDialog(ScreenContext& context);
 
     static void setWelcomeScreenBuilder(WelcomeScreenBuilder builder);
@@ -47,8 +49,7 @@ public:
     static void setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder);
     static void setHelpKeysBuilder(HelpKeysBuilder builder);
     static void setNewSupportRequestBuilder(ScreenBuilder builder);
-    // The builder makes the dialog's whole route widget (its frame included).
-    static void setDubiousKeysDialogBuilder(ScreenBuilder builder);
+    static void setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder);
 };
 
 }  // namespace tavrinex

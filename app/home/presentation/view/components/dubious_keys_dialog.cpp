@@ -2,7 +2,6 @@
 
 #include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/announcement_field.h"
-#include "core/util/dialogs/dialog_frame.h"
 #include "core/util/session/constant.h"
 #include "home/data/datasource/remote_datasource.h"
 
@@ -69,12 +68,6 @@ void DubiousKeysDialog::submit()
 {
     if (controller_.onSubmit())
         navigator_.pop();
-}
-
-Route DubiousKeysDialog::route(Navigator& navigator)
-{
-    const DialogLook look{.cornerRadius = 12, .widthFraction = 0.5, .dismissible = false};
-    return dialogRoute([&navigator] { return std::make_unique<DubiousKeysDialog>(navigator); }, look, navigator);
 }
 
 }  // namespace tavrinex

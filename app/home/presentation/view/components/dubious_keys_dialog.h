@@ -12,13 +12,11 @@ namespace tavrinex {
 
 // Asks in which keyboard row the Delete and the Back Slash key lie: "Dubious Key Row Position"
 // takes the focus, then the two lists, the message and "Save", which stores both and closes.
-// Neither Escape nor a click outside closes it.
+// LessonScreens::dubiousKeysDialog shows it as a dialog that only Save closes.
 class DubiousKeysDialog final : public QWidget {
 public:
     explicit DubiousKeysDialog(Navigator& navigator);
     ~DubiousKeysDialog() override;
-
-    static Route route(Navigator& navigator);
 
     DubiousKeysDialogController& controller() { return controller_; }
     QComboBox* deleteKeyList() const { return deleteList_; }
