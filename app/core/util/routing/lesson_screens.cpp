@@ -1,6 +1,7 @@
 #include "core/util/routing/lesson_screens.h"
 
 #include "core/util/dialogs/dialog_frame.h"
+#include "core/util/routing/help_keys_stand_in.h"
 #include "core/util/routing/screen_builder_slot.h"
 #include "core/util/routing/stand_in_screen.h"
 
@@ -48,10 +49,12 @@ ScreenBuilderSlot<ScreenContext&, LessonListCategory>& gameAndTestListSlot()
     return slot;
 }
 
-ScreenBuilderSlot<ScreenContext&, LessonScreens::HelpKeysExit>& helpKeysSlot()
+ScreenBuilderSlot<ScreenContext&, std::function<void()>>& helpKeysSlot()
 {
-    static ScreenBuilderSlot<ScreenContext&, LessonScreens::HelpKeysExit> slot(
-        [](ScreenContext&, const LessonScreens::HelpKeysExit&) { return standIn("KeyStrokesScreen"); });
+    static ScreenBuilderSlot<ScreenContext&, std::function<void()>> slot(
+        [](ScreenContext& context, std::function<void()> onExit) {
+            return std::make_unique<HelpKeysStandIn>(context, std::move(onExit));
+        });
     return slot;
 }
 
@@ -101,7 +104,7 @@ Route LessonScreens::gameAndTestTypeLessonList(ScreenContext& context, LessonLis
     });
 }
 
-Route LessonScreens::helpKeys(ScreenContext& context, HelpKeysExit onExit)
+Route LessonScreens::helpKeysScreen(ScreenContext& context, std::function<void()> onExit)
 {
     return Route::page(QString(), [build = helpKeysSlot().builder(), &context, onExit = std::move(onExit)] {
         return build(context, onExit);
@@ -128,7 +131,7 @@ void LessonScreens::setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonLis
     gameAndTestListSlot().set(std::move(builder));
 }
 
-void LessonScreens::setHelpKeysBuilder(HelpKeysBuilder builder) { helpKeysSlot().set(std::move(builder)); }
+void LessonScreens::setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder) { helpKeysSlot().set(std::move(builder)); }
 
 void LessonScreens::setNewSupportRequestBuilder(ScreenBuilder builder)
 {

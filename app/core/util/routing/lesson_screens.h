@@ -24,9 +24,8 @@ public:
     using GamePageBuilder =
         std::function<std::unique_ptr<QWidget>(ScreenContext&, const OtherMasterGamesTableData& game, GameType type)>;
     using GameAndTestTypeLessonListBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, LessonListCategory)>;
-    // Runs as the learner leaves the help keys, before the screen goes: the caller's return step.
-    using HelpKeysExit = std::function<void()>;
-    using HelpKeysBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, HelpKeysExit onExit)>;
+    // The help-keys screen runs onExit to its end as the learner leaves it, then pops itself.
+    using HelpKeysScreenBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, std::function<void()> onExit)>;
     using ScreenBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
     // The content of the dubious-keys dialog, which sets the rows of Delete and Back Slash.
     using DubiousKeysDialogBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
@@ -37,8 +36,8 @@ public:
     static Route gamePage(ScreenContext& context, const OtherMasterGamesTableData& game, GameType type);
     // The games-only or tests-only lesson list.
     static Route gameAndTestTypeLessonList(ScreenContext& context, LessonListCategory category);
-    // The course's help keys, opened over the caller (F1); onExit is the caller's return step.
-    static Route helpKeys(ScreenContext& context, HelpKeysExit onExit);
+    // The help-keys screen over a lesson (F1).
+    static Route helpKeysScreen(ScreenContext& context, std::function<void()> onExit);
     // A new support request (F5), opened over the caller.
     static Route newSupportRequest(ScreenContext& context);
     // A dialog over the current screen that only its own Save closes.
@@ -47,7 +46,7 @@ public:
     static void setWelcomeScreenBuilder(WelcomeScreenBuilder builder);
     static void setGamePageBuilder(GamePageBuilder builder);
     static void setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder);
-    static void setHelpKeysBuilder(HelpKeysBuilder builder);
+    static void setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder);
     static void setNewSupportRequestBuilder(ScreenBuilder builder);
     static void setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder);
 };

@@ -43,7 +43,7 @@ QString keyStrokesAudioFolder(const QString& kind)
         .value_or(QString());
 }
 
-KeyStrokesController::KeyStrokesController(Services services, LessonScreens::HelpKeysExit onExit)
+KeyStrokesController::KeyStrokesController(Services services, std::function<void()> onExit)
     : services_(services),
       onExit_(std::move(onExit)),
       tapTracker_(services.clock, doubleTapWindow),

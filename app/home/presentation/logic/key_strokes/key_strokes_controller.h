@@ -39,7 +39,7 @@ public:
     };
     static constexpr std::chrono::milliseconds doubleTapWindow{200};
 
-    KeyStrokesController(Services services, LessonScreens::HelpKeysExit onExit);
+    KeyStrokesController(Services services, std::function<void()> onExit);
     ~KeyStrokesController();
 
     KeyStrokesController(const KeyStrokesController&) = delete;
@@ -68,7 +68,7 @@ private:
     void stopSpeech();
 
     Services services_;
-    LessonScreens::HelpKeysExit onExit_;
+    std::function<void()> onExit_;
     std::vector<OtherMasterKeyStrokesTableData> keyStrokesList_;
     std::function<void()> focusFirstRow_;
     TapTracker tapTracker_;

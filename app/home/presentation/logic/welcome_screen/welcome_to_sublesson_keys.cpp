@@ -137,7 +137,7 @@ void WelcomeToSublessonScreenController::migrateToShowHelpKeys()
     stopCurrentPlayingAudio();
     detachKeyHandler();
     services_.screen.navigator.push(
-        LessonScreens::helpKeys(services_.screen, guard_.wrap([this] { returnFromHelpKeys(); })));
+        LessonScreens::helpKeysScreen(services_.screen, guard_.wrap([this] { returnFromHelpKeys(); })));
 }
 
 void WelcomeToSublessonScreenController::returnFromHelpKeys()

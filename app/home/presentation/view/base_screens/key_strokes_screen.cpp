@@ -60,7 +60,7 @@ private:
 
 }  // namespace
 
-KeyStrokesScreen::KeyStrokesScreen(ScreenContext& context, LessonScreens::HelpKeysExit onExit)
+KeyStrokesScreen::KeyStrokesScreen(ScreenContext& context, std::function<void()> onExit)
     : repository_(HomeRemoteDatasource::instance()),
       controller_(std::make_unique<KeyStrokesController>(
           KeyStrokesController::Services{*context.services.scheduler, clockOf(context.services),

@@ -21,7 +21,7 @@ namespace tavrinex {
 // what went wrong. It ignores the pointer.
 class KeyStrokesScreen final : public QWidget {
 public:
-    KeyStrokesScreen(ScreenContext& context, LessonScreens::HelpKeysExit onExit);
+    KeyStrokesScreen(ScreenContext& context, std::function<void()> onExit);
     ~KeyStrokesScreen() override;
 
     KeyStrokesController& controller() { return *controller_; }

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         WelcomeLessonTest::SetUp();
-        LessonScreens::setHelpKeysBuilder([this](ScreenContext&, LessonScreens::HelpKeysExit onExit) {
+        LessonScreens::setHelpKeysScreenBuilder([this](ScreenContext&, std::function<void()> onExit) {
             helpKeysExit = std::move(onExit);
             return LessonScreenStack::screen("help keys");
         });
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        LessonScreens::setHelpKeysBuilder({});
+        LessonScreens::setHelpKeysScreenBuilder({});
         LessonScreens::setWelcomeScreenBuilder({});
         WelcomeLessonTest::TearDown();
     }
@@ -75,7 +75,7 @@ protected:
         screens.navigator.push(Route::page(QString(), [] { return LessonScreenStack::screen("lesson"); }));
     }
 
-    LessonScreens::HelpKeysExit helpKeysExit;
+    std::function<void()> helpKeysExit;
 };
 
 TEST_F(WelcomeControllerTest, ALessonStartZeroesTheTestCountersTheNextSubLessonKeepsThem)
