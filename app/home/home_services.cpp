@@ -19,6 +19,8 @@
 #include "home/presentation/view/account_screens/login_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
+#include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/word_practice_controller.h"
+#include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 #include "home/presentation/view/components/font_color_theme_dialog.h"
 #include "home/presentation/view/start_screens.h"
 
@@ -118,6 +120,9 @@ void registerLessonScreens()
     });
     setRouteScreenBuilder(enumTextForm(LessonTypeName::KEY_ACQUAINTANCE), [](ScreenContext& context) {
         return std::make_unique<KeyAcquaintanceScreen>(context);
+    });
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_PRACTICE), [](ScreenContext& context) {
+        return TextBoxLessonScreen::open<WordPracticeController>(context, QStringLiteral("WordPractice"));
     });
 }
 

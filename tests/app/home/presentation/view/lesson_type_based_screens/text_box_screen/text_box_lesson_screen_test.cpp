@@ -1,0 +1,54 @@
+#include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
+
+#include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/word_practice_controller.h"
+#include "home/presentation/view/lesson_type_based_screens/lesson_text_box.h"
+#include "support/accessibility_probe.h"
+#include "support/acquaintance_lesson.h"
+#include "support/qstring_printer.h"
+
+#include <QAccessible>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tavrinex {
+namespace {
+
+class TextBoxLessonScreenTest : public testing::AcquaintanceLesson<WordPracticeController> {};
+
+TEST_F(TextBoxLessonScreenTest, TheLessonTitleHasTheFocusAndTheBoxIsNoEditableTextButShowsTheTyping)
+{
+    fx.chooseCourse(u"EN"_s);
+    storeSubTasks({u"cat"_s});
+    const auto screen = TextBoxLessonScreen::open<WordPracticeController>(fx.context, u"WordPractice"_s);
+    testing::showActive(*screen);
+    screen->setFocus();
+    finishSpeech(2);
+
+    const testing::AccessibleElement focused = testing::focusedElement();
+    EXPECT_EQ(focused.role, QAccessible::StaticText);
+    EXPECT_EQ(focused.name, u"1. Keys"_s);
+    EXPECT_EQ(testing::accessibleNamesWithin(screen.get()), QStringList{u"1. Keys"_s});
+
+    const auto* box = screen->findChild<LessonTextBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width(), 200);
+    EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(const_cast<LessonTextBox*>(box));
+    ASSERT_NE(element, nullptr);
+    EXPECT_NE(element->role(), QAccessible::EditableText);
+    EXPECT_FALSE(element->state().editable);
+
+    fx.keyboard.tap('c');
+    fx.keyboard.tap('a');
+    // The box the screen shows is the lesson's own.
+    EXPECT_EQ(screen->findChild<LessonTextBox*>(), box);
+    auto& controller = static_cast<WordPracticeController&>(screen->controller());
+    EXPECT_EQ(controller.textBox().text(), u"ca"_s);
+    controller.disposeAudioObject();
+}
+
+}  // namespace
+}  // namespace tavrinex
