@@ -21,6 +21,7 @@ enum class LessonPlayer {
     beep,
     characterPosition,
     reinforcement,
+    spellWord,    // F7's spelling, renewed for each
 };
 
 // Owns a lesson's players. A role may come to refer to another role's player (an alias); the

@@ -132,6 +132,7 @@ protected:
     CharacterVoice& characterVoice() { return characterVoice_; }
     IdleReminder& idle() { return idle_; }
     TapTracker& taps() { return taps_; }
+    ShortcutKeyImplementation& shortcuts() { return shortcuts_; }
     const TaskWalk& walk() const { return walk_; }
     const QString& pressedKeyCode() const { return router_.pressedKeyCode(); }
 

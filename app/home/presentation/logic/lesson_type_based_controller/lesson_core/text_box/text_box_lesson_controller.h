@@ -47,7 +47,14 @@ protected:
     {
         const bool helpKeysOpen =
             keyCode == named_keys::f1 && !Constants::keyboardBlocked && !Constants::evaluationInProgress;
-        return keySteps_.keyUp(keyCode, helpKeysOpen);
+        if (keySteps_.keyUp(keyCode, helpKeysOpen))
+            return true;
+        if (textBoxPolicy_.spellsWithF7 && !helpKeysOpen) {
+            this->players().stop(LessonPlayer::spellWord);
+            if (keyCode == named_keys::f7)
+                spellExpectedInput();
+        }
+        return false;
     }
     void keyUpDone() override { keySteps_.keyUpDone(); }
     void onDispose() override
@@ -69,6 +76,18 @@ protected:
     void afterSuccess(WalkCase) override { box_.clearBox(); }
 
 private:
+    // F7, also while blocked: the expected answer word by word and character by character.
+    void spellExpectedInput()
+    {
+        this->taps().setExecuteWork(false);
+        if (!this->record().subTask)
+            return;
+        const auto player = this->players().renew(LessonPlayer::spellWord);
+        spellSpeech_ = this->services().speech.createSpeech();
+        this->shortcuts().spellWord(spellSpeech_, this->record().subTask->expectedInput.trimmed(),
+                                    [this] { this->setTimerForIdleScenario(); }, player);
+    }
+
     void emptyBox()
     {
         box_.clearList();
@@ -79,6 +98,7 @@ private:
     TextBoxModel box_;
     TypedTextSpeech typedText_;
     TextBoxKeySteps keySteps_;
+    std::shared_ptr<TextToSpeech> spellSpeech_;
 };
 
 }  // namespace tavrinex

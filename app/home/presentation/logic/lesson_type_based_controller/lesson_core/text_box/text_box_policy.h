@@ -37,7 +37,7 @@ inline TextBoxPolicy wordPracticePolicy()
     TextBoxPolicy policy;
     policy.lesson.modifierRelease = ModifierRelease::counted;
     policy.lesson.answerKeys = {QString(named_keys::enter)};
-    policy.lesson.extraPlayers = {LessonPlayer::beep};
+    policy.lesson.extraPlayers = {LessonPlayer::beep, LessonPlayer::spellWord};
     policy.lesson.subLessonSuccess = true;
     return policy;
 }

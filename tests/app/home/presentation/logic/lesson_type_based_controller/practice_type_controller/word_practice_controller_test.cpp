@@ -128,6 +128,18 @@ TEST_F(WordPracticeTest, LeftSaysTheCharacterAfterTheCursorAndBeepsOnceAtTheStar
     EXPECT_TRUE(beeped);
 }
 
+TEST_F(WordPracticeTest, F7SpellsTheExpectedWordAndThenEachOfItsCharacters)
+{
+    storeSubTasks({u" cat "_s});
+    start();
+    const auto before = fx.spokenTexts().size();
+    fx.keyboard.tap(4294969351);
+    finishSpeech();
+    EXPECT_EQ(fx.spokenTexts().mid(before), (QStringList{u"cat"_s, u"c"_s, u"a"_s, u"t"_s}));
+    // F7 is never an answer.
+    EXPECT_TRUE(dialogs().empty());
+}
+
 TEST_F(WordPracticeTest, EnterWithNothingLoadedLeavesTheKeyboardFree)
 {
     fx.runSubLessons({u"S-without-tasks"_s});
