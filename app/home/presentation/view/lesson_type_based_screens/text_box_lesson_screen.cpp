@@ -6,12 +6,17 @@
 #include <QVBoxLayout>
 
 namespace tavrinex {
+namespace {
+
+constexpr int largeSuccessPoints = 20;
+
+}  // namespace
 
 QWidget* textBoxLessonContent(const LessonRecord& record, TextBoxModel& box, const TextBoxPolicy& policy)
 {
     return lessonTextLines(record, [&](QVBoxLayout& lines) {
         lines.addWidget(new LessonTextBox(box, policy.boxWidth), 0, Qt::AlignHCenter);
-    });
+    }, policy.largeSubTaskSuccessText ? std::optional(largeSuccessPoints) : std::nullopt);
 }
 
 void TextBoxLessonScreen::build(const QString& name, std::unique_ptr<LessonSkeleton> controller, TextBoxModel& box,

@@ -7,6 +7,7 @@
 #include "support/qstring_printer.h"
 
 #include <QAccessible>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,22 @@ TEST_F(TextBoxLessonScreenTest, TheLessonTitleHasTheFocusAndTheBoxIsNoEditableTe
     EXPECT_EQ(screen->findChild<LessonTextBox*>(), box);
     auto& controller = static_cast<WordPracticeController&>(screen->controller());
     EXPECT_EQ(controller.textBox().text(), u"ca"_s);
+
+    // Word practice shows the sub-task's success text at 20 points.
+    fx.keyboard.tap('t');
+    fx.scheduler.advance(200);
+    fx.keyboard.tap(4294967309);
+    // The screen's own dialogs: the picture closes by itself within its 5 s.
+    const QLabel* success = nullptr;
+    for (int step = 0; step < 1000 && !success; ++step) {
+        fx.scheduler.advance(10);
+        finishSpeaking();
+        for (const QLabel* label : screen->findChildren<QLabel*>())
+            if (label->text() == u"Well done"_s)
+                success = label;
+    }
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(success->font().pointSize(), 20);
     controller.disposeAudioObject();
 }
 
