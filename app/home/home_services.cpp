@@ -18,6 +18,7 @@
 #include "home/domain/usecase/progress_store_usecases.h"
 #include "home/domain/usecase/session_usecases.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/random_source.h"
+#include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/word_practice_controller.h"
 #include "home/presentation/view/account_screens/login_screen.h"
 #include "home/presentation/view/base_screens/key_strokes_screen.h"
 #include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
@@ -25,6 +26,7 @@
 #include "home/presentation/view/components/font_color_theme_dialog.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 #include "home/presentation/view/start_screens.h"
 
 namespace tavrinex {
@@ -123,6 +125,9 @@ void registerLessonScreens()
     });
     setRouteScreenBuilder(enumTextForm(LessonTypeName::KEY_ACQUAINTANCE), [](ScreenContext& context) {
         return std::make_unique<KeyAcquaintanceScreen>(context);
+    });
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_PRACTICE), [](ScreenContext& context) {
+        return TextBoxLessonScreen::open<WordPracticeController>(context, QStringLiteral("WordPractice"));
     });
 }
 

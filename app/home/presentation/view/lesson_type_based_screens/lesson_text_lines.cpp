@@ -23,7 +23,8 @@ QLabel* lessonText(const QString& text)
 
 }  // namespace
 
-QWidget* lessonTextLines(const LessonRecord& record, const std::function<void(QVBoxLayout&)>& typeLines)
+QWidget* lessonTextLines(const LessonRecord& record, const std::function<void(QVBoxLayout&)>& typeLines,
+                         std::optional<int> subTaskSuccessPoints)
 {
     auto* lines = new QWidget;
     auto* column = new QVBoxLayout(lines);
@@ -40,8 +41,15 @@ QWidget* lessonTextLines(const LessonRecord& record, const std::function<void(QV
     if (typeLines)
         typeLines(*column);
     column->addSpacing(spaceAboveSuccess);
-    if (record.subTask && record.showSubTaskInfoSuccess)
-        column->addWidget(lessonText(record.subTask->infoSuccess));
+    if (record.subTask && record.showSubTaskInfoSuccess) {
+        QLabel* success = lessonText(record.subTask->infoSuccess);
+        if (subTaskSuccessPoints) {
+            QFont font = success->font();
+            font.setPointSize(*subTaskSuccessPoints);
+            success->setFont(font);
+        }
+        column->addWidget(success);
+    }
     if (record.showSublessonInfoSuccess)
         column->addWidget(lessonText(record.sublessonInfoSuccess));
     column->addStretch(1);

@@ -53,6 +53,8 @@ void LessonKeyRouter::handle(const KeyEvent& event, HeldModifiers held)
     if (event.type == KeyEvent::Type::Down) {
         if (!event.repeat)
             ignoreKeyUpUntilKeyDown_ = false;
+        if (commands_.keyDown)
+            commands_.keyDown(event, held);
         return;
     }
     if (ignoreKeyUpUntilKeyDown_)
@@ -62,7 +64,8 @@ void LessonKeyRouter::handle(const KeyEvent& event, HeldModifiers held)
     const bool blocked = Constants::keyboardBlocked;
     if (blocked)
         logDeveloper(QStringLiteral("Keyboard is Blocked !!"));
-    if (held.shift)
+    if ((held.shift && settings_.modifierRelease != ModifierRelease::counted) ||
+        (held.control && settings_.modifierRelease == ModifierRelease::skippedAfterShiftOrControl))
         ignoreKeyUpUntilKeyDown_ = true;
     pressedKeyCode_ = settings_.identity(event, held);
     if (blocked && commands_.blockedKeyUp)
@@ -86,7 +89,14 @@ void LessonKeyRouter::handle(const KeyEvent& event, HeldModifiers held)
                                                 guard_.wrap([this] { evaluateWhenDue(); }));
     pending_.push_back(pending);
 
-    const auto doublePress = taps_.press(pressedKeyCode_, pending);
+    routeDoublePress(taps_.press(pressedKeyCode_, pending));
+    // A shortcut may have ended the lesson.
+    if (!guard_.isReleased())
+        run(commands_.keyUpDone);
+}
+
+void LessonKeyRouter::routeDoublePress(const std::optional<QString>& doublePress)
+{
     if (!doublePress || Constants::evaluationInProgress)
         return;
     if (*doublePress == named_keys::f11) {
@@ -124,6 +134,8 @@ bool LessonKeyRouter::runCommand()
 void LessonKeyRouter::evaluateWhenDue()
 {
     if (!taps_.executeWork() || Constants::keyboardBlocked || settings_.neverJudged.contains(pressedKeyCode_))
+        return;
+    if (!settings_.answerKeys.isEmpty() && !settings_.answerKeys.contains(pressedKeyCode_))
         return;
     logDeveloper(QStringLiteral("work executed"));
     // Blocked at once, so a second wait ending before the evaluation blocks cannot judge again.

@@ -28,7 +28,14 @@ struct LessonKeyCommands {
     // A lesson type's own keys, asked first; true when the key-up ends there.
     std::function<bool(const QString& keyCode)> ownCommand;
     std::function<void(const QString& keyCode)> blockedKeyUp;  // a counted key-up while blocked
+    // A key-down or its repeat (the text box edits on both, and types on the first).
+    std::function<void(const KeyEvent& event, HeldModifiers held)> keyDown;
+    // The end of a counted key-up that no command stopped.
+    std::function<void()> keyUpDone;
 };
+
+// Which held modifiers make the router skip their own release, which follows.
+enum class ModifierRelease { skippedAfterShift, skippedAfterShiftOrControl, counted };
 
 struct LessonKeySettings {
     std::chrono::milliseconds evaluationDelay{100};
@@ -41,6 +48,9 @@ struct LessonKeySettings {
                             named_keys::f3};
     // Whether F1, Shift+F2, F3, F6 and a single F10 are commands rather than answers.
     bool commandKeys = true;
+    ModifierRelease modifierRelease = ModifierRelease::skippedAfterShift;
+    // The only keys judged when their wait ends; empty: every key.
+    QStringList answerKeys;
 };
 
 // The course's key identity: the logical key id, "S" in front while Shift is held; in the German
@@ -68,6 +78,7 @@ public:
 private:
     // True when the key-up ends here.
     bool runCommand();
+    void routeDoublePress(const std::optional<QString>& doublePress);
     void evaluateWhenDue();
 
     LessonServices& services_;

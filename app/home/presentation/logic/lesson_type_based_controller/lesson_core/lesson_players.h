@@ -21,6 +21,7 @@ enum class LessonPlayer {
     beep,
     characterPosition,
     reinforcement,
+    spellWord,    // F7's spelling, renewed for each
     // The sub-lesson welcome screen's.
     subLessonStartTune,
     subLessonInstruction,

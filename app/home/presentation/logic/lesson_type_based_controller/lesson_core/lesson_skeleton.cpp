@@ -68,7 +68,9 @@ LessonSkeleton::LessonSkeleton(LessonServices& services, ScreenContext& screen, 
                .doublePressKeyDelay = policy_.doublePressKeyDelay,
                .identity = [this](const KeyEvent& event, HeldModifiers held) { return keyIdentity(event, held); },
                .neverJudged = policy_.keysNeverJudged,
-               .commandKeys = policy_.commandKeys},
+               .commandKeys = policy_.commandKeys,
+               .modifierRelease = policy_.modifierRelease,
+               .answerKeys = policy_.answerKeys},
               keyCommands()),
       shortcuts_({.screen = screen,
                   .disposeAudioObject = [this] { disposeAudioObject(); },
@@ -107,6 +109,8 @@ LessonKeyCommands LessonSkeleton::keyCommands()
         .evaluate = [this](const QString& keyCode) { evaluateUserInput(keyCode); },
         .ownCommand = [this](const QString& keyCode) { return ownCommand(keyCode); },
         .blockedKeyUp = [this](const QString& keyCode) { blockedKeyUp(keyCode); },
+        .keyDown = [this](const KeyEvent& event, HeldModifiers held) { keyDown(event, held); },
+        .keyUpDone = [this] { keyUpDone(); },
     };
 }
 
@@ -257,9 +261,9 @@ void LessonSkeleton::showTooManyAttempts()
 {
     players_.stop(LessonPlayer::task);
     players_.stop(LessonPlayer::subTask);
-    services_.dialogs.showTooManyAttempts(guard_.wrap([this](bool closedByLearner) {
-        if (!closedByLearner)
-            return;
+    // However the dialog closed, the learner must be able to answer again.
+    services_.dialogs.showTooManyAttempts(guard_.wrap([this](bool) {
+        afterTooManyAttempts();
         unblock_ = services_.scheduler.runAfter(unblockAfterTooManyAttempts,
                                                 guard_.wrap([] { Constants::keyboardBlocked = false; }));
     }));
@@ -322,7 +326,9 @@ void LessonSkeleton::presentSuccess(const QString& text, const QString& folder, 
     const auto speakInstead = [this, text, continuation] {
         logDeveloper(u"Exception accur in playing info success"_s);
         pendingSuccess_ = [continuation] { continuation(true); };
-        speech_.speak({text, guard_.wrap([this] { runPendingSuccess(); })});
+        speech_.speak({.text = text,
+                       .onDone = guard_.wrap([this] { runPendingSuccess(); }),
+                       .outlivesOvertaking = true});
     };
     pendingSuccess_ = [continuation] { continuation(false); };
     // Armed before the recording starts, so even a very short one is followed.

@@ -108,6 +108,12 @@ protected:
     virtual void blockedKeyUp(const QString&) {}
     // The type's own command keys, before the skeleton's; true when the key-up ends there.
     virtual bool ownCommand(const QString&) { return false; }
+    // A key-down or its repeat, whatever the keyboard's flags.
+    virtual void keyDown(const KeyEvent&, HeldModifiers) {}
+    // The end of a counted key-up that no command stopped.
+    virtual void keyUpDone() {}
+    // Once the too-many-attempts dialog has closed, before the keyboard is freed.
+    virtual void afterTooManyAttempts() {}
     // After the last sub-lesson (Constants::moveToNextLesson by default).
     virtual void moveToNextLessonOnCompletionOfCurrentLesson();
     // The type's own timers and engines end here; nothing of the type runs afterwards.
@@ -126,6 +132,7 @@ protected:
     CharacterVoice& characterVoice() { return characterVoice_; }
     IdleReminder& idle() { return idle_; }
     TapTracker& taps() { return taps_; }
+    ShortcutKeyImplementation& shortcuts() { return shortcuts_; }
     const TaskWalk& walk() const { return walk_; }
     const QString& pressedKeyCode() const { return router_.pressedKeyCode(); }
 

@@ -2,6 +2,7 @@
 
 #include "core/util/keys/named_keys.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/feedback_failure.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_key_router.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_players.h"
 
 #include <QStringList>
@@ -42,6 +43,9 @@ struct LessonTypePolicy {
     // The skeleton's command keys (F1, Shift+F2, F3, F6, a single F10); without them those keys
     // are answers like any other.
     bool commandKeys = true;
+    ModifierRelease modifierRelease = ModifierRelease::skippedAfterShift;
+    // The only keys that are answers; empty: every key.
+    QStringList answerKeys;
 };
 
 }  // namespace tavrinex

@@ -35,6 +35,9 @@ SpeechSettings courseSpeechSettings()
 struct SpeechRequester::Pending {
     std::weak_ptr<AudioPlayer> player;
     std::function<void()> onDone;
+    bool outlivesOvertaking = false;
+    // Steps of overtaken requests, run after onDone.
+    std::vector<std::function<void()>> inherited;
     bool done = false;
 };
 
@@ -51,17 +54,45 @@ void SpeechRequester::speak(LessonSpeechRequest request)
         return;
     const int number = ++requestCounter_;
     auto engine = factory_.createSpeech();
+    std::vector<Step> carried;
+    std::vector<Step> runNow;
+    overtake(carried, runNow);
     stop();
     engine_ = engine;
-    wait_ = scheduler_.runAfter(settings_.wait, guard_.wrap([this, number, engine, request = std::move(request)] {
+    waiting_ = std::move(request);
+    waitingInherited_ = std::move(carried);
+    wait_ = scheduler_.runAfter(settings_.wait, guard_.wrap([this, number, engine] {
         if (number == requestCounter_)
-            speakAfterWait(number, engine, request);
+            speakAfterWait(number, engine);
     }));
+    for (const auto& step : runNow)
+        step();
 }
 
-void SpeechRequester::speakAfterWait(int number, const std::shared_ptr<TextToSpeech>& engine, LessonSpeechRequest request)
+void SpeechRequester::overtake(std::vector<Step>& carried, std::vector<Step>& runNow)
 {
-    auto pending = std::make_shared<Pending>(Pending{request.player, std::move(request.onDone)});
+    if (waiting_) {
+        runNow = std::exchange(waitingInherited_, {});
+        if (waiting_->outlivesOvertaking && waiting_->onDone)
+            carried.push_back(std::move(waiting_->onDone));
+        waiting_.reset();
+    }
+    if (speaking_ && !speaking_->done) {
+        runNow.insert(runNow.end(), speaking_->inherited.begin(), speaking_->inherited.end());
+        speaking_->inherited.clear();
+        if (speaking_->outlivesOvertaking && speaking_->onDone)
+            carried.push_back(std::exchange(speaking_->onDone, nullptr));
+    }
+}
+
+void SpeechRequester::speakAfterWait(int number, const std::shared_ptr<TextToSpeech>& engine)
+{
+    LessonSpeechRequest request = std::move(*waiting_);
+    waiting_.reset();
+    auto pending = std::make_shared<Pending>(Pending{.player = request.player,
+                                                     .onDone = std::move(request.onDone),
+                                                     .outlivesOvertaking = request.outlivesOvertaking,
+                                                     .inherited = std::exchange(waitingInherited_, {})});
     speaking_ = pending;
     const bool singleCharacter = request.text.size() == 1;
     try {
@@ -103,8 +134,11 @@ void SpeechRequester::complete(const std::shared_ptr<Pending>& pending)
         speaking_.reset();
     if (auto player = pending->player.lock(); player && player->state() != PlayerState::released)
         player->setPlayerState(PlayerState::completed);
+    auto inherited = std::move(pending->inherited);
     if (pending->onDone)
         pending->onDone();
+    for (const auto& step : inherited)
+        step();
 }
 
 void SpeechRequester::silence()
@@ -138,6 +172,8 @@ void SpeechRequester::dispose()
     disposed_ = true;
     guard_.release();
     wait_.cancel();
+    waiting_.reset();
+    waitingInherited_.clear();
     stop();
 }
 

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace tavrinex {
 
@@ -20,6 +22,9 @@ struct LessonSpeechRequest {
     // Reported completed just before onDone, standing for the recording the speech replaces.
     std::shared_ptr<AudioPlayer> player;
     bool englishVoice = false;
+    // The step after a success text must come even when a newer request overtakes this one:
+    // onDone then runs once the newer request completes, or at once if that is overtaken too.
+    bool outlivesOvertaking = false;
 };
 
 struct SpeechSettings {
@@ -62,9 +67,14 @@ public:
 private:
     struct Pending;
 
-    void speakAfterWait(int number, const std::shared_ptr<TextToSpeech>& engine, LessonSpeechRequest request);
+    using Step = std::function<void()>;
+
+    void speakAfterWait(int number, const std::shared_ptr<TextToSpeech>& engine);
     void complete(const std::shared_ptr<Pending>& pending);
     void silence();
+    // What the newest request hands on as a newer one overtakes it: its own step when it must
+    // outlive overtaking (carried), the steps it inherited itself (to run at once).
+    void overtake(std::vector<Step>& carried, std::vector<Step>& runNow);
 
     Scheduler& scheduler_;
     TextToSpeechFactory& factory_;
@@ -72,6 +82,9 @@ private:
     int requestCounter_ = 0;
     std::shared_ptr<TextToSpeech> engine_;
     std::shared_ptr<Pending> speaking_;
+    // The newest request while it waits, with the steps it inherited.
+    std::optional<LessonSpeechRequest> waiting_;
+    std::vector<Step> waitingInherited_;
     TimerHandle wait_;
     TimerHandle singleCharacterDelay_;
     QString lastSpokenText_;

@@ -159,3 +159,57 @@ TEST_F(SpeechRequesterTest, AFailedUtteranceCountsAsFinishedAndTheWaitIsAParamet
 
 }  // namespace
 }  // namespace tavrinex
+
+namespace tavrinex {
+namespace {
+
+class OvertakenSpeechTest : public ::testing::Test {
+protected:
+    testing::LessonFixture fixture;
+    SpeechRequester speech{fixture.scheduler, fixture.speech, testSettings()};
+};
+
+TEST_F(OvertakenSpeechTest, AStepThatMustComeRunsOnceAfterTheRequestThatOvertookIt)
+{
+    // Overtaken while speaking and while still waiting.
+    for (const auto beforeOvertaking : {60ms, 20ms}) {
+        SCOPED_TRACE(beforeOvertaking.count());
+        int success = 0, letter = 0;
+        speech.speak({.text = "Well done", .onDone = [&] { ++success; }, .outlivesOvertaking = true});
+        fixture.scheduler.advance(beforeOvertaking.count());
+        speech.speak({.text = "x", .onDone = [&] { ++letter; }});
+        fixture.scheduler.advance(50);
+        EXPECT_EQ(success, 0);
+        fixture.newestSpeech().finishSpeaking();
+        fixture.scheduler.advance(100);
+        EXPECT_EQ(letter, 1);
+        EXPECT_EQ(success, 1);
+        fixture.newestSpeech().finishSpeaking();
+        EXPECT_EQ(success, 1);
+    }
+}
+
+TEST_F(OvertakenSpeechTest, AStepHandedOnRunsAtOnceWhenItsNewRequestIsOvertakenTooAndNeverAfterDispose)
+{
+    int success = 0;
+    speech.speak({.text = "Well done", .onDone = [&] { ++success; }, .outlivesOvertaking = true});
+    fixture.scheduler.advance(60);
+    speech.speak({.text = "x"});
+    EXPECT_EQ(success, 0);
+    speech.speak({.text = "y"});
+    EXPECT_EQ(success, 1);
+    fixture.scheduler.advance(60);
+    fixture.newestSpeech().finishSpeaking();
+    fixture.scheduler.advance(200);
+    EXPECT_EQ(success, 1);
+
+    speech.speak({.text = "Well done", .onDone = [&] { ++success; }, .outlivesOvertaking = true});
+    fixture.scheduler.advance(60);
+    speech.speak({.text = "x"});
+    speech.dispose();
+    fixture.scheduler.advance(500);
+    EXPECT_EQ(success, 1);
+}
+
+}  // namespace
+}  // namespace tavrinex

@@ -1,0 +1,155 @@
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/text_box/text_box_model.h"
+
+#include "platform/diagnostic_log.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tavrinex {
+namespace {
+
+QStringList unitsOf(const QString& text)
+{
+    QStringList units;
+    units.reserve(text.size());
+    for (const QChar unit : text)
+        units.append(QString(unit));
+    return units;
+}
+
+bool isBlank(QChar character) { return character.isSpace(); }
+
+}  // namespace
+
+void TextBoxModel::setBox(const QString& text, int cursor)
+{
+    const int at = std::clamp(cursor, 0, int(text.size()));
+    content_.set({.text = text, .base = at, .extent = at});
+}
+
+void TextBoxModel::placeCursorIfNone()
+{
+    if (cursor() < 0)
+        setBox(text(), int(text().size()));
+}
+
+void TextBoxModel::insert(const QString& value)
+{
+    const int offset = cursor();
+    if (offset < 0 || value.isEmpty())
+        return;
+    const int at = std::min(offset, int(typedCharacters_.size()));
+    const QStringList units = unitsOf(value);
+    for (int i = 0; i < units.size(); ++i)
+        typedCharacters_.insert(at + i, units[i]);
+    writeList(at + int(units.size()));
+    logDeveloper(u"Text on screen is "_s + text());
+}
+
+std::optional<QString> TextBoxModel::backspace()
+{
+    const int index = lastCursorOffset_ - 1;
+    logDeveloper(u"Backspace is pressed by user at index :- "_s + QString::number(index));
+    if (index < 0 || index >= typedCharacters_.size())
+        return std::nullopt;
+    const QString removed = typedCharacters_.takeAt(index);
+    writeList(index);
+    logDeveloper(u"Text on screen after backspace is "_s + text());
+    return removed;
+}
+
+QString TextBoxModel::takeDeleted()
+{
+    QStringList left = typedCharacters_;
+    typedCharacters_ = unitsOf(text());
+    for (const QString& entry : typedCharacters_)
+        if (const auto at = left.indexOf(entry); at >= 0)
+            left.removeAt(at);
+    lastCursorOffset_ = std::min(lastCursorOffset_, int(typedCharacters_.size()));
+    return left.join(QString());
+}
+
+void TextBoxModel::applyEditingKey(BoxEditingKey key, bool control, bool select)
+{
+    TextBoxContent next = content_.value();
+    if (next.base < 0)
+        return;
+    const int size = int(next.text.size());
+    const int from = select ? next.extent : next.base;
+    const bool collapsed = next.base == next.extent;
+    const auto moveTo = [&](int offset) {
+        next.extent = std::clamp(offset, 0, size);
+        if (!select)
+            next.base = next.extent;
+    };
+    switch (key) {
+    case BoxEditingKey::left:
+        moveTo(control ? previousWordStart(next.text, from) : from - 1);
+        break;
+    case BoxEditingKey::right:
+        moveTo(control ? nextWordStart(next.text, from) : from + 1);
+        break;
+    case BoxEditingKey::home:
+        moveTo(0);
+        break;
+    case BoxEditingKey::end:
+        moveTo(size);
+        break;
+    case BoxEditingKey::backspace:
+    case BoxEditingKey::deleteKey: {
+        int start = std::min(next.base, next.extent);
+        int end = std::max(next.base, next.extent);
+        if (collapsed) {
+            if (key == BoxEditingKey::backspace)
+                start = control ? previousWordStart(next.text, start) : start - 1;
+            else
+                end = control ? nextWordStart(next.text, end) : end + 1;
+        }
+        start = std::max(start, 0);
+        end = std::min(end, size);
+        if (start < end)
+            next.text.remove(start, end - start);
+        next.base = next.extent = std::max(0, std::min(start, int(next.text.size())));
+        break;
+    }
+    }
+    content_.set(std::move(next));
+}
+
+int TextBoxModel::previousWordStart(const QString& text, int from)
+{
+    int at = std::clamp(from, 0, int(text.size()));
+    while (at > 0 && isBlank(text[at - 1]))
+        --at;
+    while (at > 0 && !isBlank(text[at - 1]))
+        --at;
+    return at;
+}
+
+int TextBoxModel::nextWordStart(const QString& text, int from)
+{
+    const int size = int(text.size());
+    int at = std::clamp(from, 0, size);
+    while (at < size && !isBlank(text[at]))
+        ++at;
+    while (at < size && isBlank(text[at]))
+        ++at;
+    return at;
+}
+
+void TextBoxModel::recordCursor() { lastCursorOffset_ = std::clamp(cursor(), 0, int(text().size())); }
+
+void TextBoxModel::writeList() { writeList(cursor()); }
+
+void TextBoxModel::writeList(int cursor) { setBox(typedCharacters_.join(QString()), cursor); }
+
+void TextBoxModel::clearList()
+{
+    typedCharacters_.clear();
+    lastCursorOffset_ = 0;
+}
+
+void TextBoxModel::clearBox() { setBox(QString(), 0); }
+
+}  // namespace tavrinex

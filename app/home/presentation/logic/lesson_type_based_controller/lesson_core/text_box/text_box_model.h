@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/observable.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tavrinex {
+
+// What the text box shows: its text and selection (base and extent offsets; -1 while the box
+// has no cursor).
+struct TextBoxContent {
+    QString text;
+    int base = -1;
+    int extent = -1;
+
+    int cursor() const { return base; }
+    bool operator==(const TextBoxContent&) const = default;
+};
+
+// The box's own editing keys, applied at key-down as a single-line text field applies them.
+enum class BoxEditingKey { left, right, home, end, backspace, deleteKey };
+
+// The lesson's text box and the lesson's own copy of what was typed into it: typedCharacters
+// holds one entry per UTF-16 unit of the box text, so a cursor offset indexes it directly, and
+// lastCursorOffset is where the cursor stood after the last handled key-up.
+class TextBoxModel {
+public:
+    Observable<TextBoxContent>& content() { return content_; }
+    const QString& text() const { return content_.value().text; }
+    int cursor() const { return content_.value().base; }
+    const QStringList& typedCharacters() const { return typedCharacters_; }
+    int lastCursorOffset() const { return lastCursorOffset_; }
+
+    // The box takes text (not the list), the cursor collapsed at `cursor`, clamped to the text.
+    void setBox(const QString& text, int cursor);
+    // The box gets the focus for the first time: the cursor goes to the end of its text.
+    void placeCursorIfNone();
+
+    // Inserts a layout value at the cursor (at the list's end when the cursor lies beyond it);
+    // the cursor goes after the whole value. Nothing while the box has no cursor.
+    void insert(const QString& value);
+    // Removes the entry before lastCursorOffset and writes the list into the box; the removed
+    // entry, nothing when there is none.
+    std::optional<QString> backspace();
+    // After the box has deleted on its own: the list rebuilt from the box, and what the box
+    // took out of it, joined.
+    QString takeDeleted();
+    // Applies a key the box handles itself; with select, Left and Right move the extent only.
+    void applyEditingKey(BoxEditingKey key, bool control, bool select);
+    // Ctrl+Left and Ctrl+Right as the box moves by words.
+    static int previousWordStart(const QString& text, int from);
+    static int nextWordStart(const QString& text, int from);
+
+    void recordCursor();
+    // Writes the list back into the box, undoing what the box did with a key.
+    void writeList();
+    // The answer is judged: the list starts again, the box keeps its text until cleared.
+    void clearList();
+    void clearBox();
+
+private:
+    void writeList(int cursor);
+
+    Observable<TextBoxContent> content_{TextBoxContent{}};
+    QStringList typedCharacters_;
+    int lastCursorOffset_ = 0;
+};
+
+}  // namespace tavrinex

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_type_policy.h"
+
+#include <chrono>
+
+namespace tavrinex {
+
+// When the box takes the course character of a key.
+enum class TextBoxTyping { onKeyDown, onKeyUp, none };
+
+// What Tab does: a beep and the focus back into the box, or only the focus when it was lost.
+enum class TabKey { beepAndFocus, focusIfLost };
+
+// How the text-box lesson types differ, as plain data; the defaults are word practice's.
+struct TextBoxPolicy {
+    LessonTypePolicy lesson;
+    // The screen: the box's fixed width, and the sub-task success text at 20 points rather than
+    // the theme's size.
+    int boxWidth = 200;
+    bool largeSubTaskSuccessText = true;
+    TextBoxTyping typing = TextBoxTyping::onKeyDown;
+    // From the typing key-down to the character's sound.
+    std::chrono::milliseconds characterSoundDelay{30};
+    TabKey tab = TabKey::beepAndFocus;
+    // Left and Right speech, the word speech of Ctrl+Left and Ctrl+Right, Backspace and Delete.
+    bool cursorSpeechAndEditing = true;
+    // F7 spells the expected answer.
+    bool spellsWithF7 = true;
+    // lastCursorOffset follows each key-up.
+    bool recordsCursor = true;
+};
+
+// Word practice: Enter is the answer, the modifiers' own releases are key-ups of their own.
+inline TextBoxPolicy wordPracticePolicy()
+{
+    TextBoxPolicy policy;
+    policy.lesson.modifierRelease = ModifierRelease::counted;
+    policy.lesson.answerKeys = {QString(named_keys::enter)};
+    policy.lesson.extraPlayers = {LessonPlayer::beep, LessonPlayer::spellWord};
+    policy.lesson.subLessonSuccess = true;
+    return policy;
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,50 @@
+#include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
+
+#include "home/presentation/view/lesson_type_based_screens/lesson_text_box.h"
+#include "home/presentation/view/lesson_type_based_screens/lesson_text_lines.h"
+
+#include <QVBoxLayout>
+
+namespace tavrinex {
+namespace {
+
+constexpr int largeSuccessPoints = 20;
+
+}  // namespace
+
+QWidget* textBoxLessonContent(const LessonRecord& record, TextBoxModel& box, const TextBoxPolicy& policy)
+{
+    return lessonTextLines(record, [&](QVBoxLayout& lines) {
+        lines.addWidget(new LessonTextBox(box, policy.boxWidth), 0, Qt::AlignHCenter);
+    }, policy.largeSubTaskSuccessText ? std::optional(largeSuccessPoints) : std::nullopt);
+}
+
+void TextBoxLessonScreen::build(const QString& name, std::unique_ptr<LessonSkeleton> controller, TextBoxModel& box,
+                                const TextBoxPolicy& policy)
+{
+    setObjectName(name);
+    controller_ = std::move(controller);
+    box_ = &box;
+    policy_ = &policy;
+    frame_ = new LessonScreenFrame(services_.services().keyboard, services_.services().scheduler, *controller_, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame_);
+    setFocusProxy(frame_);
+}
+
+TextBoxLessonScreen::~TextBoxLessonScreen()
+{
+    state_.cancel();
+    // The frame hands the controller its key handler: it goes before the controller.
+    delete frame_;
+    controller_.reset();
+}
+
+void TextBoxLessonScreen::render()
+{
+    const LessonRecord record = controller_->record();
+    frame_->render(record, [&] { return textBoxLessonContent(record, *box_, *policy_); });
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/util/routing/screen_context.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/text_box/text_box_lesson_controller.h"
+#include "home/presentation/view/lesson_type_based_screens/lesson_screen_frame.h"
+#include "home/presentation/view/lesson_type_based_screens/lesson_screen_services.h"
+#include "platform/listener_list.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace tavrinex {
+
+// The content of a text-box lesson: its instructions, the box, its success texts.
+QWidget* textBoxLessonContent(const LessonRecord& record, TextBoxModel& box, const TextBoxPolicy& policy);
+
+// A lesson answered in the text box, around the controller of its type.
+class TextBoxLessonScreen final : public QWidget {
+public:
+    // makeController builds the type's controller over the screen's services.
+    template <typename Controller>
+    static std::unique_ptr<TextBoxLessonScreen> open(ScreenContext& context, const QString& name)
+    {
+        auto screen = std::unique_ptr<TextBoxLessonScreen>(new TextBoxLessonScreen(context));
+        auto controller = std::make_unique<Controller>(screen->services_.services(), context);
+        Controller& typed = *controller;
+        screen->build(name, std::move(controller), typed.textBox(), typed.textBoxPolicy());
+        screen->state_ = typed.viewState().subscribe([screen = screen.get()](const auto&) { screen->render(); });
+        screen->render();
+        screen->frame_->begin();
+        return screen;
+    }
+    ~TextBoxLessonScreen() override;
+
+    LessonSkeleton& controller() { return *controller_; }
+
+private:
+    explicit TextBoxLessonScreen(ScreenContext& context) : services_(context) {}
+    void build(const QString& name, std::unique_ptr<LessonSkeleton> controller, TextBoxModel& box,
+               const TextBoxPolicy& policy);
+    void render();
+
+    LessonScreenServices services_;
+    std::unique_ptr<LessonSkeleton> controller_;
+    TextBoxModel* box_ = nullptr;
+    const TextBoxPolicy* policy_ = nullptr;
+    LessonScreenFrame* frame_ = nullptr;
+    Subscription state_;
+};
+
+}  // namespace tavrinex
