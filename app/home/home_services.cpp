@@ -19,6 +19,8 @@
 #include "home/presentation/view/account_screens/login_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_practice_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_without_kana_matra_practice_screen.h"
 #include "home/presentation/view/components/font_color_theme_dialog.h"
 #include "home/presentation/view/start_screens.h"
 
@@ -119,6 +121,13 @@ void registerLessonScreens()
     setRouteScreenBuilder(enumTextForm(LessonTypeName::KEY_ACQUAINTANCE), [](ScreenContext& context) {
         return std::make_unique<KeyAcquaintanceScreen>(context);
     });
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_PRACTICE), [](ScreenContext& context) {
+        return std::make_unique<CharacterPracticeScreen>(context);
+    });
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_WITHOUT_KANA_MATRA_PRACTICE),
+                          [](ScreenContext& context) {
+                              return std::make_unique<CharacterWithoutKanaMatraPracticeScreen>(context);
+                          });
 }
 
 }  // namespace

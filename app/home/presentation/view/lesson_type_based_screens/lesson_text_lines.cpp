@@ -23,12 +23,17 @@ QLabel* lessonText(const QString& text)
 
 }  // namespace
 
-QWidget* lessonTextLines(const LessonRecord& record, const std::function<void(QVBoxLayout&)>& typeLines)
+QWidget* lessonTextLines(const LessonRecord& record, const std::function<void(QVBoxLayout&)>& typeLines,
+                         const std::optional<QString>& openingLine)
 {
     auto* lines = new QWidget;
     auto* column = new QVBoxLayout(lines);
     column->setContentsMargins(0, UiConstant::paddingFromTop, 0, 0);
     const int gap = UiConstant::getVerticalGapBetweenText(*lines);
+    if (openingLine) {
+        column->addWidget(lessonText(*openingLine));
+        column->addSpacing(gap);
+    }
     if (record.task) {
         column->addWidget(lessonText(record.task->instruction));
         column->addSpacing(gap);

@@ -42,6 +42,12 @@ struct LessonTypePolicy {
     // The skeleton's command keys (F1, Shift+F2, F3, F6, a single F10); without them those keys
     // are answers like any other.
     bool commandKeys = true;
+    // A key whose catalogue row has no name and no recording says nothing; only a key without a
+    // row says its label.
+    bool characterLabelOnlyWithoutRow = false;
+    // The task instruction asked for while no task is shown reports the task player completed,
+    // so the sub-task instruction still follows.
+    bool completeTaskPlayerWithoutTask = false;
 };
 
 }  // namespace tavrinex
