@@ -219,7 +219,7 @@ TEST_F(CharacterPracticeTest, KeyDuringTheRecordedOpeningStopsItAndF3PlaysTheSub
     for (int step = 0; step < 100 && !playing(u"R/open.mp3"_s); ++step) {
         fx.scheduler.advance(100);
         finishSpeaking();
-        for (const auto& player : fx.audioPlayers.players())
+        for (const auto& player : std::vector(fx.audioPlayers.players()))
             if (player->state() == PlayerState::playing && player->playedBytes().back() != "R/open.mp3")
                 player->finishPlaying();
     }

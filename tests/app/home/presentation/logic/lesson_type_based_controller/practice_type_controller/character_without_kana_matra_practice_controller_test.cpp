@@ -30,7 +30,7 @@ TEST_F(CharacterWithoutKanaMatraPracticeTest, InputIsDrawnInItsFontAndHiddenDuri
     for (int step = 0; step < 100 && !state().showSubTaskInfoSuccess; ++step) {
         fx.scheduler.advance(50);
         finishSpeaking();
-        for (const auto& player : fx.audioPlayers.players())
+        for (const auto& player : std::vector(fx.audioPlayers.players()))
             if (player->state() == PlayerState::playing)
                 player->finishPlaying();
     }

@@ -126,7 +126,8 @@ protected:
         for (int round = 0; round < rounds; ++round) {
             fx.scheduler.advance(200);
             finishSpeaking();
-            for (const auto& player : fx.audioPlayers.players())
+            // A copy: an ending sound may start the next on a new player.
+            for (const auto& player : std::vector(fx.audioPlayers.players()))
                 if (player->state() == PlayerState::playing)
                     player->finishPlaying();
             fx.scheduler.runPending();
@@ -134,7 +135,7 @@ protected:
     }
     void finishSpeaking()
     {
-        for (const auto& engine : fx.speech.engines())
+        for (const auto& engine : std::vector(fx.speech.engines()))
             if (engine->isSpeaking())
                 engine->finishSpeaking();
     }
