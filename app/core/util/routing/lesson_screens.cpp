@@ -1,5 +1,6 @@
 #include "core/util/routing/lesson_screens.h"
 
+#include "core/util/dialogs/dialog_frame.h"
 #include "core/util/routing/help_keys_stand_in.h"
 #include "core/util/routing/screen_builder_slot.h"
 #include "core/util/routing/stand_in_screen.h"
@@ -57,6 +58,16 @@ ScreenBuilderSlot<ScreenContext&, std::function<void()>>& helpKeysSlot()
     return slot;
 }
 
+ScreenBuilderSlot<ScreenContext&>& dubiousKeysDialogSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&> slot([](ScreenContext&) {
+        auto content = standIn("DubiousKeysDialog");
+        content->setWindowTitle(QStringLiteral("DubiousKeysDialog"));
+        return content;
+    });
+    return slot;
+}
+
 Route welcomeScreen(ScreenContext& context, bool isLessonStart)
 {
     return Route::page(QString(), [build = welcomeScreenSlot().builder(), &context, isLessonStart] {
@@ -94,6 +105,12 @@ Route LessonScreens::helpKeysScreen(ScreenContext& context, std::function<void()
     });
 }
 
+Route LessonScreens::dubiousKeysDialog(ScreenContext& context)
+{
+    return dialogRoute([build = dubiousKeysDialogSlot().builder(), &context] { return build(context); },
+                       DialogLook{.widthFraction = 0.5, .heightFraction = 0.5}, context.navigator);
+}
+
 void LessonScreens::setWelcomeScreenBuilder(WelcomeScreenBuilder builder) { welcomeScreenSlot().set(std::move(builder)); }
 
 void LessonScreens::setGamePageBuilder(GamePageBuilder builder) { gamePageSlot().set(std::move(builder)); }
@@ -104,5 +121,10 @@ void LessonScreens::setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonLis
 }
 
 void LessonScreens::setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder) { helpKeysSlot().set(std::move(builder)); }
+
+void LessonScreens::setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder)
+{
+    dubiousKeysDialogSlot().set(std::move(builder));
+}
 
 }  // namespace tavrinex
