@@ -27,6 +27,8 @@
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_practice_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_without_kana_matra_practice_screen.h"
 #include "home/presentation/view/start_screens.h"
 
 namespace tavrinex {
@@ -129,6 +131,13 @@ void registerLessonScreens()
     setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_PRACTICE), [](ScreenContext& context) {
         return TextBoxLessonScreen::open<WordPracticeController>(context, QStringLiteral("WordPractice"));
     });
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_PRACTICE), [](ScreenContext& context) {
+        return std::make_unique<CharacterPracticeScreen>(context);
+    });
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_WITHOUT_KANA_MATRA_PRACTICE),
+                          [](ScreenContext& context) {
+                              return std::make_unique<CharacterWithoutKanaMatraPracticeScreen>(context);
+                          });
 }
 
 }  // namespace

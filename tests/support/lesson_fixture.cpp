@@ -34,6 +34,7 @@ void LessonFixture::storeTasks(const QString& subLessonId, const std::vector<Sto
                                         {"sub_lesson_id", subLessonId},
                                         {"instruction", task.instruction},
                                         {"instruction_audio", task.instructionAudio},
+                                        {"reinforcement_applicable", task.reinforcementApplicable},
                                         {"course_language_id", course}});
         for (const StoredSubTask& subTask : task.subTasks)
             insertRow<SubTaskTable>(database, {{"server_id", QStringLiteral("sub-task-%1").arg(nextId_++)},

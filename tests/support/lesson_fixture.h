@@ -37,6 +37,7 @@ struct StoredTask {
     QString instruction;
     QString instructionAudio = QStringLiteral("null");
     std::vector<StoredSubTask> subTasks;
+    bool reinforcementApplicable = false;
 };
 
 // The lesson services over the fakes, on virtual time, with a fresh session: this thread's

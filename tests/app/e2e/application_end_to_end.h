@@ -19,6 +19,7 @@
 #include "support/fake_stores.h"
 #include "support/fake_text_to_speech.h"
 #include "support/fake_window_services.h"
+#include "support/manual_clock.h"
 #include "support/test_server.h"
 #include "support/virtual_scheduler.h"
 
@@ -107,6 +108,8 @@ protected:
     QTemporaryDir support;
     FakeStores stores;
     VirtualScheduler scheduler;
+    // Lessons count double presses on it.
+    ManualClock clock{WallTime(std::chrono::seconds(1'700'000'000)), &scheduler};
     FakeAudioPlayerFactory players{scheduler};
     FakeTextToSpeechFactory speech;
     FakeKeyboard keyboard;
@@ -116,6 +119,7 @@ protected:
     FakePackageInfo packageInfo;
     QtFileDownloader downloader{scheduler};
     PlatformServices services{.scheduler = &scheduler,
+                              .clock = &clock,
                               .fileDownloader = &downloader,
                               .keyboard = &keyboard,
                               .audioPlayers = &players,

@@ -24,12 +24,16 @@ QLabel* lessonText(const QString& text)
 }  // namespace
 
 QWidget* lessonTextLines(const LessonRecord& record, const std::function<void(QVBoxLayout&)>& typeLines,
-                         std::optional<int> subTaskSuccessPoints)
+                         const LessonTextOptions& options)
 {
     auto* lines = new QWidget;
     auto* column = new QVBoxLayout(lines);
     column->setContentsMargins(0, UiConstant::paddingFromTop, 0, 0);
     const int gap = UiConstant::getVerticalGapBetweenText(*lines);
+    if (options.openingLine) {
+        column->addWidget(lessonText(*options.openingLine));
+        column->addSpacing(gap);
+    }
     if (record.task) {
         column->addWidget(lessonText(record.task->instruction));
         column->addSpacing(gap);
@@ -43,9 +47,9 @@ QWidget* lessonTextLines(const LessonRecord& record, const std::function<void(QV
     column->addSpacing(spaceAboveSuccess);
     if (record.subTask && record.showSubTaskInfoSuccess) {
         QLabel* success = lessonText(record.subTask->infoSuccess);
-        if (subTaskSuccessPoints) {
+        if (options.subTaskSuccessPoints) {
             QFont font = success->font();
-            font.setPointSize(*subTaskSuccessPoints);
+            font.setPointSize(*options.subTaskSuccessPoints);
             success->setFont(font);
         }
         column->addWidget(success);

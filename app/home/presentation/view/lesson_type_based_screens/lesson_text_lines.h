@@ -11,11 +11,17 @@ class QVBoxLayout;
 
 namespace tavrinex {
 
+struct LessonTextOptions {
+    // Before them all.
+    std::optional<QString> openingLine;
+    // The sub-task's success text at this size, else at the theme's.
+    std::optional<int> subTaskSuccessPoints;
+};
+
 // The lines every lesson shows, top to bottom: the task's and the sub-task's instructions, the
 // type's own lines (typeLines, when given, may add to the layout), a fixed space, and the
-// success texts while they are due; the sub-task's at subTaskSuccessPoints when given, else at
-// the theme's size.
+// success texts while they are due.
 QWidget* lessonTextLines(const LessonRecord& record, const std::function<void(QVBoxLayout&)>& typeLines = {},
-                         std::optional<int> subTaskSuccessPoints = std::nullopt);
+                         const LessonTextOptions& options = {});
 
 }  // namespace tavrinex

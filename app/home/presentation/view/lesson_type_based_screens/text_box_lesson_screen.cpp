@@ -16,7 +16,7 @@ QWidget* textBoxLessonContent(const LessonRecord& record, TextBoxModel& box, con
 {
     return lessonTextLines(record, [&](QVBoxLayout& lines) {
         lines.addWidget(new LessonTextBox(box, policy.boxWidth), 0, Qt::AlignHCenter);
-    }, policy.largeSubTaskSuccessText ? std::optional(largeSuccessPoints) : std::nullopt);
+    }, {.subTaskSuccessPoints = policy.largeSubTaskSuccessText ? std::optional(largeSuccessPoints) : std::nullopt});
 }
 
 void TextBoxLessonScreen::build(const QString& name, std::unique_ptr<LessonSkeleton> controller, TextBoxModel& box,

@@ -43,7 +43,8 @@ void CharacterVoice::play(const QString& keyCode, std::function<void()> then)
     });
     const bool found = row != settings_.characters.end();
     const auto translated = found ? contentText(row->translatedCharacter) : QString();
-    const auto text = translated.isEmpty() ? *name : translated;
+    const bool sayLabel = translated.isEmpty() && !(found && settings_.labelOnlyWithoutRow);
+    const auto text = sayLabel ? *name : translated;
     const auto audio = found ? row->translatedAudio : QString();
     const auto player = players_.get(LessonPlayer::character);
 

@@ -20,6 +20,8 @@ struct CharacterVoiceSettings {
     std::function<std::optional<QString>(const QString& keyCode)> keyName;
     // Bilingual courses say a character in English; some lessons always use the course voice.
     bool englishVoice = true;
+    // A row without a name says nothing instead of the key's label.
+    bool labelOnlyWithoutRow = false;
 };
 
 // The course's label of a key identity.

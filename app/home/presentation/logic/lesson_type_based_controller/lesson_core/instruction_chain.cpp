@@ -60,8 +60,12 @@ void InstructionChain::playTask()
 {
     idle_.cancelTimer();
     const auto task = shown_().task;
-    if (!task)
+    if (!task) {
+        const auto player = players_.get(LessonPlayer::task);
+        if (settings_.completeTaskPlayerWithoutTask && player && player->state() != PlayerState::released)
+            player->setPlayerState(PlayerState::completed);
         return;
+    }
     if (!namesRecording(task->audio))
         return speakTask();
     if (!players_.isLive(LessonPlayer::task))
@@ -123,6 +127,12 @@ void InstructionChain::playSubTask()
         logFailure("Sub-task instruction failed: ", error);
         fallBack();
     }
+}
+
+void InstructionChain::rememberAsLast(LessonPlayer role, const QString& folder, const QString& fileName)
+{
+    players_.alias(LessonPlayer::lastPlayed, role);
+    lastPlayedFile_ = {folder, fileName};
 }
 
 void InstructionChain::repeatLast()

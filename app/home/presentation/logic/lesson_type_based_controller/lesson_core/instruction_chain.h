@@ -32,6 +32,7 @@ struct InstructionChainSettings {
     std::chrono::milliseconds taskDelay{300};
     // Some lessons stop the sub-task player before its instruction plays.
     bool stopSubTaskPlayerFirst = false;
+    bool completeTaskPlayerWithoutTask = false;
 };
 
 // Plays the task instruction, then the sub-task instruction, then starts the idle timer; each
@@ -50,6 +51,8 @@ public:
     void playSubTask();
     // The last instruction file again; the last spoken text when there is none or it fails.
     void repeatLast();
+    // A file another player has just started is the one F6 repeats.
+    void rememberAsLast(LessonPlayer role, const QString& folder, const QString& fileName);
     void dispose();
 
 private:

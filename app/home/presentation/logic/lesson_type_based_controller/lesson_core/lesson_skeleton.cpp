@@ -34,6 +34,8 @@ LessonSettings withPolicy(LessonSettings settings, const LessonTypePolicy& polic
     settings.speech.wait = policy.speechWait;
     settings.instructions.taskDelay = policy.taskInstructionDelay;
     settings.instructions.stopSubTaskPlayerFirst = policy.stopSubTaskPlayerFirst;
+    settings.instructions.completeTaskPlayerWithoutTask = policy.completeTaskPlayerWithoutTask;
+    settings.character.labelOnlyWithoutRow = policy.characterLabelOnlyWithoutRow;
     settings.character.englishVoice = policy.englishVoice;
     settings.feedback.failure = policy.feedbackFailure;
     if (!settings.read)
@@ -289,7 +291,8 @@ void LessonSkeleton::moveToNextTask_SubTask_SubLesson()
     if (policy_.restartIdleOnMove)
         setTimerForIdleScenario();
     const WalkCase next = walk_.nextCase();
-    if (next == WalkCase::lastSubTask) {
+    const bool again = next != WalkCase::nextSubTask && repeatsTask();
+    if (next == WalkCase::lastSubTask && !again) {
         idle_.stop();
         players_.release(LessonPlayer::idleScenario);
     }
@@ -302,7 +305,9 @@ void LessonSkeleton::moveToNextTask_SubTask_SubLesson()
     if (!successText.isEmpty())
         putRecord(record_.subTaskSucceeded(), RecordChange::success);
     presentSuccess(successText, settings_.subTaskSuccessFolder, subTask->infoSuccessAudio,
-                   [this, next](bool spoken) {
+                   [this, next, again](bool spoken) {
+                       if (again)
+                           return repeatTask();
                        afterSuccess(next);
                        switch (next) {
                        case WalkCase::nextSubTask:
@@ -358,6 +363,20 @@ void LessonSkeleton::nextSubTask()
         putRecord(LessonRecord::subTaskRecord(std::nullopt, *subTask), RecordChange::fresh);
     displayStep();
     playSubTaskAudio();
+}
+
+void LessonSkeleton::restartTask()
+{
+    walk_.restartTask();
+    Constants::keyboardBlocked = false;
+    if (const SubTaskTableData* subTask = walk_.subTask())
+        putRecord(LessonRecord::subTaskRecord(std::nullopt, *subTask), RecordChange::fresh);
+    displayStep();
+}
+
+void LessonSkeleton::rememberAsLast(LessonPlayer role, const QString& folder, const QString& fileName)
+{
+    instructions_.rememberAsLast(role, folder, fileName);
 }
 
 void LessonSkeleton::nextTask(bool spoken)

@@ -101,6 +101,10 @@ protected:
     virtual void displayStep() {}
     // Once a sub-task's success has been heard, before the next step.
     virtual void afterSuccess(WalkCase) {}
+    // Whether the task whose last sub-task was just answered runs again; asked before its
+    // success is shown. When it does, repeatTask replaces afterSuccess and the move on.
+    virtual bool repeatsTask() { return false; }
+    virtual void repeatTask() {}
     // A double press of keyCode (also a single F10); true when the type has handled it, else
     // the shortcut keys take it.
     virtual bool doublePress(const QString& keyCode);
@@ -143,6 +147,10 @@ protected:
     // The end step of the sub-lesson: saved, then the next sub-lesson or the next lesson.
     void finishSubLesson();
     void putRecord(LessonRecord record, RecordChange change);
+    // The walk back at the current task's first sub-task, shown without its task, keys free.
+    void restartTask();
+    // A file a type's own player has just started is the one F6 repeats.
+    void rememberAsLast(LessonPlayer role, const QString& folder, const QString& fileName);
     void stopKeyboardListener();
     void startKeyboardListener();
 

@@ -46,6 +46,12 @@ struct LessonTypePolicy {
     ModifierRelease modifierRelease = ModifierRelease::skippedAfterShift;
     // The only keys that are answers; empty: every key.
     QStringList answerKeys;
+    // A key whose catalogue row has no name and no recording says nothing; only a key without a
+    // row says its label.
+    bool characterLabelOnlyWithoutRow = false;
+    // The task instruction asked for while no task is shown reports the task player completed,
+    // so the sub-task instruction still follows.
+    bool completeTaskPlayerWithoutTask = false;
 };
 
 }  // namespace tavrinex

@@ -37,6 +37,8 @@ public:
     WalkCase nextCase() const;
     // Moves to the next sub-task or task; at the last sub-task it stays.
     void advance();
+    // Back to the first sub-task of the current task, which is run again.
+    void restartTask() { subTaskIndex_ = 0; }
 
     int taskIndex() const { return taskIndex_; }
     int subTaskIndex() const { return subTaskIndex_; }

@@ -69,6 +69,26 @@ TEST_F(InstructionChainTest, TaskThenSubTaskThenTheIdleTimerAndOneSubTaskHowever
     EXPECT_TRUE(idleReminderFollows());
 }
 
+// Without a task on screen the chain stalls at the task, unless the lesson reports the task
+// player completed so the sub-task's instruction still follows.
+TEST_F(InstructionChainTest, WithoutATaskTheSubTaskFollowsOnlyWhereTheTaskPlayerIsCompleted)
+{
+    shown = {std::nullopt, SpokenInstruction{"Sub-task", "sub.mp3"}};
+    chain.dispose();
+    for (const bool complete : {false, true}) {
+        SCOPED_TRACE(complete);
+        readFiles.clear();
+        InstructionChainSettings settings{"T\\", "S\\", read};
+        settings.completeTaskPlayerWithoutTask = complete;
+        InstructionChain withoutTask{fixture.services, players, speech, idle, settings, [this] { return shown; }};
+        withoutTask.playTaskAndSubTask();
+        fixture.scheduler.advance(300);
+        EXPECT_EQ(readFiles, complete ? QStringList{"S\\sub.mp3"} : QStringList{});
+        player(LessonPlayer::task).stop();
+        player(LessonPlayer::subTask).stop();
+    }
+}
+
 TEST_F(InstructionChainTest, InstructionsWithoutRecordingsAreSpokenOneAfterTheOtherAndNullTextIsNeverSaid)
 {
     shown = {SpokenInstruction{"Task", "NULL"}, SpokenInstruction{"Sub-task", "null"}};
