@@ -65,8 +65,10 @@ QWidget* ContactDovrelScreen::buildReason()
     auto* panel = new QWidget;
     auto* column = new QVBoxLayout(panel);
     const QString label = QStringLiteral("*Reason with star");
-    column->addWidget(new QLabel(label, panel));
+    auto* heading = new QLabel(label, panel);
+    column->addWidget(heading);
     reason_ = new QComboBox(panel);
+    heading->setBuddy(reason_);
     reason_->setAccessibleName(label);
     reason_->addItems(Constants().complaintReasons);
     column->addWidget(reason_);

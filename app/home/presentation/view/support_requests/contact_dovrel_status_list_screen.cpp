@@ -76,9 +76,10 @@ void ContactDovrelStatusListScreen::showBody(PagedListBody body, const ContactDo
     const bool endRow = body == PagedListBody::rows && controller_.pages().hasMorePages();
     if (shownBody_ == body && (body != PagedListBody::rows || (rows == shownRows_ && endRow == shownEndRow_)))
         return;
-    // The learner who reached the end row goes on at the first row of the new page.
-    const bool wasAtEnd = endRow_ && endRow_->hasFocus();
-    const int firstNew = static_cast<int>(shownRows_.size());
+    // The learner who reached the end row goes on at the first row of the new page; while it
+    // loads, the last row holds the focus.
+    if (endRow_ && endRow_->hasFocus())
+        continueAt_ = static_cast<int>(shownRows_.size());
     clearBody();
     shownBody_ = body;
     shownRows_ = rows;
@@ -111,11 +112,18 @@ void ContactDovrelStatusListScreen::showBody(PagedListBody body, const ContactDo
         QWidget* create = buildCreateButton();
         body_->addWidget(create, 0, Qt::AlignRight);
         const auto rowButtons = scroll_->widget()->findChildren<QPushButton*>(QStringLiteral("RequestRow"));
-        moving = wasAtEnd && firstNew < rowButtons.size();
-        asking = moving ? rowButtons[firstNew] : create;
+        moving = continueAt_.has_value() && !rowButtons.isEmpty();
+        asking = create;
+        if (moving) {
+            asking = rowButtons[std::min<qsizetype>(*continueAt_, rowButtons.size() - 1)];
+            if (*continueAt_ < rowButtons.size() || !state.loading)
+                continueAt_.reset();
+        }
         break;
     }
     }
+    if (body != PagedListBody::rows)
+        continueAt_.reset();
     showBodyNow();
     if (asking && moving)
         focus_->move(asking);

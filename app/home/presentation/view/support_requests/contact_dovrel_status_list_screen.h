@@ -45,6 +45,8 @@ private:
     std::optional<PagedListBody> shownBody_;
     std::vector<ContactDovrelDetailsModel> shownRows_;
     bool shownEndRow_ = false;
+    // The row that takes the focus once the page the learner reached the end for is in.
+    std::optional<int> continueAt_;
     Subscription listening_;
 };
 
