@@ -64,6 +64,7 @@ void ContactDovrelDetailsScreen::render(const ContactDovrelDetailsState& state)
     reason_ = nullptr;
     while (QLayoutItem* item = body_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
+            focus_->release(*widget);
             widget->hide();
             widget->deleteLater();
         }
@@ -101,6 +102,7 @@ QWidget* ContactDovrelDetailsScreen::buildDetails(const ContactDovrelDetailsMode
 {
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* panel = new QWidget;
     auto* column = new QVBoxLayout(panel);

@@ -37,6 +37,7 @@ ContactDovrelScreen::ContactDovrelScreen(ScreenContext& context)
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* form = new QWidget;
     auto* fields = new QVBoxLayout(form);
     fields->addWidget(new QLabel(QStringLiteral("Fields marked with * are compulsory."), form));

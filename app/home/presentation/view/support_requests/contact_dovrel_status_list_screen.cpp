@@ -148,6 +148,7 @@ void ContactDovrelStatusListScreen::clearBody()
     scroll_ = nullptr;
     while (QLayoutItem* item = body_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
+            focus_->release(*widget);
             widget->hide();
             widget->deleteLater();
         }
@@ -159,6 +160,7 @@ QWidget* ContactDovrelStatusListScreen::buildRows(const std::vector<ContactDovre
 {
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setFrameShape(QFrame::NoFrame);
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);

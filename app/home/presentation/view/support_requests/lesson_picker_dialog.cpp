@@ -42,6 +42,7 @@ LessonPickerDialog::LessonPickerDialog(ContactDovrelController& controller, Navi
     auto* column = new QVBoxLayout(this);
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setMaximumHeight(300);
     auto* list = new QWidget;
     auto* rows = new QVBoxLayout(list);

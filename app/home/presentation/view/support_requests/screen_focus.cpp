@@ -28,6 +28,18 @@ void ScreenFocus::offer(QWidget* target)
     move(target);
 }
 
+void ScreenFocus::release(QWidget& leaving)
+{
+    const auto inside = [&leaving](const QWidget* widget) {
+        return widget && (widget == &leaving || leaving.isAncestorOf(widget));
+    };
+    if (!inside(screen_.focusProxy()) && !inside(QApplication::focusWidget()))
+        return;
+    screen_.setFocusProxy(&resting_);
+    if (inside(QApplication::focusWidget()))
+        resting_.setFocus(Qt::OtherFocusReason);
+}
+
 void ScreenFocus::move(QWidget* target)
 {
     screen_.setFocusProxy(target);

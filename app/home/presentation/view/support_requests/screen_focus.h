@@ -23,6 +23,9 @@ public:
 
     // Gives target the focus unless a visible control of the screen has it.
     void offer(QWidget* target);
+    // Before `leaving` goes: a focus inside it returns to the title, so what is built next may
+    // ask for it (Qt would hand it to the next control in the chain).
+    void release(QWidget& leaving);
     // Gives target the focus, now if the screen is on top, else when it is again.
     void move(QWidget* target);
 

@@ -120,12 +120,18 @@ TEST_F(SupportRequestScreensTest, TheListOpensOnCreateRequestAndShowsEachRequest
     EXPECT_TRUE(dated);
 
     // The end row asks for page 2 once it is reached, and goes with the last page.
-    auto* endRow = screen->findChild<QProgressBar*>();
+    const auto endRowOf = [screen]() -> QProgressBar* {
+        for (auto* bar : screen->findChildren<QProgressBar*>())
+            if (bar->isVisibleTo(screen))
+                return bar;
+        return nullptr;
+    };
+    QProgressBar* endRow = endRowOf();
     ASSERT_NE(endRow, nullptr);
     endRow->setFocus();
     ASSERT_TRUE(waitUntil([&] { return screen->controller().pages().pageNumber() == 2 && !screen->controller().listState().value().loading; }));
     ASSERT_TRUE(focusedOn(QAccessible::Button, "#R11 \n \n App  related issue"));
-    EXPECT_EQ(screen->findChild<QProgressBar*>(), nullptr);
+    EXPECT_EQ(endRowOf(), nullptr);
     EXPECT_EQ(server.requests("GET", "complaints").size(), 2U);
 }
 
