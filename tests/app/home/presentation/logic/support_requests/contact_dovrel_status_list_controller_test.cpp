@@ -32,8 +32,11 @@ std::string requestJson(int id)
 fake::FakeAnswer page(int first, int count, std::optional<int> total)
 {
     std::string rows;
-    for (int id = first; id < first + count; ++id)
-        rows += (rows.empty() ? "" : ",") + requestJson(id);
+    for (int id = first; id < first + count; ++id) {
+        if (!rows.empty())
+            rows += ',';
+        rows += requestJson(id);
+    }
     std::string data = R"({"complaints":[)" + rows + "]";
     if (total)
         data += R"(,"total_count":)" + std::to_string(*total);

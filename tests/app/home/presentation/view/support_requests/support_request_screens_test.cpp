@@ -102,8 +102,11 @@ protected:
 TEST_F(SupportRequestScreensTest, TheListOpensOnCreateRequestAndShowsEachRequestsNumberStatusAndDate)
 {
     std::string rows;
-    for (int id = 1; id <= 10; ++id)
-        rows += (id > 1 ? "," : "") + requestJson(id, id == 1 ? "Pending" : "resolved");
+    for (int id = 1; id <= 10; ++id) {
+        if (id > 1)
+            rows += ',';
+        rows += requestJson(id, id == 1 ? "Pending" : "resolved");
+    }
     server.enqueueAnswer("GET", "complaints", {200, R"({"data":{"complaints":[)" + rows + R"(],"total_count":11}})"});
     server.enqueueAnswer("GET", "complaints", {200, R"({"data":{"complaints":[)" + requestJson(11, "foo") + R"(],"total_count":11}})"});
     auto* screen = open<ContactDovrelStatusListScreen>(contactDovrelStatusListRoute(context));
