@@ -1,8 +1,8 @@
 #include "application_end_to_end.h"
 #include "home/presentation/view/base_screens/lesson_list_screen.h"
+#include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "home/presentation/view/support_requests/contact_dovrel_status_list_screen.h"
-#include "home/presentation/view/support_requests/support_request_routes.h"
 #include "support/event_loop_wait.h"
 
 using namespace tavrinex;
@@ -50,8 +50,6 @@ protected:
     }
 };
 
-// The lesson list's More Options menu is not part of the application yet: the request list is
-// opened over the ready lesson list the way the menu's "Contact Dovrel" opens it.
 TEST_F(SupportRequestsEndToEndTest, ALessonRequestIsSentFromTheFormShownInTheListOpenedAndCancelled)
 {
     Application application(services, root);
@@ -65,10 +63,18 @@ TEST_F(SupportRequestsEndToEndTest, ALessonRequestIsSentFromTheFormShownInTheLis
     auto& lessons = *static_cast<LessonListScreen*>(application.navigator().topWidget());
     ASSERT_TRUE(runUntil([&] { return lessons.rowsView() && lessons.rowsView()->row(9); }));
 
-    ScreenContext context{services, application.navigator(), application.theme()};
-    application.navigator().push(contactDovrelStatusListRoute(context));
-    auto& list = *static_cast<ContactDovrelStatusListScreen*>(application.navigator().topWidget());
+    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() == lessons.rowsView()->row(0); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focusedElement(), (AccessibleElement{QAccessible::Button, "More Options", true}));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(runUntilFocusedOn("Accessibility Option"));
+    for (int step = 0; step < 6 && focusedElement().name != "Contact Dovrel"; ++step)
+        press(Qt::Key_Down);
+    ASSERT_EQ(focusedElement().name, "Contact Dovrel");
+    press(Qt::Key_Return);
     ASSERT_TRUE(runUntilFocusedOn("Create Request"));
+    auto& list = *static_cast<ContactDovrelStatusListScreen*>(application.navigator().topWidget());
+    EXPECT_EQ(list.objectName(), "ContactDovrelStatusListScreen");
 
     press(Qt::Key_Return);
     ASSERT_TRUE(runUntilFocusedOn("Contact Dovrel Screen"));

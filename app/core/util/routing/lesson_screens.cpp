@@ -1,5 +1,7 @@
 #include "core/util/routing/lesson_screens.h"
 
+#include "core/util/dialogs/dialog_frame.h"
+#include "core/util/routing/help_keys_stand_in.h"
 #include "core/util/routing/screen_builder_slot.h"
 #include "core/util/routing/stand_in_screen.h"
 
@@ -47,6 +49,25 @@ ScreenBuilderSlot<ScreenContext&, LessonListCategory>& gameAndTestListSlot()
     return slot;
 }
 
+ScreenBuilderSlot<ScreenContext&, std::function<void()>>& helpKeysSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&, std::function<void()>> slot(
+        [](ScreenContext& context, std::function<void()> onExit) {
+            return std::make_unique<HelpKeysStandIn>(context, std::move(onExit));
+        });
+    return slot;
+}
+
+ScreenBuilderSlot<ScreenContext&>& dubiousKeysDialogSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&> slot([](ScreenContext&) {
+        auto content = standIn("DubiousKeysDialog");
+        content->setWindowTitle(QStringLiteral("DubiousKeysDialog"));
+        return content;
+    });
+    return slot;
+}
+
 Route welcomeScreen(ScreenContext& context, bool isLessonStart)
 {
     return Route::page(QString(), [build = welcomeScreenSlot().builder(), &context, isLessonStart] {
@@ -77,6 +98,19 @@ Route LessonScreens::gameAndTestTypeLessonList(ScreenContext& context, LessonLis
     });
 }
 
+Route LessonScreens::helpKeysScreen(ScreenContext& context, std::function<void()> onExit)
+{
+    return Route::page(QString(), [build = helpKeysSlot().builder(), &context, onExit = std::move(onExit)] {
+        return build(context, onExit);
+    });
+}
+
+Route LessonScreens::dubiousKeysDialog(ScreenContext& context)
+{
+    return dialogRoute([build = dubiousKeysDialogSlot().builder(), &context] { return build(context); },
+                       DialogLook{.widthFraction = 0.5, .heightFraction = 0.5}, context.navigator);
+}
+
 void LessonScreens::setWelcomeScreenBuilder(WelcomeScreenBuilder builder) { welcomeScreenSlot().set(std::move(builder)); }
 
 void LessonScreens::setGamePageBuilder(GamePageBuilder builder) { gamePageSlot().set(std::move(builder)); }
@@ -84,6 +118,13 @@ void LessonScreens::setGamePageBuilder(GamePageBuilder builder) { gamePageSlot()
 void LessonScreens::setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder)
 {
     gameAndTestListSlot().set(std::move(builder));
+}
+
+void LessonScreens::setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder) { helpKeysSlot().set(std::move(builder)); }
+
+void LessonScreens::setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder)
+{
+    dubiousKeysDialogSlot().set(std::move(builder));
 }
 
 }  // namespace tavrinex

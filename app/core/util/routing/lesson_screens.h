@@ -24,6 +24,10 @@ public:
     using GamePageBuilder =
         std::function<std::unique_ptr<QWidget>(ScreenContext&, const OtherMasterGamesTableData& game, GameType type)>;
     using GameAndTestTypeLessonListBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, LessonListCategory)>;
+    // The help-keys screen runs onExit to its end as the learner leaves it, then pops itself.
+    using HelpKeysScreenBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, std::function<void()> onExit)>;
+    // The content of the dubious-keys dialog, which sets the rows of Delete and Back Slash.
+    using DubiousKeysDialogBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
 
     // The sub-lesson welcome screen that begins a lesson run.
     static Route buildWelcomeScreenForLessonStart(ScreenContext& context);
@@ -31,10 +35,16 @@ public:
     static Route gamePage(ScreenContext& context, const OtherMasterGamesTableData& game, GameType type);
     // The games-only or tests-only lesson list.
     static Route gameAndTestTypeLessonList(ScreenContext& context, LessonListCategory category);
+    // The help-keys screen over a lesson (F1).
+    static Route helpKeysScreen(ScreenContext& context, std::function<void()> onExit);
+    // A dialog over the current screen.
+    static Route dubiousKeysDialog(ScreenContext& context);
 
     static void setWelcomeScreenBuilder(WelcomeScreenBuilder builder);
     static void setGamePageBuilder(GamePageBuilder builder);
     static void setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder);
+    static void setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder);
+    static void setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder);
 };
 
 }  // namespace tavrinex
