@@ -3,6 +3,7 @@
 #include "http_listener.h"
 #include "routes.h"
 #include "sample_account.h"
+#include "sample_complaints.h"
 #include "sample_course_routes.h"
 
 #include <algorithm>
@@ -77,6 +78,7 @@ FakeServer::FakeServer(std::string apiKey, int port) : apiKey_(std::move(apiKey)
     for (auto& [key, usual] : usualAnswers())
         routes_[key].usual = [usual](const RecordedRequest&) { return usual; };
     addSampleAccountRoutes(*this);
+    addSampleComplaintRoutes(*this);
     addSampleCourseRoutes(*this, sampleCourseFolder());
 
     // Accepting before the constructor returns, so no request can arrive too early.
@@ -143,6 +145,14 @@ void FakeServer::reset()
         route.queued.clear();
         route.received.clear();
     }
+    for (const auto& step : resetSteps_)
+        step();
+}
+
+void FakeServer::addResetStep(std::function<void()> step)
+{
+    std::lock_guard lock(mutex_);
+    resetSteps_.push_back(std::move(step));
 }
 
 void FakeServer::stop() { listener_->stop(); }

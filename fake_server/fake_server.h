@@ -65,7 +65,11 @@ public:
     // is named with its leading slash ("/media/x.zip").
     void addRoute(const std::string& method, const std::string& path, Responder usual, bool needsApiKey = true);
 
-    // Forgets queued answers and recorded requests.
+    // A step `reset` runs too (a route's own state back to its start); runs under the
+    // server's lock, like the routes.
+    void addResetStep(std::function<void()> step);
+
+    // Forgets queued answers and recorded requests and runs the reset steps.
     void reset();
 
     void stop();
@@ -85,6 +89,7 @@ private:
     std::string apiKey_;
     mutable std::mutex mutex_;
     std::map<std::string, Route> routes_;
+    std::vector<std::function<void()>> resetSteps_;
     // Last, so it stops serving before the routes go.
     std::unique_ptr<HttpListener> listener_;
 };

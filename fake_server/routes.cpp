@@ -11,9 +11,6 @@ std::map<std::string, FakeAnswer> usualAnswers()
         R"("language_code":"mr","status":"completed","sub_lesson_id":9,"last_update_at_server":"2024-05-01T08:30:00.000Z",)"
         R"("lesson_completed":true,"attempt_count":1,"score":80.0,"accuracy":95.5,"speed":12.0}],"total_count":1}})";
     const std::string user = sampleUserJson();
-    const std::string complaint =
-        R"({"id":5,"title":"Lesson related issue","description":"No sound","status":"pending",)"
-        R"("created_at":"2024-05-01T08:30:00.000Z","unique_id":"CR-5","lesson_name":"Home row","language_code":"MR"})";
     return {
         {"GET check_version", {200, R"({"data":{"windows":{"version":"2.0.4","force_update":false}}})"}},
         {"DELETE sessions/destroy", {200, R"({"message":"Logged out"})"}},
@@ -29,10 +26,6 @@ std::map<std::string, FakeAnswer> usualAnswers()
         {"GET user_progress_trackings/:id", {200, progressPage}},
         {"GET notifications", {200, R"({"data":{"notifications":[],"total_count":0}})"}},
         {"PATCH notifications/:id/mark_read", {200, R"({"message":"Marked as read"})"}},
-        {"GET complaints", {200, R"({"data":{"complaints":[)" + complaint + R"(],"total_count":1}})"}},
-        {"POST complaints", {200, R"({"data":)" + complaint + "}"}},
-        {"GET complaints/:id", {200, R"({"data":{"complaint":)" + complaint + "}}"}},
-        {"PATCH complaints/:id/cancel", {200, R"({"data":{"status":"cancelled"}})"}},
         {"GET generate_certificate", {200, R"({"data":{"url":"https://example.org/certificate.pdf"}})"}},
     };
 }

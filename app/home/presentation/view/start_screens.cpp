@@ -5,6 +5,7 @@
 #include "core/util/routing/navigation_service.h"
 #include "core/util/routing/stand_in_screen.h"
 #include "home/presentation/view/base_screens/lesson_list_screen.h"
+#include "home/presentation/view/support_requests/support_request_routes.h"
 #include "home/presentation/view/components/confirmation_dialog.h"
 #include "home/presentation/view/lesson_list/lesson_list_dialogs.h"
 #include "home/presentation/view/lesson_list/more_options_menu.h"
@@ -54,7 +55,7 @@ LessonListRoutes lessonListRoutes(ScreenContext& context)
             return ConfirmationDialog::route(navigator, QStringLiteral("Are you sure, you want to logout"), false);
         },
         .editProfile = [] { return standInPage(QString(), QStringLiteral("EditProfileScreen")); },
-        .contactDovrel = [] { return standInPage(QString(), QStringLiteral("ContactDovrelStatusListScreen")); },
+        .contactDovrel = [&context] { return contactDovrelStatusListRoute(context); },
         .yourProgress = [] { return standInPage(QString(), QStringLiteral("UserLessonProgressStatusListScreen")); },
         .dubiousKeysDialog = [&context] { return LessonScreens::dubiousKeysDialog(context); },
         .openThemeDialog = [&context] {

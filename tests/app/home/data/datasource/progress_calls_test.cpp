@@ -181,7 +181,7 @@ TEST_F(ProgressCallsTest, DecodedResults)
 
     EXPECT_EQ(testing::successValue<JsonValue>(run([&](Completion c) { datasource.cancelComplaint("5", c); })),
               JsonValue::parse(R"({"status":"cancelled"})"));
-    EXPECT_EQ(testing::successValue<JsonValue>(run([&](Completion c) { datasource.postComplaintData("8", "d", "t", c); }))["id"], 5);
+    EXPECT_EQ(testing::successValue<JsonValue>(run([&](Completion c) { datasource.postComplaintData("8", "d", "t", c); }))["id"], 6);
 }
 
 TEST_F(ProgressCallsTest, AnAnswerWithoutTheMemberReadRaises)
