@@ -30,6 +30,7 @@
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_without_kana_matra_practice_screen.h"
 #include "home/presentation/view/start_screens.h"
+#include "home/presentation/view/support_requests/contact_dovrel_screen.h"
 
 namespace tavrinex {
 namespace {
@@ -171,11 +172,14 @@ Subscription registerHomeScreens(ScreenContext& context)
         });
     LessonScreens::setDubiousKeysDialogBuilder(
         [](ScreenContext& screen) { return std::make_unique<DubiousKeysDialog>(screen.navigator); });
+    LessonScreens::setNewSupportRequestBuilder(
+        [](ScreenContext& screen) -> std::unique_ptr<QWidget> { return std::make_unique<ContactDovrelScreen>(screen); });
     return Subscription([] {
         SessionScreens::setLoginScreenBuilder({});
         LessonScreens::setWelcomeScreenBuilder({});
         LessonScreens::setHelpKeysScreenBuilder({});
         LessonScreens::setDubiousKeysDialogBuilder({});
+        LessonScreens::setNewSupportRequestBuilder({});
     });
 }
 
