@@ -16,6 +16,7 @@
 #include "home/domain/usecase/session_usecases.h"
 #include "home/presentation/view/account_screens/login_screen.h"
 #include "home/presentation/view/components/font_color_theme_dialog.h"
+#include "home/presentation/view/lesson_type_based_screens/summary_screen/test_summary_screen.h"
 #include "home/presentation/view/start_screens.h"
 
 namespace tavrinex {
@@ -126,7 +127,13 @@ Subscription registerHomeScreens(ScreenContext& context)
     SessionScreens::setLoginScreenBuilder([&context](bool fromSplash) -> std::unique_ptr<QWidget> {
         return std::make_unique<LoginScreen>(context, fromSplash, loginScreenRoutes(context), SiteSettings::load());
     });
-    return Subscription([] { SessionScreens::setLoginScreenBuilder({}); });
+    LessonScreens::setTestSummaryBuilder([](ScreenContext& screen, const TestSummaryArguments& arguments) {
+        return std::make_unique<TestSummaryScreen>(screen, arguments);
+    });
+    return Subscription([] {
+        SessionScreens::setLoginScreenBuilder({});
+        LessonScreens::setTestSummaryBuilder({});
+    });
 }
 
 }  // namespace tavrinex

@@ -47,6 +47,13 @@ ScreenBuilderSlot<ScreenContext&, LessonListCategory>& gameAndTestListSlot()
     return slot;
 }
 
+ScreenBuilderSlot<ScreenContext&, const TestSummaryArguments&>& testSummarySlot()
+{
+    static ScreenBuilderSlot<ScreenContext&, const TestSummaryArguments&> slot(
+        [](ScreenContext&, const TestSummaryArguments&) { return standIn("TestSummaryScreen"); });
+    return slot;
+}
+
 Route welcomeScreen(ScreenContext& context, bool isLessonStart)
 {
     return Route::page(QString(), [build = welcomeScreenSlot().builder(), &context, isLessonStart] {
@@ -77,6 +84,13 @@ Route LessonScreens::gameAndTestTypeLessonList(ScreenContext& context, LessonLis
     });
 }
 
+Route LessonScreens::testSummary(ScreenContext& context, TestSummaryArguments arguments)
+{
+    return Route::page(QString(), [build = testSummarySlot().builder(), &context, arguments = std::move(arguments)] {
+        return build(context, arguments);
+    });
+}
+
 void LessonScreens::setWelcomeScreenBuilder(WelcomeScreenBuilder builder) { welcomeScreenSlot().set(std::move(builder)); }
 
 void LessonScreens::setGamePageBuilder(GamePageBuilder builder) { gamePageSlot().set(std::move(builder)); }
@@ -85,5 +99,7 @@ void LessonScreens::setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonLis
 {
     gameAndTestListSlot().set(std::move(builder));
 }
+
+void LessonScreens::setTestSummaryBuilder(TestSummaryBuilder builder) { testSummarySlot().set(std::move(builder)); }
 
 }  // namespace tavrinex
