@@ -33,7 +33,6 @@ std::map<std::string, FakeAnswer> usualAnswers()
         {"POST complaints", {200, R"({"data":)" + complaint + "}"}},
         {"GET complaints/:id", {200, R"({"data":{"complaint":)" + complaint + "}}"}},
         {"PATCH complaints/:id/cancel", {200, R"({"data":{"status":"cancelled"}})"}},
-        {"GET generate_certificate", {200, R"({"data":{"url":"https://example.org/certificate.pdf"}})"}},
     };
 }
 
