@@ -301,7 +301,8 @@ void TestSummaryController::openPdf(const QString& url)
 
 void TestSummaryController::runShortcut(const QString& keyCode)
 {
-    stopKeyboardListener();
+    // The shortcut removes the key handler itself whenever it leaves; removing it first would
+    // leave the summary deaf when F8 finds no help lesson.
     shortcut_ = std::make_unique<ShortcutKeyImplementation>(LessonShortcutContext{
         .screen = services_.screen,
         .disposeAudioObject = [this] { disposeAudioObject(); },
