@@ -8,11 +8,13 @@
 #include "fake_server/sample_account.h"
 #include "platform/qt_file_downloader.h"
 #include "support/accessibility_probe.h"
+#include "support/event_loop_wait.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_keyboard.h"
 #include "support/fake_stores.h"
 #include "support/fake_text_to_speech.h"
 #include "support/fake_window_services.h"
+#include "support/manual_clock.h"
 #include "support/test_server.h"
 #include "support/virtual_scheduler.h"
 
@@ -62,10 +64,34 @@ protected:
         press(Qt::Key_Return);
     }
 
+    // Lets the network, the workers and virtual time go on; the speech ends what it says.
+    bool runUntil(const std::function<bool()>& done)
+    {
+        return waitUntil([&] {
+            scheduler.advance(20);
+            for (const auto& engine : speech.engines()) {
+                if (engine->isSpeaking())
+                    engine->finishSpeaking();
+            }
+            return done();
+        }, std::chrono::seconds(120));
+    }
+
+    // From the course-language choice of a first login to the sample "HI" course's list.
+    static void chooseTheSampleHindiCourse()
+    {
+        press(Qt::Key_Tab);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);
+    }
+
     fake::FakeServer& server = serverForTheProgram();
     QTemporaryDir support;
     FakeStores stores;
     VirtualScheduler scheduler;
+    ManualClock clock{WallTime(std::chrono::seconds(1'700'000'000)), &scheduler};
     FakeAudioPlayerFactory players{scheduler};
     FakeTextToSpeechFactory speech;
     FakeKeyboard keyboard;
@@ -75,6 +101,7 @@ protected:
     FakePackageInfo packageInfo;
     QtFileDownloader downloader{scheduler};
     PlatformServices services{.scheduler = &scheduler,
+                              .clock = &clock,
                               .fileDownloader = &downloader,
                               .keyboard = &keyboard,
                               .audioPlayers = &players,

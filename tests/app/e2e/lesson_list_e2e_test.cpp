@@ -4,7 +4,6 @@
 #include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "platform/app_directories.h"
-#include "support/event_loop_wait.h"
 
 #include <QFile>
 
@@ -15,19 +14,6 @@ namespace {
 
 class LessonListEndToEndTest : public ApplicationEndToEndTest {
 protected:
-    // Lets the network, the workers and virtual time go on; the speech ends what it says.
-    bool runUntil(const std::function<bool()>& done)
-    {
-        return waitUntil([&] {
-            scheduler.advance(20);
-            for (const auto& engine : speech.engines()) {
-                if (engine->isSpeaking())
-                    engine->finishSpeaking();
-            }
-            return done();
-        }, std::chrono::seconds(120));
-    }
-
     static QByteArray extractedLessonName(const QString& fileName)
     {
         const QString folder = *courseContentFolder(AppDirectories::applicationSupport(), QStringLiteral("hi"),
