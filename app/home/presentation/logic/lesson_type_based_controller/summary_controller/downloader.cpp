@@ -33,7 +33,7 @@ Downloader::Downloader(FileDownloader& files, std::function<QString()> downloads
 {
 }
 
-QString Downloader::defaultDownloadsFolder() { return AppDirectories::downloads(); }
+QString Downloader::defaultDownloadsFolder() { return AppDirectories::downloadsLocation(); }
 
 std::optional<QString> Downloader::getDownloadPath() const
 {
