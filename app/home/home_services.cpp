@@ -14,7 +14,11 @@
 #include "home/domain/usecase/progress_call_usecases.h"
 #include "home/domain/usecase/progress_store_usecases.h"
 #include "home/domain/usecase/session_usecases.h"
+#include "core/util/enums/enum_text.h"
+#include "core/util/routing/route_table.h"
 #include "home/presentation/view/account_screens/login_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
 #include "home/presentation/view/components/font_color_theme_dialog.h"
 #include "home/presentation/view/lesson_type_based_screens/summary_screen/test_summary_screen.h"
 #include "home/presentation/view/start_screens.h"
@@ -107,6 +111,17 @@ public:
     }
 };
 
+// The lesson types built so far replace their stand-ins in the route table.
+void registerLessonScreens()
+{
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_ACQUAINTANCE), [](ScreenContext& context) {
+        return std::make_unique<CharacterAcquaintanceScreen>(context);
+    });
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::KEY_ACQUAINTANCE), [](ScreenContext& context) {
+        return std::make_unique<KeyAcquaintanceScreen>(context);
+    });
+}
+
 }  // namespace
 
 void registerHomeServices()
@@ -117,6 +132,7 @@ void registerHomeServices()
         CommonFunctionUtil::shared().setLessonProgressStore(std::make_unique<UsecaseLessonProgressStore>());
         LessonFlowQueries::install(std::make_unique<UsecaseLessonFlowQueries>());
         ThemeDialogOpener::install(std::make_unique<FontColorThemeDialogOpener>());
+        registerLessonScreens();
         return true;
     }();
     (void)registered;

@@ -3,6 +3,7 @@
 // recording at the place the content folders look for it.
 #include "core/util/http/json_document.h"
 #include "fake_server/sample_course_routes.h"
+#include "home/presentation/logic/lesson_type_based_controller/acquaintance_type_controller/key_groups.h"
 #include "home/data/model/lesson_data_model.h"
 #include "home/data/model/othermaster_data_model.h"
 #include "support/qstring_printer.h"
@@ -164,6 +165,57 @@ TEST(SampleCourse, ArchiveHoldsTheRecordingsWhereTheContentFoldersLook)
         EXPECT_GT(unrecorded, 0) << "some prompts must have no recording, so the speech fallback runs";
         for (const auto& entry : entries)
             EXPECT_EQ(entry.rfind(course.languageFolder + "/", 0), 0U) << entry;
+    }
+}
+
+// The first lesson introduces the keyboard: every key group, then single keys, and open
+// exploration last, whose double Enter ends the lesson.
+TEST(SampleCourse, FirstLessonWalksEveryKeyGroupAndTheCharacterAnswers)
+{
+    using namespace Qt::Literals::StringLiterals;
+    for (const auto& course : courses) {
+        SCOPED_TRACE(course.code);
+        const LessonModelBaseEntity lessons = lessonsOf(course);
+        const OtherMasterModelBaseEntity configuration = configurationOf(course);
+        ASSERT_FALSE(lessons.lessons.empty());
+        const auto& subLessons = lessons.lessons.front().subLessons;
+        ASSERT_FALSE(subLessons.empty());
+
+        std::set<QString> groups;
+        std::set<QString> characterInputs;
+        for (const auto& subLesson : subLessons) {
+            for (const auto& task : subLesson.tasks) {
+                for (const auto& subTask : task.subTasks) {
+                    const QString input = subTask.expectedInput.value_or(QString());
+                    if (subLesson.lessonType.name == LessonTypeName::KEY_ACQUAINTANCE) {
+                        EXPECT_TRUE(key_acquaintance::acceptedKeys(input, QString::fromStdString(course.code), {}))
+                            << input.toStdString();
+                        groups.insert(input);
+                    } else if (subLesson.lessonType.name == LessonTypeName::CHARACTER_ACQUAINTANCE) {
+                        characterInputs.insert(input);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(groups.size(), 7U);
+        EXPECT_THAT(characterInputs, IsSupersetOf({u"Space"_s, u"Enter"_s, u"Any(list_of_home_row_key)"_s}));
+        const auto named = [&](const QString& input) {
+            return std::any_of(configuration.characters.begin(), configuration.characters.end(), [&](const auto& row) {
+                return row.englishCharacter == input || row.symbol == input;
+            });
+        };
+        // A letter with a recording, and a key whose name is only spoken.
+        EXPECT_TRUE(std::any_of(characterInputs.begin(), characterInputs.end(),
+                                [&](const QString& input) { return input.size() == 1 && named(input); }));
+        EXPECT_TRUE(std::any_of(characterInputs.begin(), characterInputs.end(), [&](const QString& input) {
+            return input.size() > 1 && !input.startsWith(u"Any("_s) && !named(input) && !named(input.toLower());
+        }));
+
+        const auto& last = subLessons.back();
+        EXPECT_EQ(last.lessonType.name, LessonTypeName::KEY_ACQUAINTANCE);
+        ASSERT_EQ(last.tasks.size(), 1U);
+        ASSERT_EQ(last.tasks.front().subTasks.size(), 1U);
+        EXPECT_EQ(last.tasks.front().subTasks.front().expectedInput, key_acquaintance::allKeysGroup);
     }
 }
 

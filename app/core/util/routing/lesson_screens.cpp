@@ -1,5 +1,6 @@
 #include "core/util/routing/lesson_screens.h"
 
+#include "core/util/routing/help_keys_stand_in.h"
 #include "core/util/routing/screen_builder_slot.h"
 #include "core/util/routing/stand_in_screen.h"
 
@@ -47,6 +48,15 @@ ScreenBuilderSlot<ScreenContext&, LessonListCategory>& gameAndTestListSlot()
     return slot;
 }
 
+ScreenBuilderSlot<ScreenContext&, std::function<void()>>& helpKeysSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&, std::function<void()>> slot(
+        [](ScreenContext& context, std::function<void()> onExit) {
+            return std::make_unique<HelpKeysStandIn>(context, std::move(onExit));
+        });
+    return slot;
+}
+
 ScreenBuilderSlot<ScreenContext&, const TestSummaryArguments&>& testSummarySlot()
 {
     static ScreenBuilderSlot<ScreenContext&, const TestSummaryArguments&> slot(
@@ -84,6 +94,13 @@ Route LessonScreens::gameAndTestTypeLessonList(ScreenContext& context, LessonLis
     });
 }
 
+Route LessonScreens::helpKeysScreen(ScreenContext& context, std::function<void()> onExit)
+{
+    return Route::page(QString(), [build = helpKeysSlot().builder(), &context, onExit = std::move(onExit)] {
+        return build(context, onExit);
+    });
+}
+
 Route LessonScreens::testSummary(ScreenContext& context, TestSummaryArguments arguments)
 {
     return Route::page(QString(), [build = testSummarySlot().builder(), &context, arguments = std::move(arguments)] {
@@ -99,6 +116,8 @@ void LessonScreens::setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonLis
 {
     gameAndTestListSlot().set(std::move(builder));
 }
+
+void LessonScreens::setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder) { helpKeysSlot().set(std::move(builder)); }
 
 void LessonScreens::setTestSummaryBuilder(TestSummaryBuilder builder) { testSummarySlot().set(std::move(builder)); }
 

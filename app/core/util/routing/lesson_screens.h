@@ -33,6 +33,8 @@ public:
     using GamePageBuilder =
         std::function<std::unique_ptr<QWidget>(ScreenContext&, const OtherMasterGamesTableData& game, GameType type)>;
     using GameAndTestTypeLessonListBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, LessonListCategory)>;
+    // The help-keys screen runs onExit to its end as the learner leaves it, then pops itself.
+    using HelpKeysScreenBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, std::function<void()> onExit)>;
     using TestSummaryBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, const TestSummaryArguments&)>;
 
     // The sub-lesson welcome screen that begins a lesson run.
@@ -41,6 +43,8 @@ public:
     static Route gamePage(ScreenContext& context, const OtherMasterGamesTableData& game, GameType type);
     // The games-only or tests-only lesson list.
     static Route gameAndTestTypeLessonList(ScreenContext& context, LessonListCategory category);
+    // The help-keys screen over a lesson (F1).
+    static Route helpKeysScreen(ScreenContext& context, std::function<void()> onExit);
 
     // The summary that ends every test lesson, which replaces the test's screen.
     static Route testSummary(ScreenContext& context, TestSummaryArguments arguments);
@@ -48,6 +52,7 @@ public:
     static void setWelcomeScreenBuilder(WelcomeScreenBuilder builder);
     static void setGamePageBuilder(GamePageBuilder builder);
     static void setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder);
+    static void setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder);
     static void setTestSummaryBuilder(TestSummaryBuilder builder);
 };
 

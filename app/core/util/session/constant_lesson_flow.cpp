@@ -84,7 +84,8 @@ void Constants::moveToNextLesson(ScreenContext& context)
         enterLesson(next, lessonIds[next], lesson, std::move(subLessons));
         context.navigator.pushReplacement(LessonScreens::buildWelcomeScreenForLessonStart(context));
     } catch (const std::exception& error) {
-        logDeveloper(u"Cannot move to the next lesson: "_s + QString::fromUtf8(error.what()));
+        // The lesson that ended has no more to offer: the list is the way on.
+        backToLessonList(context.navigator, u"Cannot move to the next lesson: "_s + QString::fromUtf8(error.what()));
     }
 }
 

@@ -116,23 +116,9 @@ void ShortcutKeyImplementation::returnFromGameAndTestList(const QVariant& result
 
 void ShortcutKeyImplementation::skipCurrentSublesson(LessonEnd lessonEnd)
 {
-    Constants::keyboardBlocked = false;
-    run(lesson_.disposeAudioObject);
-    run(lesson_.stopKeyboardListener);
-    const std::vector<SubLessonTableData> subLessons = Constants::subLessonList;
-    const auto index = std::size_t(Constants::currentSubLessonIndex);
-    const QString subLessonId = index < subLessons.size() ? subLessons[index].serverId : QString();
-    const bool lastSubLesson = index + 1 >= subLessons.size();
-    CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(
-        lastSubLesson, subLessonId, 0, 0, 0, guard_.wrap([&screen = lesson_.screen, lastSubLesson, lessonEnd] {
-            if (lastSubLesson) {
-                if (lessonEnd)
-                    lessonEnd(screen);
-                return;
-            }
-            Constants::currentSubLessonIndex += 1;
-            screen.navigator.pushReplacement(LessonScreens::buildWelcomeScreenForNextSubLesson(screen));
-        }));
+    finisher_.finish({.disposeAudioObject = lesson_.disposeAudioObject,
+                      .stopKeyboardListener = lesson_.stopKeyboardListener,
+                      .lessonEnd = std::move(lessonEnd)});
 }
 
 }  // namespace tavrinex

@@ -2,6 +2,7 @@
 
 #include "core/util/enums/enumerations.h"
 #include "core/util/routing/screen_context.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/sub_lesson_finisher.h"
 #include "platform/audio_player.h"
 #include "platform/lifetime_guard.h"
 #include "platform/listener_list.h"
@@ -50,7 +51,7 @@ class ShortcutKeyImplementation {
 public:
     using Step = LessonShortcutContext::Step;
     // Ends the lesson whose last sub-lesson was skipped (Constants::moveToNextLesson).
-    using LessonEnd = std::function<void(ScreenContext&)>;
+    using LessonEnd = SubLessonFinisher::LessonEnd;
 
     explicit ShortcutKeyImplementation(LessonShortcutContext lesson);
     ~ShortcutKeyImplementation();
@@ -105,6 +106,7 @@ private:
     std::shared_ptr<TextToSpeech> itemSpeech_;
     Subscription spellingListener_;
     TimerHandle resumeTimer_;
+    SubLessonFinisher finisher_{lesson_.screen};
     LifetimeGuard guard_;
 };
 

@@ -4,7 +4,12 @@
 #include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
 #include "platform/stack_navigator.h"
 #include "support/accessibility_probe.h"
+#include "support/fake_audio_player.h"
+#include "support/fake_keyboard.h"
 #include "support/fake_stores.h"
+#include "support/fake_text_to_speech.h"
+#include "support/manual_clock.h"
+#include "support/virtual_scheduler.h"
 #include "support/thrown_message.h"
 
 #include <QLabel>
@@ -28,7 +33,17 @@ protected:
 
     FakeStores stores;
     FontColorThemeController theme;
-    PlatformServices services;
+    // The lesson screens that have landed start on these (and never get past their first frame).
+    VirtualScheduler scheduler;
+    ManualClock clock{WallTime(std::chrono::seconds(1'700'000'000)), &scheduler};
+    FakeKeyboard keyboard;
+    FakeAudioPlayerFactory audioPlayers{scheduler};
+    FakeTextToSpeechFactory speech;
+    PlatformServices services{.scheduler = &scheduler,
+                              .clock = &clock,
+                              .keyboard = &keyboard,
+                              .audioPlayers = &audioPlayers,
+                              .speech = &speech};
     QWidget root;
     StackNavigator navigator{root};
     ScreenContext context{services, navigator, theme};

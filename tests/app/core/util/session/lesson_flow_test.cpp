@@ -189,13 +189,13 @@ TEST_F(MoveToNextLessonTest, EndOfTheCourseAndLessonsThatCannotStartReturnToTheL
     }
 }
 
-TEST_F(MoveToNextLessonTest, FailureLeavesTheLearnerOnTheFinishedLesson)
+TEST_F(MoveToNextLessonTest, FailureReturnsToTheLessonListWithTheFinishedLessonsState)
 {
     testing::LogCapture log;
     subLessonsOf("L2", {"S21"});
     Constants::listOfLessonTableData = {};
     Constants::moveToNextLesson(screens.context);
-    EXPECT_EQ(screens.topScreen(), "lesson");
+    EXPECT_EQ(screens.navigator.routeNames(), QStringList({"Lesson list screen"}));
     expectLessonStateUnchanged();
     EXPECT_TRUE(log.allLines().join('\n').contains("Cannot move to the next lesson"));
 }

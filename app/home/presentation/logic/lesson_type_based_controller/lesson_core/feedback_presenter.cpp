@@ -30,18 +30,29 @@ void FeedbackPresenter::present(bool isRight, std::function<void()> onClosed)
     players_.stop(LessonPlayer::subTask);
     const auto image = isRight ? QStringLiteral("images/right.png") : QStringLiteral("images/wrong.png");
     message_.cancel();
-    message_ = services_.scheduler.runAfter(messageDelay, guard_.wrap([this, isRight] { playMessage(isRight); }));
-    Constants::evaluationInProgress = true;
-    services_.dialogs.showRightWrong(image, players_.get(LessonPlayer::rightWrong), isRight, std::move(onClosed));
+    message_ = services_.scheduler.runAfter(
+        messageDelay, guard_.wrap([this, isRight, image, onClosed = std::move(onClosed)]() mutable {
+            Constants::evaluationInProgress = true;
+            // The dialog listens to the player before the message starts, so even a message that
+            // ends at once closes it.
+            services_.dialogs.showRightWrong(image, players_.get(LessonPlayer::rightWrong), isRight,
+                                             std::move(onClosed));
+            playMessage(isRight);
+        }));
 }
 
 void FeedbackPresenter::playMessage(bool isRight)
 {
     const auto& messages = isRight ? settings_.right : settings_.wrong;
     const auto player = players_.get(LessonPlayer::rightWrong);
-    const auto speak = [this, player](const std::optional<QString>& text) {
+    // failed: a recording was named but could not be played.
+    const auto speak = [this, player](const std::optional<QString>& text, bool failed = true) {
         if (text)
             speech_.speak({contentText(*text), {}, player});
+        const bool mark = settings_.failure == FeedbackFailure::markAtOnce ||
+                          (failed && settings_.failure == FeedbackFailure::markWhenSpeechStarts);
+        if (mark && player && player->state() != PlayerState::released)
+            player->setPlayerState(PlayerState::completed);
     };
     std::optional<QString> text;
     try {
@@ -52,7 +63,7 @@ void FeedbackPresenter::playMessage(bool isRight)
             throw AppError(QStringLiteral("No feedback recording"));
         const auto audio = messages.audios.at(qsizetype(services_.random.nextIndex(messages.audios.size())));
         if (!namesRecording(audio))
-            return speak(text);
+            return speak(text, false);
         if (!players_.isLive(LessonPlayer::rightWrong))
             return;
         player->play(settings_.read(settings_.audioFolder, audio),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/content_file_reader.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/feedback_failure.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_players.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_services.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/speech_requester.h"
@@ -23,11 +24,12 @@ struct FeedbackSettings {
     FeedbackMessages wrong;
     QString audioFolder;
     ContentFileReader read;
+    FeedbackFailure failure = FeedbackFailure::speakMessage;
 };
 
-// The right or wrong picture with a random spoken message: the message starts 1 s after the
-// judgement on the feedback player (or is spoken when it has no playable recording), and the
-// dialog closes when the message has ended or after 5 s.
+// The right or wrong picture with a random spoken message: 1 s after the judgement the picture
+// opens and the message starts on the feedback player (or is spoken when it has no playable
+// recording); the picture closes when the message has ended or 5 s after it opened.
 class FeedbackPresenter {
 public:
     static constexpr std::chrono::seconds messageDelay{1};

@@ -18,12 +18,6 @@ void run(const std::function<void()>& command)
         command();
 }
 
-bool isNeverJudged(const QString& keyCode)
-{
-    return keyCode == named_keys::shiftF2 || keyCode == named_keys::controlLeft ||
-           keyCode == named_keys::controlRight || keyCode == named_keys::f6 || keyCode == named_keys::f3;
-}
-
 }  // namespace
 
 QString courseKeyIdentity(const KeyEvent& event, HeldModifiers held)
@@ -65,16 +59,26 @@ void LessonKeyRouter::handle(const KeyEvent& event, HeldModifiers held)
         return;
 
     run(commands_.resetIdle);
-    if (Constants::keyboardBlocked)
+    const bool blocked = Constants::keyboardBlocked;
+    if (blocked)
         logDeveloper(QStringLiteral("Keyboard is Blocked !!"));
     if (held.shift)
         ignoreKeyUpUntilKeyDown_ = true;
     pressedKeyCode_ = settings_.identity(event, held);
-
-    if (pressedKeyCode_ == named_keys::f1 && !Constants::keyboardBlocked && !Constants::evaluationInProgress)
-        return run(commands_.showHelpKeys);
-    if (runCommand())
+    if (blocked && commands_.blockedKeyUp)
+        commands_.blockedKeyUp(pressedKeyCode_);
+    if (commands_.ownCommand && commands_.ownCommand(pressedKeyCode_))
         return;
+
+    if (!settings_.commandKeys) {
+        if (!Constants::keyboardBlocked)
+            run(commands_.cutInstruction);
+    } else {
+        if (pressedKeyCode_ == named_keys::f1 && !Constants::keyboardBlocked && !Constants::evaluationInProgress)
+            return run(commands_.showHelpKeys);
+        if (runCommand())
+            return;
+    }
 
     const bool doublePressKey = KeyCodeMapping().doubleTapKeyCodes.contains(pressedKeyCode_);
     std::erase_if(pending_, [](const TimerHandle& timer) { return !timer.isActive(); });
@@ -119,7 +123,7 @@ bool LessonKeyRouter::runCommand()
 
 void LessonKeyRouter::evaluateWhenDue()
 {
-    if (!taps_.executeWork() || Constants::keyboardBlocked || isNeverJudged(pressedKeyCode_))
+    if (!taps_.executeWork() || Constants::keyboardBlocked || settings_.neverJudged.contains(pressedKeyCode_))
         return;
     logDeveloper(QStringLiteral("work executed"));
     // Blocked at once, so a second wait ending before the evaluation blocks cannot judge again.

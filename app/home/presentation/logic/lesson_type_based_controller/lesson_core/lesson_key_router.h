@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/util/keys/named_keys.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_services.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/tap_tracker.h"
 #include "platform/key_event.h"
 #include "platform/lifetime_guard.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -23,6 +25,9 @@ struct LessonKeyCommands {
     std::function<void()> repeatInstructions;  // F3
     std::function<void(const QString& keyCode)> shortcut;  // a single F10, every double press
     std::function<void(const QString& keyCode)> evaluate;  // the answer, when its wait ends
+    // A lesson type's own keys, asked first; true when the key-up ends there.
+    std::function<bool(const QString& keyCode)> ownCommand;
+    std::function<void(const QString& keyCode)> blockedKeyUp;  // a counted key-up while blocked
 };
 
 struct LessonKeySettings {
@@ -31,6 +36,11 @@ struct LessonKeySettings {
     std::chrono::milliseconds doublePressKeyDelay{2000};
     // The key identity of a released key with the modifiers held.
     std::function<QString(const KeyEvent& event, HeldModifiers held)> identity;
+    // Keys whose pending answer is dropped when its wait ends.
+    QStringList neverJudged{named_keys::shiftF2, named_keys::controlLeft, named_keys::controlRight, named_keys::f6,
+                            named_keys::f3};
+    // Whether F1, Shift+F2, F3, F6 and a single F10 are commands rather than answers.
+    bool commandKeys = true;
 };
 
 // The course's key identity: the logical key id, "S" in front while Shift is held; in the German

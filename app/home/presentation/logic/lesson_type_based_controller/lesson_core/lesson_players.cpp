@@ -71,6 +71,8 @@ void LessonPlayers::dropUnlessHeld(const std::shared_ptr<AudioPlayer>& player)
 
 void LessonPlayers::stop(LessonPlayer role) { stopIfLive(get(role)); }
 
+void LessonPlayers::release(LessonPlayer role) { stopAndRelease(get(role)); }
+
 void LessonPlayers::stopAll()
 {
     for (const auto& [role, player] : players_)

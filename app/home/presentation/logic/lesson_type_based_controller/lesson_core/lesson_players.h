@@ -45,6 +45,8 @@ public:
     std::shared_ptr<AudioPlayer> renew(LessonPlayer role);
 
     void stop(LessonPlayer role);
+    // Stops and releases the role's player; a role referring to it finds it released too.
+    void release(LessonPlayer role);
     void stopAll();
     // Stops and releases every player; later calls find nothing to do.
     void releaseAll();

@@ -2,7 +2,6 @@
 
 #include "core/util/dialogs/rating_star.h"
 #include "core/util/dialogs/ui_constant.h"
-#include "home/data/datasource/remote_datasource.h"
 #include "platform/platform_services.h"
 #include "platform/screen_reader_hiding.h"
 
@@ -19,13 +18,9 @@ QString scoreText(const QString& label) { return QStringLiteral("Test Score : ")
 }  // namespace
 
 TestSummaryScreen::TestSummaryScreen(ScreenContext& context, const TestSummaryArguments& arguments)
-    : repository_(HomeRemoteDatasource::instance(), *context.services.scheduler),
-      lessonDialogs_(context.navigator, *context.services.scheduler, *context.services.keyboard),
-      services_{*context.services.scheduler, *context.services.clock, *context.services.keyboard,
-                *context.services.audioPlayers, *context.services.speech, &repository_, &context.navigator,
-                lessonDialogs_, random_},
+    : services_(context),
       dialogs_(context.navigator),
-      controller_(TestSummaryServices{services_, context, dialogs_, Downloader(*context.services.fileDownloader)},
+      controller_(TestSummaryServices{services_.services(), context, dialogs_, Downloader(*context.services.fileDownloader)},
                   arguments.onNext, arguments.onRetry, arguments.accuracy, arguments.speed)
 {
     // The summary is worked with the keyboard alone.

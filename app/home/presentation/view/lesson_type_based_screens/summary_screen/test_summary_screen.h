@@ -1,11 +1,8 @@
 #pragma once
 
-#include "core/util/dialogs/navigator_lesson_dialogs.h"
 #include "core/util/routing/lesson_screens.h"
-#include "home/data/repo/home_repository.h"
-#include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_services.h"
-#include "home/presentation/logic/lesson_type_based_controller/lesson_core/random_source.h"
 #include "home/presentation/logic/lesson_type_based_controller/summary_controller/test_summary_controller.h"
+#include "home/presentation/view/lesson_type_based_screens/lesson_screen_services.h"
 #include "home/presentation/view/lesson_type_based_screens/summary_screen/navigator_test_summary_dialogs.h"
 
 #include <QWidget>
@@ -30,10 +27,7 @@ protected:
 private:
     void render(const TestSummaryViewState& state);
 
-    HomeRepository repository_;
-    NavigatorLessonDialogs lessonDialogs_;
-    SystemRandomSource random_;
-    LessonServices services_;
+    LessonScreenServices services_;
     NavigatorTestSummaryDialogs dialogs_;
     TestSummaryController controller_;
     QLabel* score_;

@@ -31,18 +31,19 @@ protected:
     int closed = 0;
 };
 
-TEST_F(FeedbackPresenterTest, ARightAnswerPlaysADrawnRecordingASecondLaterAndClosesAtItsEnd)
+TEST_F(FeedbackPresenterTest, ARightAnswerOpensThePictureAndPlaysADrawnRecordingASecondLaterAndClosesAtItsEnd)
 {
     FeedbackPresenter feedback(fixture.services, players, speech, settings({}));
     fixture.random.queue({0, 1});
     feedback.present(true, [&] { ++closed; });
 
+    fixture.scheduler.advance(999);
+    EXPECT_FALSE(fixture.dialogs.topDialog());
+    EXPECT_TRUE(feedbackPlayer().playedBytes().empty());
+    fixture.scheduler.advance(1);
     ASSERT_TRUE(fixture.dialogs.topDialog());
     EXPECT_EQ(fixture.dialogs.topDialog()->imagePath, "images/right.png");
     EXPECT_TRUE(Constants::evaluationInProgress);
-    fixture.scheduler.advance(999);
-    EXPECT_TRUE(feedbackPlayer().playedBytes().empty());
-    fixture.scheduler.advance(1);
     EXPECT_EQ(readFiles, QStringList{"C:\\content\\messages\\great.mp3"});
 
     feedbackPlayer().finishPlaying();
@@ -62,8 +63,9 @@ TEST_F(FeedbackPresenterTest, AMessageWithoutAPlayableRecordingIsSpokenAndItsEnd
         Constants::keyboardBlocked = true;
         FeedbackPresenter feedback(fixture.services, players, speech, settings({{"फिर से"}, c.audios}));
         feedback.present(false, [&] { ++closed; });
+        fixture.scheduler.advance(1000);
         EXPECT_EQ(fixture.dialogs.topDialog()->imagePath, "images/wrong.png") << c.name;
-        fixture.scheduler.advance(1050);
+        fixture.scheduler.advance(50);
         EXPECT_EQ(fixture.newestSpeech().spokenTexts(), QStringList{"फिर से"}) << c.name;
         fixture.newestSpeech().finishSpeaking();
         fixture.scheduler.runPending();
@@ -72,11 +74,11 @@ TEST_F(FeedbackPresenterTest, AMessageWithoutAPlayableRecordingIsSpokenAndItsEnd
     }
 }
 
-TEST_F(FeedbackPresenterTest, WithoutMessagesOrAfterDisposeNothingSoundsAndTheDialogClosesByItsLimit)
+TEST_F(FeedbackPresenterTest, WithoutMessagesOrAfterDisposeNothingSoundsAndThePictureClosesByItsLimit)
 {
     FeedbackPresenter empty(fixture.services, players, speech, settings({{}, {"bad.mp3"}}));
     empty.present(false, [&] { ++closed; });
-    fixture.scheduler.advance(4999);
+    fixture.scheduler.advance(5999);
     EXPECT_EQ(closed, 0);
     fixture.scheduler.advance(1);
     EXPECT_EQ(closed, 1);
@@ -84,7 +86,9 @@ TEST_F(FeedbackPresenterTest, WithoutMessagesOrAfterDisposeNothingSoundsAndTheDi
     FeedbackPresenter disposed(fixture.services, players, speech, settings({{"फिर से"}, {"bad.mp3"}}));
     disposed.present(false, [&] { ++closed; });
     disposed.dispose();
+    const auto dialogs = fixture.dialogs.requests().size();
     fixture.scheduler.advance(5000);
+    EXPECT_EQ(fixture.dialogs.requests().size(), dialogs);
     EXPECT_TRUE(feedbackPlayer().playedBytes().empty());
     EXPECT_TRUE(readFiles.isEmpty());
     EXPECT_TRUE(fixture.speech.engines().empty());

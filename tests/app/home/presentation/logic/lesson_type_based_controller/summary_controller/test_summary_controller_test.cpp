@@ -4,10 +4,9 @@
 #include "core/util/session/constant.h"
 #include "fake_server/certificate_routes.h"
 #include "home/data/datasource/local_sf_storage.h"
-#include "home/data/repo/home_repository.h"
 #include "home/presentation/logic/lesson_type_based_controller/summary_controller/test_summary_dialogs.h"
 #include "platform/qt_file_downloader.h"
-#include "support/database_test.h"
+#include "home/data/datasource/remote_datasource.h"
 #include "support/event_loop_wait.h"
 #include "support/lesson_fixture.h"
 #include "support/lesson_session.h"
@@ -50,11 +49,10 @@ public:
 
 // A test lesson just finished in the course "EN_HI": lesson 12 (the first and the master test)
 // with its last sub-lesson "S2" running; good from 80, average from 50.
-class TestSummaryControllerTest : public testing::DatabaseTest {
+class TestSummaryControllerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
         ASSERT_TRUE(downloadsRoot.isValid());
         testing::sharedTestServer().reset();
         LocalSfStorage().changeCourseLanguage("EN_HI");
@@ -76,14 +74,14 @@ protected:
         Constants::listOfFirstTestAudioMessage = {"first.mp3"};
         Constants::listOfMasterTestMessage = {"Master test passed"};
         Constants::listOfMasterTestAudioMessage = {"master.mp3"};
-        fixture.services.repository = &repository;
     }
     void TearDown() override
     {
         summary.reset();
         TestSummaryAudio::sideSoundArmed() = false;
-        DatabaseTest::TearDown();
     }
+
+    static HomeRemoteDatasource& database() { return HomeRemoteDatasource::instance(); }
 
     void storeTestNumbers(qint64 first, qint64 master)
     {
@@ -91,7 +89,7 @@ protected:
             database().database(),
             {{"course_language_id", QString("EN_HI")}, {"en_hi_first_test", first}, {"en_hi_master_test", master}});
     }
-    void storeUser(const char* json) { stores.preferences.set("user_object", QString::fromUtf8(json)); }
+    void storeUser(const char* json) { fixture.stores.preferences.set("user_object", QString::fromUtf8(json)); }
 
     // Starts the summary with `marks` right of `total` and lets it begin.
     void start(int marks, int total)
@@ -137,7 +135,6 @@ protected:
     testing::LessonFixture fixture;
     PlatformServices platform{.scheduler = &fixture.scheduler};
     testing::LessonScreenStack screens{platform};
-    HomeRepository repository{database(), fixture.scheduler};
     FakeSummaryDialogs dialogs;
     QtFileDownloader files{fixture.scheduler};
     QTemporaryDir downloadsRoot;
@@ -207,7 +204,7 @@ TEST_F(TestSummaryControllerTest, ABadTestReadsAndSavesNothingAndEnterLeadsToThe
                  {R"({"name":"Asha","topics":[],"lesson_locking_flag":true})", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.user ? c.user : "no user");
-        stores.preferences.remove("user_object");
+        fixture.stores.preferences.remove("user_object");
         if (c.user)
             storeUser(c.user);
         retries = 0;
@@ -305,7 +302,8 @@ TEST_F(TestSummaryControllerTest, TheFirstTestGetsItsMessageAndOneCertificateOff
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].target, "/api/v2/generate_certificate");
     const QDir downloads(downloadsRoot.path());
-    EXPECT_TRUE(testing::waitUntil([&] { return downloads.exists("Asha_Patil.pdf"); }));
+    EXPECT_TRUE(testing::waitUntil([&] { return downloads.exists("Asha_Patil.pdf"); }))
+        << log.allLines().join('\n').toStdString();
 }
 
 TEST_F(TestSummaryControllerTest, EveryOtherEndOfTheOfferLeadsToTheNextLesson)

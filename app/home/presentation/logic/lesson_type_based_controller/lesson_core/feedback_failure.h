@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tavrinex {
+
+// How a feedback message without a playable recording is made up for.
+enum class FeedbackFailure {
+    // Spoken; the dialog closes at the end of the speech.
+    speakMessage,
+    // Spoken, and the feedback player reported completed once the speech is asked for.
+    markWhenSpeechStarts,
+    // As markWhenSpeechStarts, also for a message that names no recording.
+    markAtOnce,
+};
+
+}  // namespace tavrinex

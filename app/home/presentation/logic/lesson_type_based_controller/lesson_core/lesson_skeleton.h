@@ -1,0 +1,185 @@
+#pragma once
+
+#include "core/util/routing/screen_context.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/character_voice.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/feedback_presenter.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/idle_reminder.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/instruction_chain.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_key_router.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_players.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_services.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_settings.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_type_policy.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/speech_requester.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/sub_lesson_finisher.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/tap_tracker.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/task_walk.h"
+#include "home/presentation/logic/shortcut_keys_implementation.h"
+#include "home/presentation/view_state/lesson_type_based_viewstate/lesson_view_state.h"
+#include "platform/key_event.h"
+#include "platform/lifetime_guard.h"
+
+#include <functional>
+#include <memory>
+
+namespace tavrinex {
+
+// What the screen lends its controller: adding and removing its key handler.
+struct LessonScreenCallbacks {
+    std::function<void()> startKeyboardListener;
+    std::function<void()> stopKeyboardListener;
+};
+
+// The verdict on an answer.
+enum class Judgement {
+    right,
+    wrong,
+    // Wrong, but not counted towards the too-many-attempts dialog.
+    wrongUncounted,
+    // Neither: the type has answered the key itself and set the keyboard flags.
+    handled,
+};
+
+// How a new record relates to the one before: the type's own fields start afresh with a new
+// record, and are carried over by a success record.
+enum class RecordChange { fresh, success };
+
+// The lesson-controller skeleton every lesson type stands on: loading the sub-lesson's tasks,
+// the key handling, the instructions, judging an answer with its feedback, the walk through
+// tasks and sub-tasks, and the end of the sub-lesson. A type gives it a LessonTypePolicy and
+// overrides the few hooks below; its view state comes from LessonController<Extra>.
+//
+// The players exist from construction on; `init` (run by the screen once it is built) loads the
+// running sub-lesson. After disposeAudioObject nothing the controller scheduled runs or sounds.
+class LessonSkeleton {
+public:
+    LessonSkeleton(LessonServices& services, ScreenContext& screen, LessonTypePolicy policy, LessonSettings settings);
+    virtual ~LessonSkeleton();
+
+    LessonSkeleton(const LessonSkeleton&) = delete;
+    LessonSkeleton& operator=(const LessonSkeleton&) = delete;
+
+    void attachScreen(LessonScreenCallbacks callbacks);
+    // Resets the counters and loads the running sub-lesson (Constants::subLessonList at
+    // currentSubLessonIndex); one that is not there gives the load-failed record.
+    void init();
+    void fetchTaskAndSubTaskData(const QString& subLessonServerId);
+
+    // Every key event of the screen's handler.
+    void onKeyPressedByUser(const KeyEvent& event);
+
+    const LessonRecord& record() const { return record_; }
+    int wrongAttemptCount() const { return wrongAttemptCount_; }
+
+    // ---- Audio operations, also handed to the shortcut keys.
+    void playTaskAndSubTaskAudio();
+    void playSubTaskAudio();
+    void repeatLastPlayedAudio();
+    void setTimerForIdleScenario();
+    void stopCurrentPlayingAudio();
+    void stopTimerAndAudioOfIdleScenario();
+    void disposeAudioObject();
+    // Back from the games or tests list: the keys again, then the last instruction, or the
+    // success step the list interrupted.
+    void onResumeAfterGettingFocusAgain();
+    // F1: the help-keys screen over the lesson.
+    void migrateToShowHelpKeys();
+
+protected:
+    // ---- Hooks of a lesson type; each default is the character acquaintance lesson's.
+
+    // The identity of a released key (Constants' course rules by default).
+    virtual QString keyIdentity(const KeyEvent& event, HeldModifiers held);
+    // Judges the answer against the current sub-task's expected input.
+    virtual Judgement judge(const QString& pressedKeyCode);
+    // A right answer: by default the pressed character's sound, then the right dialog, then next.
+    virtual void rightStep(const QString& pressedKeyCode, std::function<void()> next);
+    // Around the wrong dialog: before it opens, and once it has closed.
+    virtual void beforeWrongDialog() {}
+    virtual void afterWrongDialog() {}
+    // After each record of a new sub-task (the type's own fields, such as the key picture).
+    virtual void displayStep() {}
+    // Once a sub-task's success has been heard, before the next step.
+    virtual void afterSuccess(WalkCase) {}
+    // A double press of keyCode (also a single F10); true when the type has handled it, else
+    // the shortcut keys take it.
+    virtual bool doublePress(const QString& keyCode);
+    // A counted key-up while the keyboard is blocked.
+    virtual void blockedKeyUp(const QString&) {}
+    // The type's own command keys, before the skeleton's; true when the key-up ends there.
+    virtual bool ownCommand(const QString&) { return false; }
+    // After the last sub-lesson (Constants::moveToNextLesson by default).
+    virtual void moveToNextLessonOnCompletionOfCurrentLesson();
+    // The type's own timers and engines end here; nothing of the type runs afterwards.
+    virtual void onDispose() {}
+    // Puts a record into the type's view state.
+    virtual void publish(const LessonRecord& record, RecordChange change) = 0;
+
+    // ---- What a type's hooks work with.
+
+    LessonServices& services() { return services_; }
+    ScreenContext& screen() { return screen_; }
+    const LessonTypePolicy& policy() const { return policy_; }
+    const LessonSettings& settings() const { return settings_; }
+    LessonPlayers& players() { return players_; }
+    SpeechRequester& speech() { return speech_; }
+    CharacterVoice& characterVoice() { return characterVoice_; }
+    IdleReminder& idle() { return idle_; }
+    TapTracker& taps() { return taps_; }
+    const TaskWalk& walk() const { return walk_; }
+    const QString& pressedKeyCode() const { return router_.pressedKeyCode(); }
+
+    // The right or wrong picture with its message; onClosed runs once it has closed.
+    void callRightWrongDialogWithAudio(bool isRight, std::function<void()> onClosed);
+    // After a right answer: the sub-task's success, then the next sub-task, task or the end.
+    void moveToNextTask_SubTask_SubLesson();
+    // The end step of the sub-lesson: saved, then the next sub-lesson or the next lesson.
+    void finishSubLesson();
+    void putRecord(LessonRecord record, RecordChange change);
+    void stopKeyboardListener();
+    void startKeyboardListener();
+
+private:
+    void evaluateUserInput(const QString& keyCode);
+    void judgedWrong(Judgement judgement);
+    void showTooManyAttempts();
+    void presentSuccess(const QString& text, const QString& folder, const QString& audio,
+                        std::function<void(bool spoken)> continuation);
+    void runPendingSuccess();
+    void nextSubTask();
+    void nextTask(bool spoken);
+    void playSublessonInstructionAndMoveToNextScreen();
+    ShownInstructions shownInstructions() const;
+    LessonKeyCommands keyCommands();
+    void resetIdleForKey();
+
+    LessonServices& services_;
+    ScreenContext& screen_;
+    LessonTypePolicy policy_;
+    LessonSettings settings_;
+    LessonScreenCallbacks screenCallbacks_;
+    LessonRecord record_;
+    TaskWalk walk_;
+    int wrongAttemptCount_ = 0;
+    bool disposed_ = false;
+    // The step that follows a success being heard; kept so a list opened over it cannot lose it.
+    std::function<void()> pendingSuccess_;
+
+    LessonPlayers players_;
+    SpeechRequester speech_;
+    IdleReminder idle_;
+    InstructionChain instructions_;
+    FeedbackPresenter feedback_;
+    CharacterVoice characterVoice_;
+    TapTracker taps_;
+    LessonKeyRouter router_;
+    ShortcutKeyImplementation shortcuts_;
+    SubLessonFinisher finisher_;
+    CompletionActions successCompletions_;
+    TimerHandle unblock_;
+    TimerHandle helpReplay_;
+    TimerHandle helpKeys_;
+    LifetimeGuard guard_;
+};
+
+}  // namespace tavrinex

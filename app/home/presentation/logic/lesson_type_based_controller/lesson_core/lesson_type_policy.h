@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/util/keys/named_keys.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/feedback_failure.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_players.h"
+
+#include <QStringList>
+
+#include <chrono>
+#include <vector>
+
+namespace tavrinex {
+
+// What a lesson type sets apart from the skeleton, as plain data. The defaults are the
+// character acquaintance lesson's.
+struct LessonTypePolicy {
+    // From a key-up to its judgement; the double-press keys wait longer.
+    std::chrono::milliseconds evaluationDelay{100};
+    std::chrono::milliseconds doublePressKeyDelay{2000};
+    // Keys whose pending judgement does nothing when it comes.
+    QStringList keysNeverJudged{named_keys::shiftF2, named_keys::controlLeft, named_keys::controlRight,
+                                named_keys::f6, named_keys::f3};
+    // A pressed character is spoken in English in the bilingual courses.
+    bool englishVoice = true;
+    FeedbackFailure feedbackFailure = FeedbackFailure::speakMessage;
+    // When the next task follows a spoken success text, the instruction players are reported
+    // completed first, so whatever waits on them goes on.
+    bool markInstructionPlayersBeforeNextTask = true;
+    // The move to the next step restarts the idle timer.
+    bool restartIdleOnMove = true;
+    // The next sub-lesson or lesson opens only once the progress is saved.
+    bool saveAwaited = true;
+    // A sub-lesson's success text and recording come before its end.
+    bool subLessonSuccess = true;
+    // Players beyond the eight every lesson has (beep, position, reinforcement).
+    std::vector<LessonPlayer> extraPlayers;
+    // How long a speech request waits for a newer one.
+    std::chrono::milliseconds speechWait{50};
+    // From the start of the instruction chain to the task instruction.
+    std::chrono::milliseconds taskInstructionDelay{300};
+    bool stopSubTaskPlayerFirst = false;
+    // The skeleton's command keys (F1, Shift+F2, F3, F6, a single F10); without them those keys
+    // are answers like any other.
+    bool commandKeys = true;
+};
+
+}  // namespace tavrinex

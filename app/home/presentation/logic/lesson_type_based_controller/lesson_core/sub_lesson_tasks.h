@@ -1,0 +1,15 @@
+#pragma once
+
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/task_walk.h"
+
+#include <QString>
+
+namespace tavrinex {
+
+class HomeRepositoryBase;
+
+// Reads a sub-lesson's tasks and each task's sub-tasks through the use cases, in stored order.
+// Throws AppError when the sub-lesson has no task, a task has no sub-task or a read fails.
+TaskWalk loadSubLessonTasks(HomeRepositoryBase& repository, const QString& subLessonServerId);
+
+}  // namespace tavrinex

@@ -1,0 +1,32 @@
+#include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/acquaintance_font_files.h"
+
+#include "home/presentation/logic/lesson_type_based_controller/acquaintance_type_controller/acquaintance_fonts.h"
+#include "platform/app_error.h"
+#include "platform/application_asset.h"
+#include "platform/diagnostic_log.h"
+
+#include <QFontDatabase>
+
+namespace tavrinex {
+
+void loadAcquaintanceFonts()
+{
+    static const bool loaded = [] {
+        namespace fonts = acquaintance_fonts;
+        for (QLatin1StringView family :
+             {fonts::specialKey, fonts::all, fonts::clipartEnglish, fonts::clipartMarathi, fonts::clipartHindi,
+              fonts::handgestureEnglish, fonts::handgesture, fonts::orientationEnglish, fonts::orientation}) {
+            const QString file = QStringLiteral("fonts/") + family + QStringLiteral(".ttf");
+            try {
+                if (QFontDatabase::addApplicationFontFromData(readApplicationAsset(file)) < 0)
+                    logDeveloper(QStringLiteral("Cannot load the font ") + file);
+            } catch (const AppError& error) {
+                logDeveloper(error.message());
+            }
+        }
+        return true;
+    }();
+    (void)loaded;
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,221 @@
+#include "test_lesson.h"
+
+#include "core/database/tables/sub_lesson_table.h"
+#include "home/data/datasource/remote_datasource.h"
+#include "support/table_rows.h"
+#include "support/event_loop_wait.h"
+#include "support/test_server.h"
+
+namespace tavrinex {
+namespace {
+
+using testing::enterKey;
+using testing::letterA;
+using testing::letterK;
+
+class LessonWalkTest : public testing::LessonTest {};
+
+TEST_F(LessonWalkTest, ASubLessonThatCannotRunShowsTheLoadFailedRecordAndKeysStillReachIt)
+{
+    const struct {
+        const char* what;
+        std::function<void(testing::LessonFixture&)> prepare;
+    } cases[] = {
+        {"no sub-lesson list", [](testing::LessonFixture&) {}},
+        {"index past the list", [](testing::LessonFixture& fx) {
+             fx.runSubLessons({"S1"});
+             Constants::currentSubLessonIndex = 3;
+         }},
+        {"no tasks", [](testing::LessonFixture& fx) { fx.runSubLessons({"S-without-tasks"}); }},
+        {"a task without sub-tasks", [](testing::LessonFixture& fx) {
+             fx.runSubLessons({"S-empty-task"});
+             fx.storeTasks("S-empty-task", {{"Task"}});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Constants::resetLessonSession();
+        c.prepare(fx);
+        shown.clear();
+        start();
+        ASSERT_FALSE(shown.empty());
+        const LessonRecord& last = shown.back();
+        EXPECT_TRUE(last.started);
+        EXPECT_FALSE(last.loading);
+        EXPECT_FALSE(last.loadedOk);
+        // Keys still reach the lesson: a letter is judged, with nothing to expect, as wrong.
+        answer(letterA);
+        EXPECT_EQ(lesson->wrongAttemptCount(), 1);
+        fx.scheduler.advance(10'000);
+    }
+}
+
+TEST_F(LessonWalkTest, TheTaskInstructionIsShownWithItsFirstSubTaskOnlyAndEachRightAnswerMovesOn)
+{
+    fx.runSubLessons({"S1", "S2"});
+    fx.storeTasks("S1", {{"First task", "task.mp3", {{"Enter", "Press Enter", "enter.mp3", "Good"}, {"k", "Press k"}}},
+                         {"Second task", "null", {{" Enter ", "Enter again"}}}});
+    start();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].loading);
+    EXPECT_EQ(shown[1].task->instruction, "First task");
+    EXPECT_EQ(shown[1].subTask->instruction, "Press Enter");
+    hearInstructions();
+    EXPECT_EQ(readFiles, (QStringList{"T\\task.mp3", "S\\enter.mp3"}));
+
+    answer(enterKey);
+    // Enter has no recording: its name is spoken, then the right dialog and its message.
+    fx.scheduler.advance(50);
+    EXPECT_EQ(fx.newestSpeech().spokenTexts(), QStringList{"enter"});
+    fx.newestSpeech().finishSpeaking();
+    openFeedback();
+    ASSERT_TRUE(fx.dialogs.topDialog());
+    EXPECT_EQ(fx.dialogs.topDialog()->isRightAnswer, true);
+    endFeedback();
+    // The success text shows and is spoken, for want of a recording; then the next sub-task.
+    EXPECT_TRUE(shown.back().showSubTaskInfoSuccess);
+    fx.scheduler.advance(50);
+    EXPECT_EQ(fx.newestSpeech().spokenTexts(), QStringList{"Good"});
+    EXPECT_TRUE(Constants::keyboardBlocked);
+    fx.newestSpeech().finishSpeaking();
+    EXPECT_FALSE(Constants::keyboardBlocked);
+    EXPECT_FALSE(shown.back().task);
+    EXPECT_EQ(shown.back().subTask->instruction, "Press k");
+
+    answer(letterK);
+    // k has a recording: the dialog follows its start.
+    fx.scheduler.runPending();
+    EXPECT_TRUE(readFiles.contains("C\\ka.mp3"));
+    hearFeedback();
+    // No success text: no success record, the next task at the end of the empty speech.
+    EXPECT_FALSE(shown.back().showSubTaskInfoSuccess);
+    fx.scheduler.advance(50);
+    EXPECT_EQ(shown.back().task->instruction, "Second task");
+    EXPECT_EQ(shown.back().subTask->expectedInput, " Enter ");
+}
+
+TEST_F(LessonWalkTest, IdleRemindersEachBringBackTheShownInstructionsThenSilence)
+{
+    fx.runSubLessons({"S1"});
+    fx.storeTasks("S1", {{"Task", "task.mp3", {{"Enter", "Press Enter", "enter.mp3"}}}});
+    start();
+    hearInstructions();
+    for (int reminder = 1; reminder <= 2; ++reminder) {
+        SCOPED_TRACE(reminder);
+        readFiles.clear();
+        fx.scheduler.advance(9'999);
+        EXPECT_TRUE(readFiles.isEmpty());
+        fx.scheduler.advance(1);
+        fx.scheduler.runPending();
+        EXPECT_EQ(readFiles, QStringList{"M\\idle.mp3"});
+        player(LessonPlayer::idleScenario).finishPlaying();
+        fx.scheduler.advance(1'999);
+        EXPECT_EQ(readFiles.size(), 1);
+        fx.scheduler.advance(1);
+        // The task is shown: both instructions again, and the idle timer at their end.
+        hearInstructions();
+        EXPECT_EQ(readFiles, (QStringList{"M\\idle.mp3", "T\\task.mp3", "S\\enter.mp3"}));
+    }
+    readFiles.clear();
+    fx.scheduler.advance(60'000);
+    EXPECT_TRUE(readFiles.isEmpty());
+}
+
+TEST_F(LessonWalkTest, SuccessTextsHoldingNullAreNeitherShownNorSpoken)
+{
+    fx.runSubLessons({"S1"});
+    fx.storeTasks("S1", {{"Task", "null", {{"Enter", "Press Enter", "null", "NULL"}, {"Enter", "Again"}}}});
+    start();
+    hearInstructions();
+    answer(enterKey);
+    fx.scheduler.advance(50);
+    fx.newestSpeech().finishSpeaking();
+    hearFeedback();
+    EXPECT_FALSE(shown.back().showSubTaskInfoSuccess);
+    fx.scheduler.advance(50);
+    EXPECT_EQ(shown.back().subTask->instruction, "Again");
+    EXPECT_FALSE(fx.spokenTexts().contains("NULL", Qt::CaseInsensitive));
+}
+
+TEST_F(LessonWalkTest, TheEndOfTheSubLessonSavesItAndOpensTheNextOnesWelcome)
+{
+    testing::sharedTestServer().reset();
+    fx.runSubLessons({"S1", "S2"});
+    fx.storeTasks("S1", {{"Task", "null", {{"ENTER", "Press Enter", "null", "Good"}}}});
+    Constants::subLessonList = {{.serverId = "S1", .infoSuccess = "Sub-lesson done", .infoSuccessAudio = "done.mp3"},
+                                {.serverId = "S2"}};
+    start();
+    hearInstructions();
+    answer(enterKey);
+    fx.scheduler.advance(50);
+    fx.newestSpeech().finishSpeaking();
+    hearFeedback();
+    fx.scheduler.advance(50);
+    fx.newestSpeech().finishSpeaking();
+    EXPECT_TRUE(shown.back().showSublessonInfoSuccess);
+    EXPECT_EQ(shown.back().sublessonInfoSuccess, "Sub-lesson done");
+    EXPECT_TRUE(readFiles.contains("L\\done.mp3"));
+    EXPECT_TRUE(handlerAdded);
+    hearSuccess();
+
+    EXPECT_FALSE(handlerAdded);
+    EXPECT_EQ(player(LessonPlayer::task).state(), PlayerState::released);
+    ASSERT_TRUE(testing::waitUntil([&] { return !welcomeScreens.empty(); }));
+    EXPECT_EQ(welcomeScreens, std::vector<bool>{false});
+    EXPECT_EQ(Constants::currentSubLessonIndex, 1);
+    const auto rows = HomeRemoteDatasource::instance().userProgressTable().select();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].sublesson_id, "S1");
+    EXPECT_EQ(rows[0].lesson_completed, 0);
+}
+
+TEST_F(LessonWalkTest, TheLastSubLessonSavesTheLessonAsCompletedAndStartsTheNextLessonWhenTheSaveIsAwaitedOrNot)
+{
+    for (const bool saveAwaited : {true, false}) {
+        SCOPED_TRACE(saveAwaited);
+        Constants::resetLessonSession();
+        testing::sharedTestServer().reset();
+        HomeRemoteDatasource::instance().deleteAllProgressAfterLogout();
+        Constants::lessonIdList = {"L1", "L2"};
+        Constants::listOfLessonTableData = {{.serverId = "L1", .number = 1, .name = "Keys"},
+                                            {.serverId = "L2", .number = 2, .name = "Rows"}};
+        Constants::activeLessonIndex = 0;
+        const QString subLesson = saveAwaited ? "S1" : "S2";
+        fx.runSubLessons({subLesson});
+        fx.storeTasks(subLesson, {{"Task", "null", {{"Enter", "Press Enter"}}}});
+        testing::insertRow<SubLessonTable>(HomeRemoteDatasource::instance().database(),
+                                           {{"server_id", "S21"}, {"lesson_id", "L2"}, {"course_language_id", "HI"}});
+        welcomeScreens.clear();
+        start({.saveAwaited = saveAwaited});
+        answer(enterKey);
+        fx.scheduler.advance(50);
+        fx.newestSpeech().finishSpeaking();
+        hearFeedback();
+        // No success texts: the sub-lesson's empty success speech ends it.
+        fx.scheduler.advance(50);
+        EXPECT_TRUE(shown.back().showSublessonInfoSuccess);
+        fx.scheduler.advance(50);
+        EXPECT_FALSE(handlerAdded);
+        EXPECT_EQ(player(LessonPlayer::subTask).state(), PlayerState::released);
+
+        ASSERT_TRUE(testing::waitUntil([&] {
+            return !welcomeScreens.empty() &&
+                   !testing::sharedTestServer().requests("POST", "user_progress_trackings").empty();
+        }));
+        EXPECT_EQ(welcomeScreens, std::vector<bool>{true});
+        EXPECT_EQ(Constants::activeLessonIndex, 1);
+        // The save names the lesson just finished, however late it is sent.
+        const auto rows = HomeRemoteDatasource::instance().userProgressTable().select();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].lesson_id, "L1");
+        EXPECT_EQ(rows[0].sublesson_id, subLesson);
+        EXPECT_EQ(rows[0].lesson_completed, 1);
+        const auto sent = testing::sharedTestServer().requests("POST", "user_progress_trackings");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_NE(sent[0].body.find("L1"), std::string::npos);
+        lesson.reset();
+    }
+}
+
+}  // namespace
+}  // namespace tavrinex
