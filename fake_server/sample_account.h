@@ -6,18 +6,22 @@
 
 namespace tavrinex::fake {
 
-// The one account the fake server logs in; any other user name or password is refused.
+// The accounts the fake server logs in; any other user name or password is refused.
 struct SampleAccount {
     const char* userName;
     const char* password;
 };
 inline constexpr SampleAccount sampleAccount{"asha01", "typing2468"};
+// A learner whose lessons are locked until the tests before them are passed.
+inline constexpr SampleAccount lockingSampleAccount{"ravi02", "typing1357"};
 
 // The user object the server keeps for the sample account (login, sign-up, profile answers).
 std::string sampleUserJson();
+// The locking account's user object ("lesson_locking_flag" true).
+std::string lockingSampleUserJson();
 
-// "sessions/login": the sample account's token and user for its credentials, exactly as
-// typed; 400 with "Invalid username or password" for anything else.
+// "sessions/login": a sample account's token and user for its credentials, exactly as typed;
+// 400 with "Invalid username or password" for anything else.
 void addSampleAccountRoutes(FakeServer& server);
 
 }  // namespace tavrinex::fake

@@ -2,6 +2,9 @@
 
 #include "core/database/tables/lesson_table.h"
 #include "core/database/tables/othermaster_characters_table.h"
+#include "core/database/tables/othermaster_games_difficulty_type_table.h"
+#include "core/database/tables/othermaster_games_table.h"
+#include "core/database/tables/sub_lesson_table.h"
 #include "core/database/tables/user_progress_table.h"
 #include "core/util/content/content_file.h"
 #include "home/data/datasource/local_sf_storage.h"
@@ -29,11 +32,14 @@ SqlExecutor& database() { return HomeRemoteDatasource::instance().database(); }
 
 }  // namespace
 
-void StoredLessonCourse::signIn(const QString& name)
+void StoredLessonCourse::signIn(const QString& name, bool lessonLocking, qint64 userId)
 {
-    LocalSfStorage().createUserSession(nlohmann::ordered_json::parse(
-        R"({"data":{"token":"access-1","user":{"id":7,"name":")" + name.toStdString() +
-        R"(","email":"a@example.org","topics":[],"lesson_locking_flag":false}}})"));
+    nlohmann::ordered_json user{{"id", userId},
+                                {"name", name.toStdString()},
+                                {"email", "a@example.org"},
+                                {"topics", nlohmann::ordered_json::array()},
+                                {"lesson_locking_flag", lessonLocking}};
+    LocalSfStorage().createUserSession({{"data", {{"token", "access-1"}, {"user", user}}}});
 }
 
 void StoredLessonCourse::chooseCourse() { LocalSfStorage().changeCourseLanguage(code); }
@@ -66,5 +72,45 @@ void StoredLessonCourse::storeProgressOn(qint64 lessonId)
 }
 
 QByteArray StoredLessonCourse::nameRecording(int number) { return "recorded name " + QByteArray::number(number); }
+
+void StoredLessonCourse::storeSubLessons(int number, int count)
+{
+    for (int position = 1; position <= count; ++position) {
+        insertRow<SubLessonTable>(database(), {{"server_id", subLessonId(number, position)},
+                                               {"lesson_id", QString::number(serverId(number))},
+                                               {"number", qint64(position)},
+                                               {"course_language_id", code}});
+    }
+}
+
+void StoredLessonCourse::makeTests(const QList<int>& numbers)
+{
+    for (int number : numbers) {
+        database().execute(QStringLiteral("UPDATE lesson_table SET lesson_type_name = 'Test' WHERE server_id = '%1';")
+                               .arg(serverId(number)));
+    }
+}
+
+void StoredLessonCourse::completeSubLesson(int number, int position)
+{
+    insertRow<UserProgressTable>(database(), {{"lesson_id", QString::number(serverId(number))},
+                                              {"sublesson_id", subLessonId(number, position)},
+                                              {"language", code.toLower()},
+                                              {"status", QStringLiteral("completed")}});
+}
+
+void StoredLessonCourse::storeGame(int number, const QString& difficultyName)
+{
+    const QString gameId = QStringLiteral("g%1").arg(number);
+    insertRow<OtherMasterGamesTable>(database(), {{"server_id", gameId},
+                                                  {"game_id", gameId},
+                                                  {"number", QString::number(number)},
+                                                  {"name", QStringLiteral("Game %1").arg(number)},
+                                                  {"course_language_id", code}});
+    insertRow<OtherMasterGamesDifficultyTypeTable>(database(), {{"server_id", gameId + QStringLiteral("d")},
+                                                                {"name", difficultyName},
+                                                                {"game_id", gameId},
+                                                                {"course_language_id", code}});
+}
 
 }  // namespace tavrinex::testing

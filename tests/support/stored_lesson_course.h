@@ -14,13 +14,22 @@ public:
     static inline const QString code = QStringLiteral("HI");
 
     // The user object and id a login stores.
-    static void signIn(const QString& name = QStringLiteral("Asha"));
+    static void signIn(const QString& name = QStringLiteral("Asha"), bool lessonLocking = false, qint64 userId = 7);
     static void chooseCourse();
     // Lessons 1 to count, server ids 1001 on, "Lesson <n>", each with a recorded name; names in
     // noRecording carry "null" instead.
     static void storeLessons(int count, const QList<int>& noRecording = {});
     // The newest progress row is on this lesson id.
     static void storeProgressOn(qint64 lessonId);
+    // Sub-lessons 1 to count of the lesson, server ids subLessonId(number, 1) on.
+    static void storeSubLessons(int number, int count);
+    static QString subLessonId(int number, int position) { return QString::number(serverId(number) * 100 + position); }
+    // Makes the stored lessons tests ("Test").
+    static void makeTests(const QList<int>& numbers);
+    // A completed progress row on the lesson's sub-lesson.
+    static void completeSubLesson(int number, int position);
+    // A game whose number is the lesson's, with one difficulty row of that name.
+    static void storeGame(int number, const QString& difficultyName);
 
     static qint64 serverId(int number) { return 1000 + number; }
     static QByteArray nameRecording(int number);

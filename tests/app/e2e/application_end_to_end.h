@@ -53,14 +53,14 @@ protected:
     static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
-    // From the splash screen (a first start: no course) to the sample account's login sent.
-    void logInWithTheSampleAccount()
+    // From the splash screen (a first start: no course) to a sample account's login sent.
+    void logInWithTheSampleAccount(const fake::SampleAccount& account = fake::sampleAccount)
     {
         scheduler.runPending();
         scheduler.advance(1000);  // the splash waits a second without a course
-        type(fake::sampleAccount.userName);
+        type(account.userName);
         press(Qt::Key_Down);
-        type(fake::sampleAccount.password);
+        type(account.password);
         press(Qt::Key_Return);
     }
 

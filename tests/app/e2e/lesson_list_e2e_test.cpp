@@ -3,6 +3,7 @@
 #include "home/presentation/view/base_screens/lesson_list_screen.h"
 #include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
+#include "core/util/session/constant.h"
 #include "platform/app_directories.h"
 
 #include <QFile>
@@ -21,6 +22,21 @@ protected:
                                                      QStringLiteral("names")});
         QFile file(toFileSystemPath(folder + fileName));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // From the login sent to Hindi chosen in the first-run course dialog and its rows shown.
+    LessonListScreen& chooseHindiAndWaitForTheRows(Application& application)
+    {
+        EXPECT_TRUE(runUntil([&] { return application.navigator().routeNames() == QStringList({"Lesson list screen", ""}); }));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);
+        auto& screen = *static_cast<LessonListScreen*>(application.navigator().topWidget());
+        EXPECT_TRUE(runUntil([&] { return screen.rowsView() && screen.rowsView()->row(9); }));
+        EXPECT_TRUE(runUntil([&] { return QApplication::focusWidget() == screen.rowsView()->row(0); }));
+        return screen;
     }
 };
 
@@ -56,6 +72,30 @@ TEST_F(LessonListEndToEndTest, AFirstStartLogsInChoosesHindiHearsTheDownloadAndT
     const QByteArray third = extractedLessonName(QStringLiteral("lesson_name_1003.wav"));
     ASSERT_FALSE(third.isEmpty());
     EXPECT_EQ(namePlayer.playedBytes().back(), third);
+}
+
+TEST_F(LessonListEndToEndTest, ALockedLessonAsksForThePreviousTestWhoseOkayStartsIt)
+{
+    Application application(services, root);
+    logInWithTheSampleAccount(fake::lockingSampleAccount);
+    LessonListScreen& screen = chooseHindiAndWaitForTheRows(application);
+
+    // Lesson 8, the game after the first test (lesson 7), is locked.
+    for (int row = 0; row < 7; ++row)
+        press(Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), screen.rowsView()->row(7));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(runUntil([&] { return application.navigator().depth() == 2; }));
+    EXPECT_EQ(focusedElement(),
+              (AccessibleElement{QAccessible::EditableText, "Please complete the previous test to continue.", true}));
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::Button, "Not Now", true}));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(runUntil([&] { return application.navigator().depth() == 3; }));
+    EXPECT_EQ(application.navigator().topWidget()->objectName(), "WelcomeToSubLEssonScreen");
+    EXPECT_EQ(Constants::currentLessonTitle, QString::fromUtf8("7. पहली परीक्षा"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/util/routing/lesson_screens.h"
 
+#include "core/util/dialogs/dialog_frame.h"
 #include "core/util/routing/help_keys_stand_in.h"
 #include "core/util/routing/screen_builder_slot.h"
 #include "core/util/routing/stand_in_screen.h"
@@ -57,6 +58,16 @@ ScreenBuilderSlot<ScreenContext&, std::function<void()>>& helpKeysSlot()
     return slot;
 }
 
+ScreenBuilderSlot<ScreenContext&>& dubiousKeysDialogSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&> slot([](ScreenContext&) {
+        auto content = standIn("DubiousKeysDialog");
+        content->setWindowTitle(QStringLiteral("DubiousKeysDialog"));
+        return content;
+    });
+    return slot;
+}
+
 ScreenBuilderSlot<ScreenContext&, const TestSummaryArguments&>& testSummarySlot()
 {
     static ScreenBuilderSlot<ScreenContext&, const TestSummaryArguments&> slot(
@@ -101,6 +112,12 @@ Route LessonScreens::helpKeysScreen(ScreenContext& context, std::function<void()
     });
 }
 
+Route LessonScreens::dubiousKeysDialog(ScreenContext& context)
+{
+    return dialogRoute([build = dubiousKeysDialogSlot().builder(), &context] { return build(context); },
+                       DialogLook{.widthFraction = 0.5, .heightFraction = 0.5}, context.navigator);
+}
+
 Route LessonScreens::testSummary(ScreenContext& context, TestSummaryArguments arguments)
 {
     return Route::page(QString(), [build = testSummarySlot().builder(), &context, arguments = std::move(arguments)] {
@@ -118,6 +135,11 @@ void LessonScreens::setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonLis
 }
 
 void LessonScreens::setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder) { helpKeysSlot().set(std::move(builder)); }
+
+void LessonScreens::setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder)
+{
+    dubiousKeysDialogSlot().set(std::move(builder));
+}
 
 void LessonScreens::setTestSummaryBuilder(TestSummaryBuilder builder) { testSummarySlot().set(std::move(builder)); }
 

@@ -35,6 +35,8 @@ public:
     using GameAndTestTypeLessonListBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, LessonListCategory)>;
     // The help-keys screen runs onExit to its end as the learner leaves it, then pops itself.
     using HelpKeysScreenBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, std::function<void()> onExit)>;
+    // The content of the dubious-keys dialog, which sets the rows of Delete and Back Slash.
+    using DubiousKeysDialogBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
     using TestSummaryBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, const TestSummaryArguments&)>;
 
     // The sub-lesson welcome screen that begins a lesson run.
@@ -45,6 +47,8 @@ public:
     static Route gameAndTestTypeLessonList(ScreenContext& context, LessonListCategory category);
     // The help-keys screen over a lesson (F1).
     static Route helpKeysScreen(ScreenContext& context, std::function<void()> onExit);
+    // A dialog over the current screen.
+    static Route dubiousKeysDialog(ScreenContext& context);
 
     // The summary that ends every test lesson, which replaces the test's screen.
     static Route testSummary(ScreenContext& context, TestSummaryArguments arguments);
@@ -53,6 +57,7 @@ public:
     static void setGamePageBuilder(GamePageBuilder builder);
     static void setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder);
     static void setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder);
+    static void setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder);
     static void setTestSummaryBuilder(TestSummaryBuilder builder);
 };
 

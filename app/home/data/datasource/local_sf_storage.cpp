@@ -19,6 +19,7 @@ const QString backgroundColorKey = QStringLiteral("background_color_client_relea
 const QString deleteKeyRowKey = QStringLiteral("delete_key_row_position_client_release_2");
 const QString backslashKeyRowKey = QStringLiteral("backslash_key_row_position_client_release_2");
 const QString courseLanguageKey = QStringLiteral("current_course_language_client_release_2");
+const QString progressOwnerKey = QStringLiteral("progress_owner_user_id_client_release_2");
 // Protected entry of the user object's "pin", kept as the member's JSON text.
 const QString pinSecret = QStringLiteral("user_object.pin");
 
@@ -128,6 +129,10 @@ void LocalSfStorage::setThemeIfEmpty()
     setForegroundColor(QStringLiteral("black"));
     setBackgroundColor(QStringLiteral("white"));
 }
+
+std::optional<std::int64_t> LocalSfStorage::getProgressOwnerUserId() const { return preferences().getInt(progressOwnerKey); }
+
+void LocalSfStorage::setProgressOwnerUserId(std::int64_t userId) { preferences().set(progressOwnerKey, userId); }
 
 std::optional<std::int64_t> LocalSfStorage::getDeleteKeyRowPosition() const { return preferences().getInt(deleteKeyRowKey); }
 std::optional<std::int64_t> LocalSfStorage::getBackSlashKeyRowPosition() const { return preferences().getInt(backslashKeyRowKey); }

@@ -43,6 +43,11 @@ public:
     std::optional<QString> getCurrentCourseLanguage() const;
     void changeCourseLanguage(const QString& courseLanguage);
 
+    // The user whose progress the local progress table holds; a logout that could not reach the
+    // server leaves it there, so the next learner's list must know whose rows they are.
+    std::optional<std::int64_t> getProgressOwnerUserId() const;
+    void setProgressOwnerUserId(std::int64_t userId);
+
     std::optional<double> getFontSize() const;
     void setFontSize(double size);
     std::optional<QString> getForegroundColor() const;

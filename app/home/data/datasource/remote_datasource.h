@@ -269,6 +269,9 @@ public:
     std::vector<UserProgressTableData> getProgressOfCurrentUser();
     // Deletes the progress rows of every language; returns how many there were.
     int deleteAllProgressAfterLogout();
+    // The progress table becomes this user's: the rows another user left (a logout that could not
+    // reach the server keeps them) are deleted first.
+    void claimProgressFor(std::int64_t userId);
 
     // ---- Session and account calls.
     // Each sends one request through the shared client and completes once on the UI thread with

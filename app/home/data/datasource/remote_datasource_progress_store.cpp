@@ -67,6 +67,15 @@ int HomeRemoteDatasource::deleteAllProgressAfterLogout()
     return UserProgressTableTable(database()).deleteWhere({});
 }
 
+void HomeRemoteDatasource::claimProgressFor(std::int64_t userId)
+{
+    LocalSfStorage storage;
+    const std::optional<std::int64_t> owner = storage.getProgressOwnerUserId();
+    if (owner && *owner != userId)
+        deleteAllProgressAfterLogout();
+    storage.setProgressOwnerUserId(userId);
+}
+
 int HomeRemoteDatasource::fillUserProgressTable(const UserProgressTableCompanion& record)
 {
     try {

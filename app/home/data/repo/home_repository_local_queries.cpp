@@ -114,6 +114,8 @@ int HomeRepository::saveUserProgressOnLocalDb(const UserProgressTableCompanion& 
     return datasource_.fillUserProgressTable(record);
 }
 
+void HomeRepository::claimLocalProgress(std::int64_t userId) { datasource_.claimProgressFor(userId); }
+
 std::optional<LessonTableData> HomeRepository::getLastTestCompletedForLessonLocking(
     const std::vector<LessonTableData>& tests)
 {

@@ -116,6 +116,7 @@ public:
     virtual std::optional<SubLessonTableData> fetchLessonProgressFromDB(const QString& lessonId) = 0;
     virtual std::optional<UserProgressTableData> fetchCurrentSublessonProgressFromLocalDB() = 0;
     virtual int saveUserProgressOnLocalDb(const UserProgressTableCompanion& record) = 0;
+    virtual void claimLocalProgress(std::int64_t userId) = 0;
     virtual std::optional<LessonTableData> getLastTestCompletedForLessonLocking(
         const std::vector<LessonTableData>& tests) = 0;
     virtual TestUnlock checkLastTestCompleted(const std::vector<LessonTableData>& lessons, const QString& testLessonId,

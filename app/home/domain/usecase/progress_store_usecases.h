@@ -20,6 +20,12 @@ public:
     using RepositoryUsecase::RepositoryUsecase;
 };
 
+// Before a learner's list loads: progress another user left behind is deleted.
+class ClaimLocalProgressUsecase final : public RepositoryUsecase<&HomeRepositoryBase::claimLocalProgress> {
+public:
+    using RepositoryUsecase::RepositoryUsecase;
+};
+
 class GetLastTestCompletedForLessonLockingUsecase final
     : public RepositoryUsecase<&HomeRepositoryBase::getLastTestCompletedForLessonLocking> {
 public:

@@ -1,9 +1,13 @@
 #include "home/presentation/view/start_screens.h"
 
 #include "core/util/dialogs/dialog_frame.h"
+#include "core/util/dialogs/theme_dialog_opener.h"
 #include "core/util/routing/navigation_service.h"
 #include "core/util/routing/stand_in_screen.h"
 #include "home/presentation/view/base_screens/lesson_list_screen.h"
+#include "home/presentation/view/components/confirmation_dialog.h"
+#include "home/presentation/view/lesson_list/lesson_list_dialogs.h"
+#include "home/presentation/view/lesson_list/more_options_menu.h"
 
 namespace tavrinex {
 namespace {
@@ -34,10 +38,28 @@ Route lessonListRoute(ScreenContext& context)
 
 LessonListRoutes lessonListRoutes(ScreenContext& context)
 {
+    Navigator& navigator = context.navigator;
     return {
-        [&context] { return standInDialog(context.navigator, QStringLiteral("NotificationListScreen")); },
-        [&context] { return standInDialog(context.navigator, QStringLiteral("MoreOptionsMenu")); },
-        [] { return SessionScreens::loginScreen(false); },
+        .notificationList = [&navigator] { return standInDialog(navigator, QStringLiteral("NotificationListScreen")); },
+        .moreOptions = [&navigator] { return MoreOptionsMenu::route(navigator); },
+        .login = [] { return SessionScreens::loginScreen(false); },
+        .welcomeScreen = [&context] { return LessonScreens::buildWelcomeScreenForLessonStart(context); },
+        .gamePage = [&context](const OtherMasterGamesTableData& game,
+                               GameType type) { return LessonScreens::gamePage(context, game, type); },
+        .lockedLessonDialog = [&navigator](std::function<void()> onOkay) {
+            return lockedLessonDialogRoute(navigator, std::move(onOkay));
+        },
+        .noLessonsDialog = [&navigator] { return noLessonsDialogRoute(navigator); },
+        .logoutConfirmation = [&navigator] {
+            return ConfirmationDialog::route(navigator, QStringLiteral("Are you sure, you want to logout"), false);
+        },
+        .editProfile = [] { return standInPage(QString(), QStringLiteral("EditProfileScreen")); },
+        .contactDovrel = [] { return standInPage(QString(), QStringLiteral("ContactDovrelStatusListScreen")); },
+        .yourProgress = [] { return standInPage(QString(), QStringLiteral("UserLessonProgressStatusListScreen")); },
+        .dubiousKeysDialog = [&context] { return LessonScreens::dubiousKeysDialog(context); },
+        .openThemeDialog = [&context] {
+            ThemeDialogOpener::installed().open(context.navigator, context.theme, *context.services.speech);
+        },
     };
 }
 

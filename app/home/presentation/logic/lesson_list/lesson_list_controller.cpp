@@ -6,7 +6,8 @@
 #include "core/util/session/constant.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
-#include "home/data/model/stored_user_details.h"
+#include "home/domain/usecase/progress_store_usecases.h"
+#include "home/presentation/logic/lesson_list/stored_user.h"
 #include "platform/diagnostic_log.h"
 
 namespace tavrinex {
@@ -57,6 +58,8 @@ void LessonListController::init()
         leaveForLogin();
         return;
     }
+    if (const std::optional<std::int64_t> userId = LocalSfStorage().fetchCurrentActiveUserId())
+        ClaimLocalProgressUsecase(repository_).call(*userId);
     if (CommonFunctionUtil::shared().getCurrentCourseLanguage())
         loadCourse();
     else
@@ -146,9 +149,11 @@ void LessonListController::onSearchDown()
 
 void LessonListController::onNotificationsFocused() { lessonNameSpeech_.silence(); }
 
-void LessonListController::openNotificationScreen() { services_.navigator.push(routes_.notificationList()); }
-
-void LessonListController::openMoreOptions() { services_.navigator.push(routes_.moreOptions()); }
+void LessonListController::openNotificationScreen()
+{
+    speakingSuppressed = true;
+    pushAndWait(routes_.notificationList(), [this] { speakingSuppressed = false; });
+}
 
 void LessonListController::syncDataOffline() { offlineImport_.syncDataOffline(); }
 

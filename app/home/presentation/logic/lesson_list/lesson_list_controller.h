@@ -1,6 +1,10 @@
 #pragma once
 
 #include "core/database/tables/lesson_table.h"
+#include "core/database/tables/othermaster_games_table.h"
+#include "core/database/tables/user_progress_table.h"
+#include "core/util/enums/enumerations.h"
+#include "core/util/http/dio_handler.h"
 #include "home/data/repo/home_repository.h"
 #include "home/domain/entity/lesson_model_base_entity.h"
 #include "home/presentation/logic/lesson_list/course_language_chooser.h"
@@ -8,6 +12,7 @@
 #include "home/presentation/logic/lesson_list/lesson_list_focus.h"
 #include "home/presentation/logic/lesson_list/lesson_name_speech.h"
 #include "home/presentation/logic/lesson_list/offline_content_import.h"
+#include "home/presentation/view_state/lesson_list_busy_states.h"
 #include "platform/audio_player.h"
 #include "platform/clock.h"
 #include "platform/file_downloader.h"
@@ -18,6 +23,7 @@
 #include "platform/observable.h"
 #include "platform/scheduler.h"
 #include "platform/text_to_speech.h"
+#include "platform/url_opener.h"
 
 #include <QString>
 
@@ -29,12 +35,30 @@
 
 namespace tavrinex {
 
-// The screens the lesson list opens.
+// The screens and dialogs the lesson list opens. Those that answer pop with their answer.
 struct LessonListRoutes {
     std::function<Route()> notificationList;
+    // Pops with the chosen item's text; without a value when closed otherwise.
     std::function<Route()> moreOptions;
-    // Where a learner goes who is not signed in after all.
+    // Where a learner goes who is not signed in (again).
     std::function<Route()> login;
+    // The sub-lesson welcome screen that starts a lesson, and a game's page.
+    std::function<Route()> welcomeScreen;
+    std::function<Route(const OtherMasterGamesTableData& game, GameType type)> gamePage;
+    // "Please complete the previous test to continue.": "Not Now" pops it; "OKAY" runs onOkay
+    // and leaves it beneath what that opens.
+    std::function<Route(std::function<void()> onOkay)> lockedLessonDialog;
+    // "No lessons available.": pops with true on "OKAY".
+    std::function<Route()> noLessonsDialog;
+    // "Are you sure, you want to logout": pops with "Yes" or "No".
+    std::function<Route()> logoutConfirmation;
+    // The side screens of the menu; each is waited for until it closes.
+    std::function<Route()> editProfile;
+    std::function<Route()> contactDovrel;
+    std::function<Route()> yourProgress;
+    std::function<Route()> dubiousKeysDialog;
+    // Opens the display-theme dialog over the list.
+    std::function<void()> openThemeDialog;
 };
 
 // The signed-in learner's home screen's work: loads the course (through its content sync), keeps
@@ -53,6 +77,8 @@ public:
         FilePicker& filePicker;
         Navigator& navigator;
         CourseLanguageChooser& courseLanguageChooser;
+        // "delete account" opens the web site in the learner's browser.
+        UrlOpener& urlOpener;
         // Whether the lesson list is the top screen, with no screen or dialog over it.
         std::function<bool()> isTopScreen;
     };
@@ -79,6 +105,13 @@ public:
     int currentLessonIndex = 0;
     // While true (a menu action runs) a row that gains the focus says nothing.
     bool speakingSuppressed = false;
+    // The list shows all lessons rather than the practice lessons only.
+    bool showingAllLessons = true;
+
+    Observable<FetchSubLessonListState> fetchSubLessonListState;
+    Observable<FetchCurrentSublessonProgressState> fetchCurrentSublessonProgressState;
+    Observable<UserLessonProgressStatusListState> userLessonProgressStatusListState;
+    Observable<LogoutUserState> logoutUserState;
 
     [[nodiscard]] Subscription onFocusRequest(std::function<void(LessonListFocus)> listener)
     {
@@ -109,13 +142,29 @@ public:
     // The lessons of the rows as the list shows them, with their lock marks; the course's rows
     // when none are given.
     std::vector<LessonBaseEntity> updateLessonListBeforeDisplayForLockedLessons(
-        const std::optional<std::vector<LessonTableData>>& rows = std::nullopt) const;
+        const std::optional<std::vector<LessonTableData>>& rows = std::nullopt);
     void preloadData(const std::vector<LessonTableData>& rows, std::function<void()> done);
     void reloadDataAfterChangeLanguage(const std::vector<LessonTableData>& rows, std::function<void()> done);
     // Lesson id and sub-lesson id of the newest progress row of the course; none without one.
     std::optional<std::pair<qint64, qint64>> getCurrentUserProgressFromLocaldb();
+    // Stores the server's current progress records; `done` whatever the server answers.
+    void getCurrentUserProgressFromServer(std::function<void()> done);
+    // Replaces the local progress by the server's whole list (only once the list has arrived).
+    void fetchUserProgressStatusListFromServer(std::function<void()> done);
+
+    // The tap check: the lesson at this position of the loaded lessons opens, or the learner is
+    // asked to pass the test before it first.
+    void checkLessonIsLocked(int index);
+    void showDialogForLessonLocked(int testPosition);
     // Starts the lesson at this position of the loaded lessons.
     void onLessonTapped(int index);
+    // Reads the lesson's sub-lessons and where it resumes into the session state; `opened`
+    // gets false when the lesson cannot be started.
+    void onTappingLesson(const QString& courseLanguage, const QString& lessonId, std::function<void(bool)> opened);
+
+    // One item of the More Options menu, or a hidden command of the list's keys.
+    void onPopupMenuItemSelected(const QString& itemText);
+    void logoutFromServer(std::function<void()> done = {});
 
     // The learner's doings on the screen.
     void onSearchTextEdited(const QString& text);
@@ -128,6 +177,8 @@ public:
     void onNotificationsFocused();
     void openNotificationScreen();
     void openMoreOptions();
+    // A key pressed on the list that stands for a command of the menu's hidden items.
+    void onHiddenCommandKey(int key, Qt::KeyboardModifiers modifiers);
     // The hidden command "sync data offline": the course loaded from an offline content package.
     void syncDataOffline();
     // "Try Again" after a package that could not be read: the stored course loads again.
@@ -140,6 +191,15 @@ private:
     bool readUserName();
     void leaveForLogin();
     void requestFocus(LessonListFocus target);
+    void stopSpeaking();
+    // Pushes the route and runs `closed` once it is gone.
+    void pushAndWait(Route route, std::function<void()> closed);
+    void switchPracticeAndAllLessons(std::function<void()> done);
+    void showAllLessonsAfterNoPractice(const QString& courseLanguage);
+    void confirmLogout(std::function<void()> done);
+    void storeServerProgress(const std::vector<UserProgressTableCompanion>& rows);
+    void openTappedLesson(int index, const std::vector<LessonTableData>& lessons);
+    void openGame(int index, const LessonTableData& lesson, const std::vector<OtherMasterGamesTableData>& games);
 
     Services services_;
     LessonListRoutes routes_;

@@ -10,6 +10,7 @@
 #include "platform/qt_file_picker.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,6 +34,17 @@ Keyboard& keyboardOf(const PlatformServices& services)
     return services.keyboard ? *services.keyboard : silentKeyboard;
 }
 
+// Where the platform cannot open a browser, "delete account" reports that it could not.
+UrlOpener& urlOpenerOf(const PlatformServices& services)
+{
+    class NoBrowser final : public UrlOpener {
+    public:
+        void openUrl(const QString&) override { throw AppError(QStringLiteral("No browser can be opened")); }
+    };
+    static NoBrowser noBrowser;
+    return services.urlOpener ? *services.urlOpener : noBrowser;
+}
+
 bool isDark(const ScreenContext& context) { return context.theme.activeTheme().brightness == Brightness::dark; }
 
 }  // namespace
@@ -51,7 +63,8 @@ LessonListScreen::LessonListScreen(ScreenContext& context, LessonListRoutes rout
                                                                          : *ownDownloader_,
                                          context.services.filePicker ? *context.services.filePicker
                                                                      : *ownFilePicker_,
-                                         context.navigator, *chooser_, [this] { return isTopScreen(); }},
+                                         context.navigator, *chooser_, urlOpenerOf(context.services),
+                                         [this] { return isTopScreen(); }},
           std::move(routes))),
       header_(new LessonListHeader(*controller_, isDark(context), this)),
       column_(new QVBoxLayout(this))
@@ -207,9 +220,14 @@ void LessonListScreen::moveFocus(LessonListFocus target)
             rowsView_->focusRow(controller_->currentLessonIndex);
         break;
     case LessonListFocus::offHeaderButtons:
+        // To the current lesson rather than nowhere, where no key would reach the list.
         for (QWidget* button : {static_cast<QWidget*>(header_->notificationsButton()),
                                 static_cast<QWidget*>(header_->moreOptionsButton())}) {
-            if (button->hasFocus())
+            if (!button->hasFocus())
+                continue;
+            if (rowsView_ && rowsView_->row(controller_->currentLessonIndex))
+                rowsView_->focusRow(controller_->currentLessonIndex);
+            else
                 button->clearFocus();
         }
         break;
@@ -249,6 +267,12 @@ void LessonListScreen::settleFocus(QWidget* target, const std::function<bool(QWi
 }
 
 LessonRowsView* LessonListScreen::rowsView() const { return rowsView_; }
+
+void LessonListScreen::keyPressEvent(QKeyEvent* event)
+{
+    controller_->onHiddenCommandKey(event->key(), event->modifiers());
+    QWidget::keyPressEvent(event);
+}
 
 bool LessonListScreen::isTopScreen() const { return context_.navigator.topWidget() == this; }
 

@@ -35,6 +35,10 @@ public:
     // The lessons' body, while the course is loaded.
     LessonRowsView* rowsView() const;
 
+protected:
+    // Keys the rows and the bar leave: the menu's hidden commands.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showLoadState(const FetchDataFromServerState& state);
     void replaceBody(const LessonListBody& body, bool lessonsReady);

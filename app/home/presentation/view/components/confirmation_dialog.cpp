@@ -35,12 +35,15 @@ ConfirmationDialog::ConfirmationDialog(const QString& message, bool isDownload, 
 void ConfirmationDialog::show(Navigator& navigator, const QString& message, bool isDownload,
                               Navigator::ResultCallback onResult)
 {
+    navigator.pushForResult(route(navigator, message, isDownload), std::move(onResult));
+}
+
+Route ConfirmationDialog::route(Navigator& navigator, const QString& message, bool isDownload)
+{
     const DialogLook look{.widthFraction = isDownload ? 0.6 : 0.4, .heightFraction = 0.34};
-    navigator.pushForResult(
-        dialogRoute([&navigator, message,
-                     isDownload] { return std::make_unique<ConfirmationDialog>(message, isDownload, navigator); },
-                    look, navigator),
-        std::move(onResult));
+    return dialogRoute([&navigator, message,
+                        isDownload] { return std::make_unique<ConfirmationDialog>(message, isDownload, navigator); },
+                       look, navigator);
 }
 
 }  // namespace tavrinex

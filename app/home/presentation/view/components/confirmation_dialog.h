@@ -16,6 +16,8 @@ public:
     // otherwise (Escape).
     static void show(Navigator& navigator, const QString& message, bool isDownload,
                      Navigator::ResultCallback onResult);
+    // The dialog's route, which pops with "Yes" or "No".
+    static Route route(Navigator& navigator, const QString& message, bool isDownload);
 };
 
 }  // namespace tavrinex

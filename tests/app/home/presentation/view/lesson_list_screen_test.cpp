@@ -4,6 +4,7 @@
 #include "core/util/session/constant.h"
 #include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
 #include "home/presentation/view/lesson_list/lesson_list_header.h"
+#include "home/presentation/view/lesson_list/more_options_menu.h"
 #include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "platform/stack_navigator.h"
@@ -17,6 +18,8 @@
 #include "support/log_capture.h"
 #include "support/offline_package.h"
 #include "support/stored_lesson_course.h"
+#include "support/event_loop_wait.h"
+#include "support/test_server.h"
 #include "support/virtual_scheduler.h"
 
 #include <QLabel>
@@ -42,6 +45,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        sharedTestServer().reset();
         Constants::resetLessonSession();
         root.resize(1280, 720);
         showActive(root);
@@ -58,8 +62,11 @@ protected:
     {
         navigator->push(Route::page("Lesson list screen", [this] {
             return std::make_unique<LessonListScreen>(
-                context, LessonListRoutes{[] { return page("notifications"); }, [] { return page("menu"); },
-                                          [] { return page("login"); }});
+                context, LessonListRoutes{.notificationList = [] { return page("notifications"); },
+                                          .moreOptions = [this] { return MoreOptionsMenu::route(*navigator); },
+                                          .login = [] { return page("login"); },
+                                          .welcomeScreen = [] { return page("welcome"); },
+                                          .dubiousKeysDialog = [] { return page("dubious keys"); }});
         }));
     }
     // A signed-in learner's stored course, shown with the first row focused.
@@ -69,7 +76,17 @@ protected:
         StoredLessonCourse::chooseCourse();
         StoredLessonCourse::storeLessons(10);
         open();
-        scheduler.runPending();
+        settle();
+    }
+    // Runs what is due and waits for the progress pulls from the fake server to end.
+    void settle()
+    {
+        ASSERT_TRUE(waitUntil([this] {
+            scheduler.runPending();
+            const LessonListController& controller = screen().controller();
+            return !controller.userLessonProgressStatusListState.value().loading &&
+                   !controller.fetchCurrentSublessonProgressState.value().busy;
+        }));
     }
 
     LessonListScreen& screen() const { return *static_cast<LessonListScreen*>(navigator->topWidget()); }
@@ -233,9 +250,12 @@ TEST_F(LessonListScreenTest, ArrowsMoveBetweenTheRowsAndTabLeavesForTheBar)
     scheduler.advance(100);
     EXPECT_EQ(namePlayer().playedBytes().back(), StoredLessonCourse::nameRecording(3));
 
-    LogCapture log;
+    StoredLessonCourse::storeSubLessons(3, 1);
     press(Qt::Key_Return);
-    EXPECT_TRUE(log.allLines().join('\n').contains("lesson position 2"));
+    scheduler.runPending();
+    EXPECT_EQ(navigator->depth(), 2);
+    EXPECT_EQ(Constants::activeLessonIndex, 2);
+    navigator->pop();
 
     press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::Button, "More Options", true}));
@@ -283,6 +303,34 @@ TEST_F(LessonListScreenTest, ComingBackWithASearchShowsAllLessonsAgain)
     scheduler.runPending();
     EXPECT_EQ(screen().header().searchField()->text(), "");
     EXPECT_EQ(shownRows(), 10);
+}
+
+TEST_F(LessonListScreenTest, AHiddenCommandsKeyReachesTheListFromTheRowsAndTheBar)
+{
+    openStoredCourse();
+    LessonListScreen& list = screen();
+    const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+    press(Qt::Key_K, both);
+    EXPECT_EQ(navigator->depth(), 2);
+    navigator->pop();
+    list.header().searchField()->setFocus();
+    press(Qt::Key_K, both);
+    EXPECT_EQ(navigator->depth(), 2);
+    EXPECT_EQ(list.header().searchField()->text(), "");
+}
+
+TEST_F(LessonListScreenTest, ClosingTheMenuRunsNothingAndLeavesTheFocusOffItsButton)
+{
+    openStoredCourse();
+    QToolButton* moreOptions = screen().header().moreOptionsButton();
+    moreOptions->setFocus();
+    press(Qt::Key_Space);
+    ASSERT_EQ(navigator->depth(), 2);
+    press(Qt::Key_Escape);
+    scheduler.runPending();
+    EXPECT_EQ(navigator->depth(), 1);
+    EXPECT_FALSE(moreOptions->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), rows().row(0));
 }
 
 // The offline import is read whole before anything stored changes: a package without its

@@ -4,7 +4,7 @@
 #include "core/util/http/json_document.h"
 #include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
-#include "home/data/model/stored_user_details.h"
+#include "home/presentation/logic/lesson_list/stored_user.h"
 #include "home/domain/usecase/lesson_query_usecases.h"
 #include "home/domain/usecase/progress_call_usecases.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_key_router.h"

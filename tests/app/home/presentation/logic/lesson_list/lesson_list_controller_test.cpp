@@ -1,20 +1,12 @@
 #include "home/presentation/logic/lesson_list/lesson_list_controller.h"
 
+#include "lesson_list_controller_fixture.h"
 #include "core/util/session/constant.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/presentation/logic/lesson_list/lesson_rows.h"
-#include "support/fake_file_downloader.h"
-#include "support/fake_file_picker.h"
-#include "platform/stack_navigator.h"
-#include "support/database_test.h"
-#include "support/fake_audio_player.h"
-#include "support/fake_text_to_speech.h"
 #include "support/log_capture.h"
 #include "support/qstring_printer.h"
 #include "support/stored_lesson_course.h"
-#include "support/virtual_scheduler.h"
-
-#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -22,97 +14,6 @@ using namespace tavrinex;
 using namespace tavrinex::testing;
 
 namespace {
-
-// The learner answering the course-language dialog.
-class LearnerChoosingACourse final : public CourseLanguageChooser {
-public:
-    void choose(bool isFirstSelection, Chosen chosen) override
-    {
-        firstRunForms.push_back(isFirstSelection);
-        answer = std::move(chosen);
-    }
-
-    // What OK stores, then the dialog's result.
-    void chooseCourse(const QString& code)
-    {
-        if (!code.isEmpty())
-            LocalSfStorage().changeCourseLanguage(code);
-        answer(code);
-    }
-
-    std::vector<bool> firstRunForms;
-    Chosen answer;
-};
-
-Route page(const char* name)
-{
-    return Route::page(QString(), [name] {
-        auto label = std::make_unique<QLabel>(name);
-        label->setObjectName(name);
-        return label;
-    });
-}
-
-class LessonListControllerTest : public DatabaseTest {
-protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        Constants::resetLessonSession();
-        navigator.push(Route::page("Lesson list screen", [] { return std::make_unique<QLabel>("list"); }));
-    }
-    void TearDown() override
-    {
-        controller.reset();
-        Constants::resetLessonSession();
-        DatabaseTest::TearDown();
-    }
-
-    void open()
-    {
-        controller = std::make_unique<LessonListController>(
-            LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator,
-                                           learner, [this] { return listOnTop; }},
-            LessonListRoutes{[] { return page("NotificationListScreen"); }, [] { return page("MoreOptionsMenu"); },
-                             [] { return page("LoginScreen"); }});
-        focusRequests = controller->onFocusRequest([this](LessonListFocus target) { focusTargets.push_back(target); });
-        scrollRequests = controller->onScrollRequest([this](int row) { scrolledTo.push_back(row); });
-        scheduler.runPending();
-    }
-    void openStoredCourse(int lessons = 10)
-    {
-        StoredLessonCourse::signIn();
-        StoredLessonCourse::chooseCourse();
-        StoredLessonCourse::storeLessons(lessons, {3});
-        open();
-    }
-
-    QStringList shownNames() const
-    {
-        QStringList names;
-        for (const LessonBaseEntity& lesson : controller->lessonList.value())
-            names << lessonRowText(lesson);
-        return names;
-    }
-    FakeAudioPlayer& namePlayer() const { return *players.players().front(); }
-    FakeTextToSpeech& speechEngine() const { return *speech.engines().front(); }
-
-    VirtualScheduler scheduler;
-    SystemClock clock;
-    FakeAudioPlayerFactory players{scheduler};
-    FakeTextToSpeechFactory speech;
-    FakeFileDownloader downloader;
-    FakeFilePicker filePicker;
-    QWidget container;
-    StackNavigator navigator{container};
-    LearnerChoosingACourse learner;
-    bool listOnTop = true;
-    std::unique_ptr<LessonListController> controller;
-    std::vector<LessonListFocus> focusTargets;
-    std::vector<int> scrolledTo;
-    Subscription focusRequests;
-    Subscription scrollRequests;
-};
 
 TEST_F(LessonListControllerTest, StoredCourseIsShownAndNamedOnceLoaded)
 {
@@ -143,7 +44,7 @@ TEST_F(LessonListControllerTest, TheCourseBoxStaysEmptyUntilAStoredCourseHasLoad
     StoredLessonCourse::storeLessons(3);
     controller = std::make_unique<LessonListController>(
         LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator,
-                                       learner, [] { return true; }},
+                                       learner, urlOpener, [] { return true; }},
         LessonListRoutes{});
     QStringList events;
     Subscription ready = controller->contentSync().fetchDataFromServerState.subscribe(
@@ -173,7 +74,7 @@ TEST_F(LessonListControllerTest, FirstStartAsksForTheCourseAndNamesItBeforeLoadi
         });
     Subscription named = controller->courseLanguageName.subscribe([&](const QString& name) { events << name; });
     learner.chooseCourse("HI");
-    scheduler.runPending();
+    settle();
     EXPECT_EQ(events, QStringList({"Hindi", "ready"}));
     EXPECT_EQ(shownNames().size(), 4);
 }
@@ -339,17 +240,20 @@ TEST_F(LessonListControllerTest, ReturningWithSearchTextShowsAllLessonsAgain)
     EXPECT_EQ(shownNames().size(), 10);
 }
 
-TEST_F(LessonListControllerTest, ActivatingARowHandsOnItsPositionAmongTheLoadedLessons)
+TEST_F(LessonListControllerTest, ActivatingARowStartsTheLessonAtItsPositionAmongTheLoadedLessons)
 {
     openStoredCourse();
-    LogCapture log;
+    StoredLessonCourse::storeSubLessons(5, 2);
     controller->onSearchTextEdited("5");
     listOnTop = false;
     controller->onLessonRowActivated(0);
-    EXPECT_FALSE(log.allLines().join('\n').contains("lesson position"));
+    scheduler.runPending();
+    EXPECT_EQ(topScreen(), "");
     listOnTop = true;
     controller->onLessonRowActivated(0);
-    EXPECT_TRUE(log.allLines().join('\n').contains("lesson position 4"));
+    scheduler.runPending();
+    EXPECT_EQ(topScreen(), "WelcomeToSubLEssonScreen");
+    EXPECT_EQ(Constants::activeLessonIndex, 4);
 }
 
 TEST_F(LessonListControllerTest, TheListsKeysMoveTheFocusAndTabSilencesTheName)

@@ -4,7 +4,11 @@
 
 namespace tavrinex {
 
-// The signed-in learner's record as the preferences hold it ("user_object").
+// The signed-in learner as the preference "user_object" holds them. Throws AppError when no
+// user is stored, and the decoding's error when the text cannot be read.
+FinalUserDetailsModel storedSignedInUser();
+
+// The stored learner for readers that go on without one: missing, unreadable (logged) or read.
 struct StoredUserDetails {
     enum class Status { missing, unreadable, read };
 
@@ -12,8 +16,6 @@ struct StoredUserDetails {
     // Empty unless read.
     FinalUserDetailsModel user;
 };
-
-// Reads the stored user object; a record that cannot be decoded is logged and reads as unreadable.
 StoredUserDetails readStoredUserDetails();
 
 }  // namespace tavrinex

@@ -1,0 +1,63 @@
+#include "home/presentation/view/lesson_list/lesson_list_dialogs.h"
+
+#include "core/util/dialogs/action_button.h"
+#include "core/util/dialogs/announcement_field.h"
+#include "core/util/dialogs/dialog_frame.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <utility>
+#include <vector>
+
+namespace tavrinex {
+namespace {
+
+struct DialogButton {
+    QString label;
+    std::function<void()> onPressed;
+};
+
+std::unique_ptr<QWidget> messageWithButtons(const QString& message, const std::vector<DialogButton>& buttons)
+{
+    auto content = std::make_unique<QWidget>();
+    content->setWindowTitle(message);
+    auto* column = new QVBoxLayout(content.get());
+    column->setAlignment(Qt::AlignCenter);
+    auto* messageField = new AnnouncementField(message, 12, 3, content.get());
+    column->addWidget(messageField);
+    content->setFocusProxy(messageField);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (const DialogButton& button : buttons) {
+        row->addWidget(new ActionButton(button.label, button.onPressed, content.get()));
+        row->addStretch();
+    }
+    column->addLayout(row);
+    return content;
+}
+
+}  // namespace
+
+Route lockedLessonDialogRoute(Navigator& navigator, std::function<void()> onOkay)
+{
+    return dialogRoute(
+        [&navigator, onOkay] {
+            return messageWithButtons(QStringLiteral("Please complete the previous test to continue."),
+                                      {{QStringLiteral("Not Now"), [&navigator] { navigator.pop(); }},
+                                       {QStringLiteral("OKAY"), onOkay}});
+        },
+        DialogLook{.widthFraction = 0.4, .heightFraction = 0.3}, navigator);
+}
+
+Route noLessonsDialogRoute(Navigator& navigator)
+{
+    return dialogRoute(
+        [&navigator] {
+            return messageWithButtons(QStringLiteral("No lessons available."),
+                                      {{QStringLiteral("OKAY"), [&navigator] { navigator.pop(true); }}});
+        },
+        DialogLook{.widthFraction = 0.4, .heightFraction = 0.3, .dismissible = false}, navigator);
+}
+
+}  // namespace tavrinex

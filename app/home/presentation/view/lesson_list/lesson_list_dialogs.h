@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/navigator.h"
+
+#include <functional>
+
+namespace tavrinex {
+
+// The lesson list's own dialogs: a message that takes the focus, above its buttons.
+
+// "Please complete the previous test to continue.": "Not Now" closes it; "OKAY" runs onOkay
+// and leaves it open beneath what that opens.
+Route lockedLessonDialogRoute(Navigator& navigator, std::function<void()> onOkay);
+
+// "No lessons available.": "OKAY" closes it with true; neither Escape nor a click does.
+Route noLessonsDialogRoute(Navigator& navigator);
+
+}  // namespace tavrinex

@@ -1,0 +1,259 @@
+#include "lesson_list_controller_fixture.h"
+
+#include "core/util/settings/site_settings.h"
+#include "home/presentation/logic/lesson_list/hidden_menu_commands.h"
+#include "support/table_rows.h"
+
+using namespace tavrinex;
+using namespace tavrinex::testing;
+
+namespace {
+
+class LessonListMenuTest : public LessonListControllerTest {
+protected:
+    void choose(const QString& item)
+    {
+        controller->onPopupMenuItemSelected(item);
+        settle();
+    }
+    // Answers the dialog or screen on top and lets what follows run.
+    void answer(const QVariant& result)
+    {
+        navigator.pop(result);
+        settle();
+    }
+    std::vector<UserProgressTableData> progress() { return UserProgressTableTable(database().database()).select({}); }
+    std::size_t progressRows() { return progress().size(); }
+    // The rows of the stored course.
+    std::size_t courseProgressRows()
+    {
+        return UserProgressTableTable(database().database()).select(UserProgressTable::language == QStringLiteral("hi")).size();
+    }
+};
+
+TEST_F(LessonListMenuTest, TheSideScreensOpenOnceAndTheListStaysSilentUntilTheyClose)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Edit Profile", "EditProfileScreen"},
+        {"Contact Dovrel", "ContactDovrelStatusListScreen"},
+        {"your progress", "UserLessonProgressStatusListScreen"},
+        {"Notifications", "NotificationListScreen"},
+    };
+    openStoredCourse();
+    for (const auto& [item, screen] : cases) {
+        SCOPED_TRACE(item);
+        choose(item);
+        EXPECT_EQ(navigator.depth(), 2);
+        EXPECT_EQ(topScreen(), screen);
+        EXPECT_TRUE(controller->speakingSuppressed);
+        answer({});
+        EXPECT_FALSE(controller->speakingSuppressed);
+    }
+    // These two are compared as written.
+    for (const char* item : {"contact dovrel", "notifications"}) {
+        choose(item);
+        EXPECT_EQ(navigator.depth(), 1) << item;
+    }
+}
+
+TEST_F(LessonListMenuTest, TheMenuHandsOnTheChosenItemAndClosingItRunsNothing)
+{
+    openStoredCourse();
+    controller->openMoreOptions();
+    ASSERT_EQ(topScreen(), "MoreOptionsMenu");
+    focusTargets.clear();
+    answer({});
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(focusTargets, std::vector<LessonListFocus>{LessonListFocus::offHeaderButtons});
+
+    controller->openMoreOptions();
+    answer(QStringLiteral("Accessibility Option"));
+    EXPECT_EQ(themeDialogsOpened, 1);
+    EXPECT_FALSE(controller->speakingSuppressed);
+
+    controller->openMoreOptions();
+    answer(QStringLiteral("Contact Dovrel"));
+    EXPECT_EQ(topScreen(), "ContactDovrelStatusListScreen");
+    EXPECT_EQ(navigator.depth(), 2);
+}
+
+TEST_F(LessonListMenuTest, ChangeCourseLanguageCancelledChangesNothingAndAChosenCourseIsNamedAtOnce)
+{
+    openStoredCourse();
+    choose("Change Course Language");
+    EXPECT_EQ(learner.firstRunForms, std::vector<bool>{false});
+    EXPECT_TRUE(controller->speakingSuppressed);
+    learner.chooseCourse("");
+    EXPECT_FALSE(controller->speakingSuppressed);
+    EXPECT_EQ(controller->courseLanguageName.value(), "Hindi");
+    EXPECT_EQ(shownNames().size(), 10);
+
+    controller->showingAllLessons = false;
+    controller->courseLanguageName.set(QString());
+    choose("change course language");
+    learner.chooseCourse("HI");
+    EXPECT_EQ(controller->courseLanguageName.value(), "Hindi");
+    settle();
+    EXPECT_TRUE(controller->showingAllLessons);
+    EXPECT_FALSE(controller->speakingSuppressed);
+}
+
+TEST_F(LessonListMenuTest, LogoutAnsweredNoChangesNothing)
+{
+    openStoredCourse();
+    choose("Logout");
+    ASSERT_EQ(topScreen(), "LogoutConfirmation");
+    answer(QStringLiteral("No"));
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_TRUE(LocalSfStorage().isUserSessionLive());
+    EXPECT_FALSE(controller->speakingSuppressed);
+    EXPECT_TRUE(sharedTestServer().requests("DELETE", "sessions/destroy").empty());
+}
+
+TEST_F(LessonListMenuTest, LogoutWithoutTheServerLeavesTheLoginScreenAndTheNextLearnerSeesNoProgressOfThisOne)
+{
+    StoredLessonCourse::storeProgressOn(StoredLessonCourse::serverId(4));
+    openStoredCourse();
+    {
+        SharedServerOutage outage;
+        choose("Logout");
+        answer(QStringLiteral("yes"));
+        ASSERT_TRUE(waitUntil([this] { return !controller->logoutUserState.value().busy; }));
+    }
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(topScreen(), "LoginScreen");
+    LocalSfStorage storage;
+    EXPECT_FALSE(storage.isUserSessionLive());
+    EXPECT_FALSE(storage.getUserObject());
+    EXPECT_EQ(storage.getCurrentCourseLanguage(), StoredLessonCourse::code);
+    // The server did not sign the learner out, so their progress is still here.
+    EXPECT_EQ(courseProgressRows(), 1U);
+
+    StoredLessonCourse::signIn("Ravi", false, 8);
+    open();
+    EXPECT_EQ(courseProgressRows(), 0U);
+    EXPECT_EQ(controller->currentLessonIndex, 0);
+}
+
+TEST_F(LessonListMenuTest, TheSameLearnerSigningInAgainKeepsTheirProgress)
+{
+    StoredLessonCourse::storeProgressOn(StoredLessonCourse::serverId(4));
+    openStoredCourse();
+    StoredLessonCourse::signIn();
+    open();
+    EXPECT_EQ(courseProgressRows(), 1U);
+    EXPECT_EQ(controller->currentLessonIndex, 3);
+}
+
+TEST_F(LessonListMenuTest, ASecondLogoutWhileOneRunsIsRefused)
+{
+    openStoredCourse();
+    controller->logoutFromServer();
+    LogCapture log;
+    controller->logoutFromServer();
+    EXPECT_TRUE(log.lines(LogChannel::Developer).contains("logout  user already busy"));
+    ASSERT_TRUE(waitUntil([this] { return topScreen() == "LoginScreen"; }));
+    EXPECT_EQ(sharedTestServer().requests("DELETE", "sessions/destroy").size(), 1U);
+}
+
+TEST_F(LessonListMenuTest, ThePracticeSwitchWithoutPracticeLessonsOffersAllLessons)
+{
+    openStoredCourse();
+    choose("practice lessons");
+    ASSERT_EQ(topScreen(), "NoLessonsDialog");
+    EXPECT_FALSE(controller->speakingSuppressed);
+    answer(true);
+    const FetchDataFromServerState& state = controller->contentSync().fetchDataFromServerState.value();
+    ASSERT_TRUE(state.lessonsReady());
+    EXPECT_EQ(state.lessons()->size(), 10U);
+    EXPECT_EQ(shownNames().size(), 10);
+    EXPECT_TRUE(controller->showingAllLessons);
+}
+
+TEST_F(LessonListMenuTest, ThePracticeSwitchShowsThePracticeLessonsThenAllAgain)
+{
+    openStoredCourse();
+    database().database().execute(QStringLiteral("UPDATE lesson_table SET practice_only = 1 WHERE number IN (2, 5);"));
+    controller->onSearchTextEdited("7");
+    choose("all lessons");
+    EXPECT_FALSE(controller->showingAllLessons);
+    EXPECT_EQ(shownNames(), QStringList({"2. Lesson 2", "5. Lesson 5"}));
+    EXPECT_EQ(Constants::lessonIdList, QStringList({"1002", "1005"}));
+    EXPECT_EQ(controller->searchText.value(), "");
+    EXPECT_FALSE(controller->speakingSuppressed);
+    choose("practice lessons");
+    EXPECT_TRUE(controller->showingAllLessons);
+    EXPECT_EQ(shownNames().size(), 10);
+}
+
+TEST_F(LessonListMenuTest, ThePracticeSwitchWithoutAStoredCourseShowsTheFailureAndLetsTheListSpeakAgain)
+{
+    openStoredCourse();
+    stores.preferences.remove(QStringLiteral("current_course_language_client_release_2"));
+    choose("practice lessons");
+    EXPECT_EQ(controller->contentSync().fetchDataFromServerState.value(), FetchDataFromServerState::failureRecord());
+    EXPECT_FALSE(controller->speakingSuppressed);
+}
+
+TEST_F(LessonListMenuTest, DeleteAccountOpensTheWebSiteOrPrintsWhyItCannot)
+{
+    openStoredCourse();
+    choose("Delete Account");
+    EXPECT_EQ(urlOpener.opened(), QStringList{SiteSettings::load().homePage()});
+    urlOpener.failWith("no browser");
+    LogCapture log;
+    choose("delete account");
+    EXPECT_TRUE(log.lines(LogChannel::StandardOutput).contains("Error in launching url no browser"));
+}
+
+TEST_F(LessonListMenuTest, TheHiddenCommandsTheirKeysAndTheDialogsTheyOpen)
+{
+    const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<QString> item;
+    };
+    const Case cases[] = {
+        {Qt::Key_O, both, "sync data offline"},  {Qt::Key_D, both, "delete account"},
+        {Qt::Key_P, both, "practice lessons"},   {Qt::Key_K, both, "set dubious keys"},
+        {Qt::Key_N, both, "Notifications"},      {Qt::Key_P, Qt::ControlModifier, std::nullopt},
+        {Qt::Key_X, both, std::nullopt},         {Qt::Key_N, both | Qt::AltModifier, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hiddenMenuCommand(c.key, c.modifiers), c.item) << c.key;
+
+    openStoredCourse();
+    controller->onHiddenCommandKey(Qt::Key_K, both);
+    EXPECT_EQ(topScreen(), "DubiousKeysDialog");
+    answer({});
+    controller->onHiddenCommandKey(Qt::Key_O, both);
+    EXPECT_TRUE(filePicker.isOpen());
+    filePicker.cancel();
+    settle();
+}
+
+TEST_F(LessonListMenuTest, AProgressPullWithoutTheServerKeepsEveryLocalRow)
+{
+    for (const char* subLesson : {"31", "32"}) {
+        insertRow<UserProgressTable>(database().database(), {{"lesson_id", QStringLiteral("3")},
+                                                             {"sublesson_id", QString::fromLatin1(subLesson)},
+                                                             {"language", QStringLiteral("mr")},
+                                                             {"status", QStringLiteral("in_progress")}});
+    }
+    {
+        SharedServerOutage outage;
+        openStoredCourse();
+    }
+    EXPECT_EQ(progressRows(), 2U);
+    EXPECT_FALSE(controller->userLessonProgressStatusListState.value().loadedOk);
+    EXPECT_EQ(shownNames().size(), 10);
+
+    // Reached, the server's list replaces them.
+    open();
+    EXPECT_TRUE(controller->userLessonProgressStatusListState.value().loadedOk);
+    ASSERT_EQ(progressRows(), 1U);
+    EXPECT_EQ(progress().front().lesson_name, "Home row");
+}
+
+}  // namespace
