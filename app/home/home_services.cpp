@@ -2,8 +2,11 @@
 
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/dialogs/theme_dialog_opener.h"
+#include "core/util/enums/enum_text.h"
 #include "core/util/http/dio_handler.h"
+#include "core/util/routing/lesson_screens.h"
 #include "core/util/routing/navigation_service.h"
+#include "core/util/routing/route_table.h"
 #include "core/util/session/lesson_flow_queries.h"
 #include "core/util/session/stored_course_language.h"
 #include "home/data/datasource/local_sf_storage.h"
@@ -14,12 +17,14 @@
 #include "home/domain/usecase/progress_call_usecases.h"
 #include "home/domain/usecase/progress_store_usecases.h"
 #include "home/domain/usecase/session_usecases.h"
-#include "core/util/enums/enum_text.h"
-#include "core/util/routing/route_table.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/random_source.h"
 #include "home/presentation/view/account_screens/login_screen.h"
+#include "home/presentation/view/base_screens/key_strokes_screen.h"
+#include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
+#include "home/presentation/view/components/dubious_keys_dialog.h"
+#include "home/presentation/view/components/font_color_theme_dialog.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
-#include "home/presentation/view/components/font_color_theme_dialog.h"
 #include "home/presentation/view/lesson_type_based_screens/summary_screen/test_summary_screen.h"
 #include "home/presentation/view/start_screens.h"
 
@@ -143,12 +148,25 @@ Subscription registerHomeScreens(ScreenContext& context)
     SessionScreens::setLoginScreenBuilder([&context](bool fromSplash) -> std::unique_ptr<QWidget> {
         return std::make_unique<LoginScreen>(context, fromSplash, loginScreenRoutes(context), SiteSettings::load());
     });
+    LessonScreens::setWelcomeScreenBuilder([](ScreenContext& screen, bool isLessonStart) -> std::unique_ptr<QWidget> {
+        static SystemRandomSource random;
+        return std::make_unique<WelcomeToSubLEssonScreen>(screen, isLessonStart, random);
+    });
+    LessonScreens::setHelpKeysScreenBuilder(
+        [](ScreenContext& screen, std::function<void()> onExit) -> std::unique_ptr<QWidget> {
+            return std::make_unique<KeyStrokesScreen>(screen, std::move(onExit));
+        });
+    LessonScreens::setDubiousKeysDialogBuilder(
+        [](ScreenContext& screen) { return std::make_unique<DubiousKeysDialog>(screen.navigator); });
     LessonScreens::setTestSummaryBuilder([](ScreenContext& screen, const TestSummaryArguments& arguments) {
         return std::make_unique<TestSummaryScreen>(screen, arguments);
     });
     return Subscription([] {
         SessionScreens::setLoginScreenBuilder({});
         LessonScreens::setTestSummaryBuilder({});
+        LessonScreens::setWelcomeScreenBuilder({});
+        LessonScreens::setHelpKeysScreenBuilder({});
+        LessonScreens::setDubiousKeysDialogBuilder({});
     });
 }
 

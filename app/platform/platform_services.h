@@ -32,4 +32,7 @@ struct PlatformServices {
     PackageInfo* packageInfo = nullptr;
 };
 
+// The services' clock, or the system clock where the host gave none.
+const Clock& clockOf(const PlatformServices& services);
+
 }  // namespace tavrinex

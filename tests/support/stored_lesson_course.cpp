@@ -71,6 +71,11 @@ void StoredLessonCourse::storeProgressOn(qint64 lessonId)
                                               {"status", QStringLiteral("in_progress")}});
 }
 
+void StoredLessonCourse::storeRecording(const QStringList& subFolders, const QString& fileName, const QByteArray& bytes)
+{
+    writeContentFile(subFolders, fileName, bytes);
+}
+
 QByteArray StoredLessonCourse::nameRecording(int number) { return "recorded name " + QByteArray::number(number); }
 
 void StoredLessonCourse::storeSubLessons(int number, int count)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tavrinex::testing {
 
@@ -30,6 +31,9 @@ public:
     static void completeSubLesson(int number, int position);
     // A game whose number is the lesson's, with one difficulty row of that name.
     static void storeGame(int number, const QString& difficultyName);
+
+    // A recording of the course's content: its sub-folders below the language folder and name.
+    static void storeRecording(const QStringList& subFolders, const QString& fileName, const QByteArray& bytes);
 
     static qint64 serverId(int number) { return 1000 + number; }
     static QByteArray nameRecording(int number);

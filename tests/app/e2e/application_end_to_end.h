@@ -5,10 +5,15 @@
 // program's is, so this folder runs as a test program of its own.
 #include "application.h"
 
+#include "core/util/content/content_file.h"
+#include "platform/app_directories.h"
+#include "support/event_loop_wait.h"
+
+#include <QFile>
+
 #include "fake_server/sample_account.h"
 #include "platform/qt_file_downloader.h"
 #include "support/accessibility_probe.h"
-#include "support/event_loop_wait.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_keyboard.h"
 #include "support/fake_stores.h"
@@ -77,9 +82,21 @@ protected:
         }, std::chrono::seconds(120));
     }
 
-    // From the course-language choice of a first login to the sample "HI" course's list.
-    static void chooseTheSampleHindiCourse()
+    // A file of the "HI" course as the download extracted it; empty when it is missing.
+    static QByteArray extractedFile(const QStringList& subFolders, const QString& fileName)
     {
+        const QString folder =
+            *courseContentFolder(AppDirectories::applicationSupport(), QStringLiteral("hi"), subFolders);
+        QFile file(toFileSystemPath(folder + fileName));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // From the login to the "HI" course's lessons on the lesson list.
+    void logInAndChooseHindi()
+    {
+        logInWithTheSampleAccount();
+        ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() &&
+                                          focusedElement().name == QStringLiteral("Course Language Option"); }));
         press(Qt::Key_Tab);
         press(Qt::Key_Down);
         press(Qt::Key_Down);

@@ -1,6 +1,7 @@
 #include "application_end_to_end.h"
 #include "core/util/content/content_file.h"
 #include "home/presentation/view/base_screens/lesson_list_screen.h"
+#include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
 #include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "core/util/session/constant.h"
@@ -17,11 +18,7 @@ class LessonListEndToEndTest : public ApplicationEndToEndTest {
 protected:
     static QByteArray extractedLessonName(const QString& fileName)
     {
-        const QString folder = *courseContentFolder(AppDirectories::applicationSupport(), QStringLiteral("hi"),
-                                                    {QStringLiteral("lessons"), QStringLiteral("audios"),
-                                                     QStringLiteral("names")});
-        QFile file(toFileSystemPath(folder + fileName));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return extractedFile({QStringLiteral("lessons"), QStringLiteral("audios"), QStringLiteral("names")}, fileName);
     }
 
     // From the login sent to Hindi chosen in the first-run course dialog and its rows shown.
@@ -94,7 +91,7 @@ TEST_F(LessonListEndToEndTest, ALockedLessonAsksForThePreviousTestWhoseOkayStart
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
     ASSERT_TRUE(runUntil([&] { return application.navigator().depth() == 3; }));
-    EXPECT_EQ(application.navigator().topWidget()->objectName(), "WelcomeToSubLEssonScreen");
+    EXPECT_NE(dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget()), nullptr);
     EXPECT_EQ(Constants::currentLessonTitle, QString::fromUtf8("7. पहली परीक्षा"));
 }
 

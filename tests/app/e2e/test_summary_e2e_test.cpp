@@ -43,9 +43,7 @@ protected:
 TEST_F(TestSummaryEndToEndTest, TheFirstTestsSummaryOffersTheCertificateWhichLandsInDownloads)
 {
     Application application(services, root);
-    logInWithTheSampleAccount();
-    ASSERT_TRUE(runUntil([&] { return application.navigator().routeNames() == QStringList({"Lesson list screen", ""}); }));
-    chooseTheSampleHindiCourse();
+    logInAndChooseHindi();
     auto& list = *static_cast<LessonListScreen*>(application.navigator().topWidget());
     ASSERT_TRUE(runUntil([&] { return list.rowsView() && list.rowsView()->row(9); }));
 

@@ -1,4 +1,5 @@
 #include "core/util/common_functions/common_function_util.h"
+#include "core/util/common_functions/progress_row.h"
 #include "core/util/session/constant.h"
 #include "platform/clock.h"
 #include "platform/diagnostic_log.h"
@@ -34,29 +35,7 @@ std::optional<LessonTableData> runningLesson()
     return lessons[std::size_t(index)];
 }
 
-UserProgressTableCompanion companionOf(const UserProgressTableData& row)
-{
-    return {.lesson_id = row.lesson_id,
-            .lesson_name = row.lesson_name,
-            .language = row.language,
-            .status = row.status,
-            .sublesson_id = row.sublesson_id,
-            .lesson_completed = row.lesson_completed,
-            .last_update_at_server = row.last_update_at_server,
-            .last_update_at_local = row.last_update_at_local,
-            .speed = row.speed,
-            .accuracy = row.accuracy,
-            .score = row.score};
-}
-
 const SystemClock systemClock;
-
-// The clock's time in local time, as the progress rows carry their times.
-QDateTime localTimeOf(WallTime time)
-{
-    return QDateTime::fromMSecsSinceEpoch(
-        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count());
-}
 
 }  // namespace
 
@@ -101,7 +80,7 @@ void CommonFunctionUtil::saveCurrentUserProgressOnServerAndDatabase(bool lessonC
     try {
         // Taken now: by the time the upload ends the learner may be in the next lesson.
         const std::optional<LessonTableData> lesson = runningLesson();
-        const QDateTime localTime = localTimeOf((clock_ ? clock_ : &systemClock)->now());
+        const QDateTime localTime = progressTimeOf((clock_ ? clock_ : &systemClock)->now());
         const UserProgressTableData row{.id = 0,
                                         .lesson_id = lesson ? lesson->serverId : QString(),
                                         .lesson_name = lesson ? lesson->name : QString(),
@@ -114,7 +93,7 @@ void CommonFunctionUtil::saveCurrentUserProgressOnServerAndDatabase(bool lessonC
                                         .speed = speed,
                                         .accuracy = accuracy,
                                         .score = score};
-        progressStore_.get().saveUserProgressInDb(companionOf(row));
+        progressStore_.get().saveUserProgressInDb(progressCompanionOf(row));
         // Whatever the server answers, the lesson goes on.
         progressStore_.get().saveCurrentUserProgressOnServer({row}, [completion](const Outcome<APIResponse>&) {
             completion();

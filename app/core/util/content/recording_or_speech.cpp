@@ -12,6 +12,12 @@ void speakInstead(const std::weak_ptr<AudioPlayer>& player, const std::shared_pt
                   const Prompt& prompt)
 {
     const auto completePlayer = [player] { reportPlayerCompleted(player); };
+    // Nothing to say: an engine given no words reports no end, and the step waiting would stall.
+    if (contentText(prompt.text).isEmpty()) {
+        logDeveloper(QStringLiteral("Given text in play to speech function is empty"));
+        completePlayer();
+        return;
+    }
     speech->setCompletionHandler(completePlayer);
     speech->setErrorHandler([completePlayer](const AppError& error) {
         logDeveloper(QStringLiteral("Speech failed: ") + error.message());

@@ -20,7 +20,7 @@ struct Prompt {
 // Plays the prompt's recording on `player`. When it has none, is missing or cannot be played, the
 // text is spoken on `speech` (whose completion and error handlers this takes over) and `player`
 // is reported completed once the speech has ended or failed, so whatever waits for the player
-// goes on.
+// goes on. A prompt without text (empty or "null") reports `player` completed at once.
 void playRecordingOrSpeak(const std::shared_ptr<AudioPlayer>& player, const std::shared_ptr<TextToSpeech>& speech,
                           const Prompt& prompt);
 

@@ -58,6 +58,12 @@ ScreenBuilderSlot<ScreenContext&, std::function<void()>>& helpKeysSlot()
     return slot;
 }
 
+ScreenBuilderSlot<ScreenContext&>& newSupportRequestSlot()
+{
+    static ScreenBuilderSlot<ScreenContext&> slot([](ScreenContext&) { return standIn("ContactDovrelScreen"); });
+    return slot;
+}
+
 ScreenBuilderSlot<ScreenContext&>& dubiousKeysDialogSlot()
 {
     static ScreenBuilderSlot<ScreenContext&> slot([](ScreenContext&) {
@@ -112,10 +118,15 @@ Route LessonScreens::helpKeysScreen(ScreenContext& context, std::function<void()
     });
 }
 
+Route LessonScreens::newSupportRequest(ScreenContext& context)
+{
+    return Route::page(QString(), [build = newSupportRequestSlot().builder(), &context] { return build(context); });
+}
+
 Route LessonScreens::dubiousKeysDialog(ScreenContext& context)
 {
     return dialogRoute([build = dubiousKeysDialogSlot().builder(), &context] { return build(context); },
-                       DialogLook{.widthFraction = 0.5, .heightFraction = 0.5}, context.navigator);
+                       DialogLook{.widthFraction = 0.5, .heightFraction = 0.5, .dismissible = false}, context.navigator);
 }
 
 Route LessonScreens::testSummary(ScreenContext& context, TestSummaryArguments arguments)
@@ -135,6 +146,11 @@ void LessonScreens::setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonLis
 }
 
 void LessonScreens::setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder) { helpKeysSlot().set(std::move(builder)); }
+
+void LessonScreens::setNewSupportRequestBuilder(ScreenBuilder builder)
+{
+    newSupportRequestSlot().set(std::move(builder));
+}
 
 void LessonScreens::setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder)
 {

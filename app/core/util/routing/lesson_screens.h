@@ -35,6 +35,7 @@ public:
     using GameAndTestTypeLessonListBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, LessonListCategory)>;
     // The help-keys screen runs onExit to its end as the learner leaves it, then pops itself.
     using HelpKeysScreenBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, std::function<void()> onExit)>;
+    using ScreenBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
     // The content of the dubious-keys dialog, which sets the rows of Delete and Back Slash.
     using DubiousKeysDialogBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
     using TestSummaryBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, const TestSummaryArguments&)>;
@@ -47,7 +48,9 @@ public:
     static Route gameAndTestTypeLessonList(ScreenContext& context, LessonListCategory category);
     // The help-keys screen over a lesson (F1).
     static Route helpKeysScreen(ScreenContext& context, std::function<void()> onExit);
-    // A dialog over the current screen.
+    // A new support request (F5), opened over the caller.
+    static Route newSupportRequest(ScreenContext& context);
+    // A dialog over the current screen that only its own Save closes.
     static Route dubiousKeysDialog(ScreenContext& context);
 
     // The summary that ends every test lesson, which replaces the test's screen.
@@ -57,6 +60,7 @@ public:
     static void setGamePageBuilder(GamePageBuilder builder);
     static void setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder);
     static void setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder);
+    static void setNewSupportRequestBuilder(ScreenBuilder builder);
     static void setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder);
     static void setTestSummaryBuilder(TestSummaryBuilder builder);
 };

@@ -18,14 +18,6 @@
 namespace tavrinex {
 namespace {
 
-const Clock& clockOf(const PlatformServices& services)
-{
-    static const SystemClock systemClock;
-    if (services.clock)
-        return *services.clock;
-    return systemClock;
-}
-
 // The downloading dialog listens to a keyboard only in its too-many-attempts form, which the
 // lesson list never shows.
 Keyboard& keyboardOf(const PlatformServices& services)

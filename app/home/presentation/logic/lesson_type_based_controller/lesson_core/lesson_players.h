@@ -21,6 +21,14 @@ enum class LessonPlayer {
     beep,
     characterPosition,
     reinforcement,
+    // The sub-lesson welcome screen's.
+    subLessonStartTune,
+    subLessonInstruction,
+    dubiousInstruction,
+    pressEnter,
+    // The help keys'.
+    helpKeyName,
+    helpKeyDescription,
 };
 
 // Owns a lesson's players. A role may come to refer to another role's player (an alias); the
