@@ -1,5 +1,6 @@
 #include "fake_server.h"
 
+#include "certificate_routes.h"
 #include "http_listener.h"
 #include "routes.h"
 #include "sample_account.h"
@@ -80,6 +81,7 @@ FakeServer::FakeServer(std::string apiKey, int port) : apiKey_(std::move(apiKey)
     addSampleAccountRoutes(*this);
     addSampleComplaintRoutes(*this);
     addSampleCourseRoutes(*this, sampleCourseFolder());
+    addCertificateRoutes(*this);
 
     // Accepting before the constructor returns, so no request can arrive too early.
     listener_ = std::make_unique<HttpListener>(port, [this](const RecordedRequest& request, const std::string& path) {

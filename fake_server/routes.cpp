@@ -26,7 +26,6 @@ std::map<std::string, FakeAnswer> usualAnswers()
         {"GET user_progress_trackings/:id", {200, progressPage}},
         {"GET notifications", {200, R"({"data":{"notifications":[],"total_count":0}})"}},
         {"PATCH notifications/:id/mark_read", {200, R"({"message":"Marked as read"})"}},
-        {"GET generate_certificate", {200, R"({"data":{"url":"https://example.org/certificate.pdf"}})"}},
     };
 }
 

@@ -29,6 +29,7 @@
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_without_kana_matra_practice_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/summary_screen/test_summary_screen.h"
 #include "home/presentation/view/start_screens.h"
 #include "home/presentation/view/support_requests/contact_dovrel_screen.h"
 
@@ -174,8 +175,12 @@ Subscription registerHomeScreens(ScreenContext& context)
         [](ScreenContext& screen) { return std::make_unique<DubiousKeysDialog>(screen.navigator); });
     LessonScreens::setNewSupportRequestBuilder(
         [](ScreenContext& screen) -> std::unique_ptr<QWidget> { return std::make_unique<ContactDovrelScreen>(screen); });
+    LessonScreens::setTestSummaryBuilder([](ScreenContext& screen, const TestSummaryArguments& arguments) {
+        return std::make_unique<TestSummaryScreen>(screen, arguments);
+    });
     return Subscription([] {
         SessionScreens::setLoginScreenBuilder({});
+        LessonScreens::setTestSummaryBuilder({});
         LessonScreens::setWelcomeScreenBuilder({});
         LessonScreens::setHelpKeysScreenBuilder({});
         LessonScreens::setDubiousKeysDialogBuilder({});

@@ -8,13 +8,17 @@
 namespace tavrinex::AppDirectories {
 namespace {
 
-QString ensureExists(const char* overrideVariable, QStandardPaths::StandardLocation location)
+QString location(const char* overrideVariable, QStandardPaths::StandardLocation standard)
 {
-    QString path = qEnvironmentVariable(overrideVariable);
-    if (path.isEmpty())
-        path = QStandardPaths::writableLocation(location);
+    const QString path = qEnvironmentVariable(overrideVariable);
+    return QDir::cleanPath(path.isEmpty() ? QStandardPaths::writableLocation(standard) : path);
+}
+
+QString ensureExists(const char* overrideVariable, QStandardPaths::StandardLocation standard)
+{
+    const QString path = location(overrideVariable, standard);
     QDir().mkpath(path);
-    return QDir::cleanPath(path);
+    return path;
 }
 
 }  // namespace
@@ -28,6 +32,8 @@ QString downloads()
 {
     return ensureExists("TAVRINEX_DOWNLOADS_DIR", QStandardPaths::DownloadLocation);
 }
+
+QString downloadsLocation() { return location("TAVRINEX_DOWNLOADS_DIR", QStandardPaths::DownloadLocation); }
 
 bool isWritable(const QString& folder)
 {

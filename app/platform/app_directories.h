@@ -10,6 +10,9 @@ namespace tavrinex {
 namespace AppDirectories {
 QString applicationSupport();
 QString downloads();
+// Where the downloads folder is (or would be), without creating it: a file the learner asked for
+// goes only into a folder that exists.
+QString downloadsLocation();
 // Whether the application can store files in `folder`: it is a folder and takes a new file with
 // a byte in it (a read-only profile or a full disk refuses it). The trial file is removed again;
 // nothing already in the folder is touched.

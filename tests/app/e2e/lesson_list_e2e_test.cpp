@@ -6,7 +6,6 @@
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "core/util/session/constant.h"
 #include "platform/app_directories.h"
-#include "support/event_loop_wait.h"
 
 #include <QFile>
 

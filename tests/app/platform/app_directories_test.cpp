@@ -20,6 +20,8 @@ TEST(AppDirectories, EnvironmentOverridesAreUsedAndCreated)
     qputenv("TAVRINEX_SUPPORT_DIR", support.toUtf8());
     qputenv("TAVRINEX_DOWNLOADS_DIR", downloads.toUtf8());
 
+    EXPECT_EQ(AppDirectories::downloadsLocation(), downloads);
+    EXPECT_FALSE(QDir(downloads).exists());
     EXPECT_EQ(AppDirectories::applicationSupport(), support);
     EXPECT_EQ(AppDirectories::downloads(), downloads);
     EXPECT_TRUE(QDir(support).exists());

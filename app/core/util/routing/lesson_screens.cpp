@@ -74,6 +74,13 @@ ScreenBuilderSlot<ScreenContext&>& dubiousKeysDialogSlot()
     return slot;
 }
 
+ScreenBuilderSlot<ScreenContext&, const TestSummaryArguments&>& testSummarySlot()
+{
+    static ScreenBuilderSlot<ScreenContext&, const TestSummaryArguments&> slot(
+        [](ScreenContext&, const TestSummaryArguments&) { return standIn("TestSummaryScreen"); });
+    return slot;
+}
+
 Route welcomeScreen(ScreenContext& context, bool isLessonStart)
 {
     return Route::page(QString(), [build = welcomeScreenSlot().builder(), &context, isLessonStart] {
@@ -122,6 +129,13 @@ Route LessonScreens::dubiousKeysDialog(ScreenContext& context)
                        DialogLook{.widthFraction = 0.5, .heightFraction = 0.5, .dismissible = false}, context.navigator);
 }
 
+Route LessonScreens::testSummary(ScreenContext& context, TestSummaryArguments arguments)
+{
+    return Route::page(QString(), [build = testSummarySlot().builder(), &context, arguments = std::move(arguments)] {
+        return build(context, arguments);
+    });
+}
+
 void LessonScreens::setWelcomeScreenBuilder(WelcomeScreenBuilder builder) { welcomeScreenSlot().set(std::move(builder)); }
 
 void LessonScreens::setGamePageBuilder(GamePageBuilder builder) { gamePageSlot().set(std::move(builder)); }
@@ -142,5 +156,7 @@ void LessonScreens::setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder
 {
     dubiousKeysDialogSlot().set(std::move(builder));
 }
+
+void LessonScreens::setTestSummaryBuilder(TestSummaryBuilder builder) { testSummarySlot().set(std::move(builder)); }
 
 }  // namespace tavrinex

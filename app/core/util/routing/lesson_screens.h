@@ -14,6 +14,15 @@ namespace tavrinex {
 // The one named route: the lesson list. Every way back to it pops the routes above it.
 inline const QString lessonListRouteName = QStringLiteral("Lesson list screen");
 
+// What a test lesson hands its summary: the next-lesson step (run with the summary's context),
+// the retry step and the last sub-lesson's mean accuracy and speed.
+struct TestSummaryArguments {
+    std::function<void(ScreenContext&)> onNext;
+    std::function<void()> onRetry;
+    double accuracy = 0.0;
+    double speed = 0.0;
+};
+
 // The screens that the lesson flow and the shortcut keys open, each on an unnamed route. Until
 // a screen is part of the application its builder makes a stand-in page; the screen replaces
 // the builder when it lands (an empty builder restores the stand-in).
@@ -29,6 +38,7 @@ public:
     using ScreenBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
     // The content of the dubious-keys dialog, which sets the rows of Delete and Back Slash.
     using DubiousKeysDialogBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
+    using TestSummaryBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, const TestSummaryArguments&)>;
 
     // The sub-lesson welcome screen that begins a lesson run.
     static Route buildWelcomeScreenForLessonStart(ScreenContext& context);
@@ -43,12 +53,16 @@ public:
     // A dialog over the current screen that only its own Save closes.
     static Route dubiousKeysDialog(ScreenContext& context);
 
+    // The summary that ends every test lesson, which replaces the test's screen.
+    static Route testSummary(ScreenContext& context, TestSummaryArguments arguments);
+
     static void setWelcomeScreenBuilder(WelcomeScreenBuilder builder);
     static void setGamePageBuilder(GamePageBuilder builder);
     static void setGameAndTestTypeLessonListBuilder(GameAndTestTypeLessonListBuilder builder);
     static void setHelpKeysScreenBuilder(HelpKeysScreenBuilder builder);
     static void setNewSupportRequestBuilder(ScreenBuilder builder);
     static void setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder);
+    static void setTestSummaryBuilder(TestSummaryBuilder builder);
 };
 
 }  // namespace tavrinex

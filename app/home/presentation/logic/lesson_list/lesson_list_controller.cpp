@@ -6,31 +6,11 @@
 #include "core/util/session/constant.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
-#include "home/data/model/final_user_details_model.h"
 #include "home/domain/usecase/progress_store_usecases.h"
+#include "home/presentation/logic/lesson_list/stored_user.h"
 #include "platform/diagnostic_log.h"
 
 namespace tavrinex {
-namespace {
-
-enum class StoredUser { missing, unreadable, read };
-
-// The signed-in learner's name from the stored user object.
-StoredUser readStoredUserName(QString& name)
-{
-    const std::optional<QString> userObject = LocalSfStorage().getUserObject();
-    if (!userObject)
-        return StoredUser::missing;
-    try {
-        name = FinalUserDetailsModel::fromJson(parseJsonDocument(userObject->toStdString())).name;
-        return StoredUser::read;
-    } catch (const std::exception& error) {
-        logDeveloper(QStringLiteral("The stored user cannot be read: ") + QString::fromUtf8(error.what()));
-        return StoredUser::unreadable;
-    }
-}
-
-}  // namespace
 
 LessonListController::LessonListController(Services services, LessonListRoutes routes)
     : services_(std::move(services)),
@@ -88,10 +68,9 @@ void LessonListController::init()
 
 bool LessonListController::readUserName()
 {
-    QString name;
-    const StoredUser stored = readStoredUserName(name);
-    userName.set(name);
-    return stored != StoredUser::missing;
+    const StoredUserDetails stored = readStoredUserDetails();
+    userName.set(stored.user.name);
+    return stored.status != StoredUserDetails::Status::missing;
 }
 
 // The list is opened only for a signed-in learner; without the user's record the session
@@ -138,9 +117,9 @@ void LessonListController::onScreenShown()
             searchText.set(QString());
             filterList(QString());
         }
-        QString name;
-        if (readStoredUserName(name) == StoredUser::read)
-            userName.set(name);
+        const StoredUserDetails stored = readStoredUserDetails();
+        if (stored.status == StoredUserDetails::Status::read)
+            userName.set(stored.user.name);
     }));
 }
 

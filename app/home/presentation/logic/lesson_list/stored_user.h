@@ -8,4 +8,14 @@ namespace tavrinex {
 // user is stored, and the decoding's error when the text cannot be read.
 FinalUserDetailsModel storedSignedInUser();
 
+// The stored learner for readers that go on without one: missing, unreadable (logged) or read.
+struct StoredUserDetails {
+    enum class Status { missing, unreadable, read };
+
+    Status status = Status::missing;
+    // Empty unless read.
+    FinalUserDetailsModel user;
+};
+StoredUserDetails readStoredUserDetails();
+
 }  // namespace tavrinex

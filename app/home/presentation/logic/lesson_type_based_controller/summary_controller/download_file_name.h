@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tavrinex {
+
+// A file name from text the learner chose (their name): one path component that every file
+// system takes. Separators, ":", the other characters Windows refuses and control characters
+// become "_", as do trailing dots and blanks; a Windows device name gets "_" in front; the name
+// is cut to a length every file system takes.
+QString safeFileName(const QString& name);
+
+// The path in folder for fileName that no file holds yet: the name itself, else
+// "<stem> (1)<extension>", "(2)", ...; none when fileName would leave the folder.
+std::optional<QString> unusedFilePath(const QString& folder, const QString& fileName);
+
+}  // namespace tavrinex
