@@ -7,7 +7,7 @@ namespace tavrinex {
 LessonScreenServices::LessonScreenServices(ScreenContext& context)
     : repository_(HomeRemoteDatasource::instance()),
       dialogs_(context.navigator, *context.services.scheduler, *context.services.keyboard),
-      services_{*context.services.scheduler, *context.services.clock, *context.services.keyboard,
+      services_{*context.services.scheduler, clockOf(context.services), *context.services.keyboard,
                 *context.services.audioPlayers, *context.services.speech, &repository_, &context.navigator,
                 dialogs_, random_}
 {

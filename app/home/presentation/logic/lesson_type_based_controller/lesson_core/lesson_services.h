@@ -16,7 +16,7 @@ class TextToSpeechFactory;
 // singletons, so each helper runs alone on virtual time in tests.
 struct LessonServices {
     Scheduler& scheduler;
-    Clock& clock;
+    const Clock& clock;
     Keyboard& keyboard;
     AudioPlayerFactory& audioPlayers;
     TextToSpeechFactory& speech;
