@@ -58,8 +58,8 @@ protected:
     }
 };
 
-// The lesson list does not start lessons yet, so the lesson is entered as its start would enter
-// it and opened by its route.
+// The lesson is entered as its start would enter it and opened by its route (the welcome
+// screen's own end-to-end test goes from the list to this lesson).
 TEST_F(CharacterPracticeEndToEndTest, LessonTwoIsPractisedWithAPositionHintAndItsProgressIsStored)
 {
     Application application(services, root);
@@ -99,9 +99,18 @@ TEST_F(CharacterPracticeEndToEndTest, LessonTwoIsPractisedWithAPositionHintAndIt
     tap(keyFor("ो"));
 
     ASSERT_TRUE(runUntil([&] { return application.navigator().topWidget()->objectName() != "CharacterPractice"; }));
+    // The finished sub-lesson is stored as completed and sent; the next welcome screen may
+    // already have stored the lesson's next sub-lesson in its place.
+    const auto sentCompleted = [&] {
+        for (const auto& request : server.requests("POST", "user_progress_trackings"))
+            if (request.body.find("1003") != std::string::npos && request.body.find("completed") != std::string::npos)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(runUntil(sentCompleted));
     const auto rows = HomeRemoteDatasource::instance().database().query(
-        "SELECT lesson_id FROM user_progress_table WHERE sublesson_id = '1003'");
-    ASSERT_EQ(rows.size(), 1U);
+        "SELECT sublesson_id FROM user_progress_table WHERE lesson_id = '1002'");
+    ASSERT_FALSE(rows.empty());
 }
 
 }  // namespace
