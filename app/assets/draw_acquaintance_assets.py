@@ -8,6 +8,7 @@ strokes on a small grid, and each family frames them in its own way.
 
 import math
 import os
+import re
 
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
@@ -284,6 +285,11 @@ def draw_pictures():
     image.save(os.path.join(HERE, "images", "space.jpg"), quality=90)
 
 
+def font_file_name(family):
+    """The font file's name: the family in snake case ("SpecialKey" -> "special_key.ttf")."""
+    return re.sub(r"(?<=[a-z])([A-Z])", r"_\1", family).lower() + ".ttf"
+
+
 def main():
     fonts = {
         "SpecialKey": special_key_glyphs(),
@@ -297,7 +303,7 @@ def main():
         "Handgesture": label_glyphs(hand_gesture_label("devanagari")),
     }
     for family, glyphs in fonts.items():
-        build_font(family, glyphs, os.path.join(HERE, "fonts", family + ".ttf"))
+        build_font(family, glyphs, os.path.join(HERE, "fonts", font_file_name(family)))
     draw_pictures()
 
 

@@ -8,6 +8,23 @@
 #include <QFontDatabase>
 
 namespace tavrinex {
+namespace {
+
+// The family in snake case: "SpecialKey" is in fonts/special_key.ttf.
+QString fontFile(QLatin1StringView family)
+{
+    const QString name = family;
+    QString file = QStringLiteral("fonts/");
+    for (qsizetype index = 0; index < name.size(); ++index) {
+        const QChar character = name.at(index);
+        if (character.isUpper() && index > 0 && name.at(index - 1).isLower())
+            file += u'_';
+        file += character.toLower();
+    }
+    return file + QStringLiteral(".ttf");
+}
+
+}  // namespace
 
 void loadAcquaintanceFonts()
 {
@@ -16,7 +33,7 @@ void loadAcquaintanceFonts()
         for (QLatin1StringView family :
              {fonts::specialKey, fonts::all, fonts::clipartEnglish, fonts::clipartMarathi, fonts::clipartHindi,
               fonts::handgestureEnglish, fonts::handgesture, fonts::orientationEnglish, fonts::orientation}) {
-            const QString file = QStringLiteral("fonts/") + family + QStringLiteral(".ttf");
+            const QString file = fontFile(family);
             try {
                 if (QFontDatabase::addApplicationFontFromData(readApplicationAsset(file)) < 0)
                     logDeveloper(QStringLiteral("Cannot load the font ") + file);
