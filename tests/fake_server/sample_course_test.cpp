@@ -113,6 +113,35 @@ TEST(SampleCourse, DocumentsDecodeIntoARunnableCourse)
     }
 }
 
+// The database keys every row by its id and finds a task's sub-tasks by `task_id`, so a reused
+// id would splice one sub-lesson's steps into another.
+TEST(SampleCourse, EveryRowHasItsOwnIdAndPointsAtItsParent)
+{
+    for (const auto& course : courses) {
+        SCOPED_TRACE(course.code);
+        std::set<qint64> lessonIds, subLessonIds, taskIds, subTaskIds;
+        const auto unique = [](std::set<qint64>& ids, const std::optional<qint64>& id, const char* table) {
+            ASSERT_TRUE(id.has_value()) << table;
+            EXPECT_TRUE(ids.insert(*id).second) << table << " id " << *id << " is used twice";
+        };
+        for (const auto& lesson : lessonsOf(course).lessons) {
+            unique(lessonIds, lesson.id, "lesson");
+            for (const auto& subLesson : lesson.subLessons) {
+                unique(subLessonIds, subLesson.id, "sub-lesson");
+                EXPECT_EQ(subLesson.lessonId, lesson.id) << "sub-lesson " << subLesson.id.value_or(0);
+                for (const auto& task : subLesson.tasks) {
+                    unique(taskIds, task.id, "task");
+                    EXPECT_EQ(task.subLessonId, subLesson.id) << "task " << task.id.value_or(0);
+                    for (const auto& subTask : task.subTasks) {
+                        unique(subTaskIds, subTask.id, "sub-task");
+                        EXPECT_EQ(subTask.taskId, task.id) << "sub-task " << subTask.id.value_or(0);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(SampleCourse, ArchiveHoldsTheRecordingsWhereTheContentFoldersLook)
 {
     for (const auto& course : courses) {
