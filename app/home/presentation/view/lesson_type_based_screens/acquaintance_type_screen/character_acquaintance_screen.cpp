@@ -1,7 +1,6 @@
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/acquaintance_key_views.h"
-#include "home/presentation/view/lesson_type_based_screens/lesson_screen_frame.h"
 #include "home/presentation/view/lesson_type_based_screens/lesson_text_lines.h"
 
 #include <QHBoxLayout>
@@ -37,33 +36,12 @@ QWidget* content(const CharacterAcquaintanceViewState& state, const QString& cou
 }  // namespace
 
 CharacterAcquaintanceScreen::CharacterAcquaintanceScreen(ScreenContext& context)
-    : services_(context), controller_(services_.services(), context)
+    : LessonScreen(context, QStringLiteral("CharacterAcquaintance"),
+                   [this](const CharacterAcquaintanceViewState& state) {
+                       return content(state, controller().courseLanguage().value());
+                   })
 {
-    setObjectName(QStringLiteral("CharacterAcquaintance"));
-    frame_ = new LessonScreenFrame(services_.services().keyboard, services_.services().scheduler, controller_, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame_);
-    setFocusProxy(frame_);
-    state_ = controller_.viewState().subscribe([this](const auto&) { render(); });
-    courseLanguage_ = controller_.courseLanguage().subscribe([this](const auto&) { render(); });
-    render();
-    frame_->begin();
-}
-
-CharacterAcquaintanceScreen::~CharacterAcquaintanceScreen()
-{
-    state_.cancel();
-    courseLanguage_.cancel();
-    // The frame hands the controller its key handler: it goes before the controller.
-    delete frame_;
-}
-
-void CharacterAcquaintanceScreen::render()
-{
-    const CharacterAcquaintanceViewState state = controller_.viewState().value();
-    const QString courseLanguage = controller_.courseLanguage().value();
-    frame_->render(state, [&] { return content(state, courseLanguage); });
+    renderOnChange(controller().courseLanguage());
 }
 
 }  // namespace tavrinex

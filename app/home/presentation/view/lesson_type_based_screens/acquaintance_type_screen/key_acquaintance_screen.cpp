@@ -2,7 +2,6 @@
 
 #include "core/util/dialogs/ui_constant.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/acquaintance_key_views.h"
-#include "home/presentation/view/lesson_type_based_screens/lesson_screen_frame.h"
 #include "home/presentation/view/lesson_type_based_screens/lesson_text_lines.h"
 
 #include <QHBoxLayout>
@@ -43,31 +42,12 @@ QWidget* content(const KeyAcquaintanceViewState& state, const QString& f10HelpTe
 }  // namespace
 
 KeyAcquaintanceScreen::KeyAcquaintanceScreen(ScreenContext& context)
-    : services_(context), controller_(services_.services(), context)
+    : LessonScreen(context, QStringLiteral("KeyAcquaintance"),
+                   [this](const KeyAcquaintanceViewState& state) {
+                       return content(state, controller().f10HelpText().value());
+                   })
 {
-    setObjectName(QStringLiteral("KeyAcquaintance"));
-    frame_ = new LessonScreenFrame(services_.services().keyboard, services_.services().scheduler, controller_, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame_);
-    setFocusProxy(frame_);
-    state_ = controller_.viewState().subscribe([this](const auto&) { render(); });
-    render();
-    frame_->begin();
-}
-
-KeyAcquaintanceScreen::~KeyAcquaintanceScreen()
-{
-    state_.cancel();
-    // The frame hands the controller its key handler: it goes before the controller.
-    delete frame_;
-}
-
-void KeyAcquaintanceScreen::render()
-{
-    const KeyAcquaintanceViewState state = controller_.viewState().value();
-    const QString help = controller_.f10HelpText().value();
-    frame_->render(state, [&] { return content(state, help); });
+    renderOnChange(controller().f10HelpText());
 }
 
 }  // namespace tavrinex

@@ -23,7 +23,7 @@ QWidget* content(const CharacterPracticeViewState& state)
 }  // namespace
 
 CharacterPracticeScreen::CharacterPracticeScreen(ScreenContext& context)
-    : PracticeLessonScreen(context, QStringLiteral("CharacterPractice"), content)
+    : LessonScreen(context, QStringLiteral("CharacterPractice"), content)
 {
 }
 

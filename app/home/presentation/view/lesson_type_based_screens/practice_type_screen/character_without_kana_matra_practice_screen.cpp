@@ -23,7 +23,7 @@ QWidget* content(const CharacterWithoutKanaMatraPracticeViewState& state)
 }  // namespace
 
 CharacterWithoutKanaMatraPracticeScreen::CharacterWithoutKanaMatraPracticeScreen(ScreenContext& context)
-    : PracticeLessonScreen(context, QStringLiteral("CharacterWithoutKanaMatraPractice"), content)
+    : LessonScreen(context, QStringLiteral("CharacterWithoutKanaMatraPractice"), content)
 {
 }
 

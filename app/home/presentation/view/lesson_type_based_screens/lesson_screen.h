@@ -4,22 +4,26 @@
 #include "home/presentation/view/lesson_type_based_screens/lesson_screen_frame.h"
 #include "home/presentation/view/lesson_type_based_screens/lesson_screen_services.h"
 #include "platform/listener_list.h"
+#include "platform/observable.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 namespace tavrinex {
 
-// A practice lesson's screen: its controller inside the lesson frame, each view state drawn by
-// the type's content function.
+// A lesson's screen around its controller: the lesson frame, and inside it the type's content
+// drawn from each view state.
 template <typename Controller>
-class PracticeLessonScreen : public QWidget {
+class LessonScreen : public QWidget {
 public:
     using ViewState = typename Controller::ViewState;
-    using Content = QWidget* (*)(const ViewState&);
+    using Content = std::function<QWidget*(const ViewState&)>;
 
-    PracticeLessonScreen(ScreenContext& context, const QString& name, Content content)
-        : services_(context), controller_(services_.services(), context), content_(content)
+    LessonScreen(ScreenContext& context, const QString& name, Content content)
+        : services_(context), controller_(services_.services(), context), content_(std::move(content))
     {
         setObjectName(name);
         frame_ = new LessonScreenFrame(services_.services().keyboard, services_.services().scheduler, controller_, this);
@@ -27,19 +31,28 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(frame_);
         setFocusProxy(frame_);
-        state_ = controller_.viewState().subscribe([this](const auto&) { render(); });
+        renderOnChange(controller_.viewState());
         render();
         frame_->begin();
     }
 
-    ~PracticeLessonScreen() override
+    ~LessonScreen() override
     {
-        state_.cancel();
+        for (Subscription& subscription : subscriptions_)
+            subscription.cancel();
         // The frame hands the controller its key handler: it goes before the controller.
         delete frame_;
     }
 
     Controller& controller() { return controller_; }
+
+protected:
+    // For content that also reads another of the controller's observables.
+    template <typename T>
+    void renderOnChange(Observable<T>& observable)
+    {
+        subscriptions_.push_back(observable.subscribe([this](const auto&) { render(); }));
+    }
 
 private:
     void render()
@@ -52,7 +65,7 @@ private:
     Controller controller_;
     Content content_;
     LessonScreenFrame* frame_ = nullptr;
-    Subscription state_;
+    std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace tavrinex
