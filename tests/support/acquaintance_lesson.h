@@ -59,6 +59,14 @@ protected:
     // The controller started as its screen starts it, with the instructions heard to their end.
     Controller& start()
     {
+        begin();
+        finishSpeech();
+        return *controller;
+    }
+
+    // The controller started as its screen starts it, nothing heard yet.
+    void begin()
+    {
         controller = std::make_unique<Controller>(fx.services, fx.context);
         const auto addKeys = [this] {
             keys = fx.keyboard.addHandler([this](const KeyEvent& event) { controller->onKeyPressedByUser(event); });
@@ -66,8 +74,6 @@ protected:
         addKeys();
         controller->attachScreen({.startKeyboardListener = addKeys, .stopKeyboardListener = [this] { keys.cancel(); }});
         controller->init();
-        finishSpeech();
-        return *controller;
     }
 
     // Lets virtual time run, ending every utterance as it comes.

@@ -6,6 +6,12 @@
 #include "application.h"
 
 #include "core/util/content/content_file.h"
+#include "core/util/keys/keycode_mapping.h"
+#include "core/util/keys/named_keys.h"
+#include "home/presentation/view/base_screens/lesson_list_screen.h"
+#include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
+#include "home/presentation/view/lesson_list/lesson_row.h"
+#include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "platform/app_directories.h"
 #include "support/event_loop_wait.h"
 
@@ -80,6 +86,66 @@ protected:
             }
             return done();
         }, std::chrono::seconds(120));
+    }
+
+    // Lets virtual time run, every utterance and sound heard to its end as it comes.
+    void runFor(int milliseconds)
+    {
+        for (int passed = 0; passed < milliseconds; passed += 20) {
+            scheduler.advance(20);
+            // Copies: an ending sound may start the next on a new player or engine.
+            for (const auto& engine : std::vector(speech.engines()))
+                if (engine->isSpeaking())
+                    engine->finishSpeaking();
+            for (const auto& player : std::vector(players.players()))
+                if (player->state() == PlayerState::playing)
+                    player->finishPlaying();
+        }
+    }
+    // As runUntil, every sound heard to its end as well.
+    bool hearUntil(const std::function<bool()>& done)
+    {
+        return waitUntil([&] {
+            runFor(20);
+            return done();
+        }, std::chrono::seconds(120));
+    }
+    // Whether any player was given these bytes.
+    bool played(const QByteArray& bytes) const
+    {
+        for (const auto& player : players.players())
+            for (const QByteArray& sound : player->playedBytes())
+                if (sound == bytes)
+                    return true;
+        return false;
+    }
+    static QByteArray fileAt(const QString& path)
+    {
+        QFile file(toFileSystemPath(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The key a character is typed with, in the Hindi layout.
+    static std::uint64_t keyFor(const char* character)
+    {
+        return KeyCodeMapping().keyCodeByLabel.value(QString::fromUtf8(character)).toULongLong();
+    }
+
+    // From the lesson list as it opens: Enter on the lesson's row, its welcome screen heard,
+    // then Enter there; ends once the lesson's screen `screenName` is on top.
+    void openLessonFromTheList(Application& application, int row, const QString& screenName)
+    {
+        ASSERT_TRUE(runUntil([&] {
+            auto* list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
+            return list && list->rowsView() && QApplication::focusWidget() == list->rowsView()->row(0);
+        }));
+        for (int down = 0; down < row; ++down)
+            press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(runUntil([&] { return dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget()); }));
+        runFor(5000);
+        keyboard.tap(QString(named_keys::enter).toULongLong());
+        ASSERT_TRUE(runUntil([&] { return application.navigator().topWidget()->objectName() == screenName; }));
     }
 
     // A file of the "HI" course as the download extracted it; empty when it is missing.

@@ -46,6 +46,8 @@ TEST(KeyTranslation, NamesKeysByTheirPhysicalPosition)
         {96, 4294969356, 0x70045, u"F12"_s},
         {116, 4294968065, 0x70051, u"Arrow Down"_s},
         {119, 4294967423, 0x7004C, u"Delete"_s},
+        {110, 4294968070, 0x7004A, u"Home"_s},
+        {115, 4294968069, 0x7004D, u"End"_s},
         {37, 8589934848, 0x700E0, u"Control Left"_s},
         {105, 8589934849, 0x700E4, u"Control Right"_s},
         {50, 8589934850, 0x700E1, u"Shift Left"_s},

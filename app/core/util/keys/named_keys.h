@@ -36,6 +36,8 @@ inline constexpr QLatin1StringView arrowUp{"4294968068"};
 inline constexpr QLatin1StringView arrowDown{"4294968065"};
 inline constexpr QLatin1StringView arrowLeft{"4294968066"};
 inline constexpr QLatin1StringView arrowRight{"4294968067"};
+inline constexpr QLatin1StringView home{"4294968070"};
+inline constexpr QLatin1StringView end{"4294968069"};
 
 inline constexpr QLatin1StringView shiftLeft{"8589934850"};
 inline constexpr QLatin1StringView shiftRight{"8589934851"};

@@ -33,7 +33,7 @@ TEST(NamedKeys, EachNameIsTheIdentityOfItsKeyOnTheKeyboard)
         {f9, u"F9"},       {f10, u"F10"},       {f11, u"F11"},         {f12, u"F12"},
         {enter, u"Enter"}, {escape, u"Escape"}, {tab, u"Tab"},         {backspace, u"Backspace"},
         {deleteKey, u"Delete"}, {space, u" "},  {arrowUp, u"Arrow Up"}, {arrowDown, u"Arrow Down"},
-        {arrowLeft, u"Arrow Left"}, {arrowRight, u"Arrow Right"},
+        {arrowLeft, u"Arrow Left"}, {arrowRight, u"Arrow Right"}, {home, u"Home"}, {end, u"End"},
         {shiftLeft, u"Shift Left"}, {shiftRight, u"Shift Right"},
         {controlLeft, u"Control Left"}, {controlRight, u"Control Right"},
     };

@@ -13,6 +13,8 @@ constexpr std::uint64_t backspaceKey = 4294967304;
 constexpr std::uint64_t deleteKey = 4294967423;
 constexpr std::uint64_t leftKey = 4294968066;
 constexpr std::uint64_t rightKey = 4294968067;
+constexpr std::uint64_t homeKey = 4294968070;
+constexpr std::uint64_t endKey = 4294968069;
 
 std::optional<BoxEditingKey> editingKeyOf(std::uint64_t logicalKey)
 {
@@ -21,6 +23,10 @@ std::optional<BoxEditingKey> editingKeyOf(std::uint64_t logicalKey)
         return BoxEditingKey::left;
     case rightKey:
         return BoxEditingKey::right;
+    case homeKey:
+        return BoxEditingKey::home;
+    case endKey:
+        return BoxEditingKey::end;
     case backspaceKey:
         return BoxEditingKey::backspace;
     case deleteKey:

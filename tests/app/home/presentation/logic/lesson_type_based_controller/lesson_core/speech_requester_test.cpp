@@ -79,8 +79,11 @@ TEST_F(SpeechRequesterTest, RateFollowsTheLengthAndAnEmptyTextCompletesAfterTheW
     for (const auto& c : cases) {
         int done = 0;
         speech.speak({c.text, [&] { ++done; }});
+        // Only a lone character sets the pitch; other texts leave the engine's as it is.
+        fixture.newestSpeech().setPitch(0.8);
         fixture.scheduler.advance(50);
         EXPECT_EQ(fixture.newestSpeech().rate(), c.rate) << c.text.toStdString();
+        EXPECT_EQ(fixture.newestSpeech().pitch(), 0.8) << c.text.toStdString();
         EXPECT_EQ(speech.lastSpokenText(), c.text);
     }
 

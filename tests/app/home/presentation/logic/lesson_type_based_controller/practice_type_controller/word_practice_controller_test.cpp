@@ -1,6 +1,7 @@
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/word_practice_controller.h"
 
 #include "support/acquaintance_lesson.h"
+#include "support/event_loop_wait.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@ namespace {
 constexpr std::uint64_t enterKey = 4294967309;
 constexpr std::uint64_t backspaceKey = 4294967304;
 constexpr std::uint64_t leftKey = 4294968066;
+constexpr std::uint64_t homeKey = 4294968070;
+constexpr std::uint64_t endKey = 4294968069;
+constexpr std::uint64_t f1Key = 4294969345;
 
 class WordPracticeTest : public testing::AcquaintanceLesson<WordPracticeController> {
 protected:
@@ -29,6 +33,11 @@ protected:
             fx.keyboard.tap(key.unicode());
             fx.scheduler.advance(200);
         }
+    }
+    void press(std::uint64_t key)
+    {
+        fx.keyboard.tap(key);
+        fx.scheduler.advance(200);
     }
     void answer()
     {
@@ -107,6 +116,112 @@ TEST_F(WordPracticeTest, TypedAndRemovedCharactersAreHeard)
     // A removed character is spoken slowly at the normal pitch.
     EXPECT_EQ(fx.speech.engines().back()->rate(), 0.3);
     EXPECT_EQ(fx.speech.engines().back()->pitch(), 1.0);
+}
+
+TEST_F(WordPracticeTest, TypingGoesInWhereArrowsHomeAndEndLeaveTheCursorAndBackspaceFollowsIt)
+{
+    storeSubTasks({u"cat"_s});
+    start();
+    type(u"ab"_s);
+    press(leftKey);
+    press(leftKey);
+    type(u"c"_s);
+    EXPECT_EQ(box().typedCharacters(), (QStringList{u"c"_s, u"a"_s, u"b"_s}));
+    EXPECT_EQ(box().text(), u"cab"_s);
+    EXPECT_EQ(box().cursor(), 1);
+
+    // Home and End say nothing; their key-up records where they left the cursor.
+    const auto before = fx.spokenTexts().size();
+    press(endKey);
+    EXPECT_EQ(box().cursor(), 3);
+    press(backspaceKey);
+    EXPECT_EQ(box().text(), u"ca"_s);
+    press(homeKey);
+    EXPECT_EQ(box().cursor(), 0);
+    press(backspaceKey);
+    EXPECT_EQ(box().text(), u"ca"_s);
+    EXPECT_EQ(box().typedCharacters(), (QStringList{u"c"_s, u"a"_s}));
+    EXPECT_EQ(fx.spokenTexts().mid(before), QStringList{u"b"_s});
+}
+
+TEST_F(WordPracticeTest, ASilentTaskInstructionLeadsOnToTheSubTasksWhoseEndAloneStartsTheIdleTimer)
+{
+    Constants::idleIntervalSeconds = 10;
+    Constants::listOfObjectiveMsg = {u"Are you there"_s};
+    testing::StoredTask task{.instruction = QString(), .instructionAudio = u"Null"_s};
+    task.subTasks.push_back({.expectedInput = u"cat"_s, .instruction = u"Type cat"_s});
+    fx.storeTasks(u"S1"_s, {task});
+    begin();
+    // The task's empty text completes after the speech wait (350 ms); the sub-task's text is
+    // spoken after its own.
+    fx.scheduler.advance(399);
+    EXPECT_FALSE(fx.spokenTexts().contains(u"Type cat"_s));
+    fx.scheduler.advance(1);
+    ASSERT_EQ(fx.spokenTexts(), QStringList{u"Type cat"_s});
+
+    // Still speaking: no idle timer runs yet.
+    fx.scheduler.advance(30'000);
+    EXPECT_EQ(fx.spokenTexts(), QStringList{u"Type cat"_s});
+    fx.newestSpeech().finishSpeaking();
+    fx.scheduler.advance(9'999);
+    EXPECT_FALSE(fx.spokenTexts().contains(u"Are you there"_s));
+    fx.scheduler.advance(1);
+    EXPECT_TRUE(fx.spokenTexts().contains(u"Are you there"_s));
+}
+
+TEST_F(WordPracticeTest, LeavingTheHelpKeysReplaysTheLastTextAfterASecondAndGivesBackTheKeysAfterTwo)
+{
+    std::function<void()> leaveHelpKeys;
+    LessonScreens::setHelpKeysScreenBuilder([&](ScreenContext&, std::function<void()> onExit) {
+        leaveHelpKeys = std::move(onExit);
+        return std::make_unique<QWidget>();
+    });
+    storeSubTasks({u"cat"_s});
+    start();
+    fx.keyboard.tap(f1Key);
+    ASSERT_TRUE(leaveHelpKeys);
+    const auto before = fx.spokenTexts().size();
+
+    leaveHelpKeys();
+    fx.scheduler.advance(1049);
+    EXPECT_EQ(fx.spokenTexts().size(), before);
+    // Nothing was played from a file, so the last text spoken is said again.
+    fx.scheduler.advance(1);
+    EXPECT_EQ(fx.spokenTexts().mid(before), QStringList{u"Press it"_s});
+    fx.scheduler.advance(899);
+    fx.keyboard.tap('c');
+    EXPECT_TRUE(box().text().isEmpty());
+    fx.scheduler.advance(51);
+    fx.keyboard.tap('c');
+    EXPECT_EQ(box().text(), u"c"_s);
+    LessonScreens::setHelpKeysScreenBuilder({});
+}
+
+TEST_F(WordPracticeTest, TheEndOfASubLessonSavesItWithoutScoresAndOpensTheNextOnesWelcome)
+{
+    std::vector<bool> welcomeScreens;
+    LessonScreens::setWelcomeScreenBuilder([&](ScreenContext&, bool isLessonStart) {
+        welcomeScreens.push_back(isLessonStart);
+        return std::make_unique<QWidget>();
+    });
+    fx.runSubLessons({u"S1"_s, u"S2"_s});
+    storeSubTasks({u"cat"_s});
+    start();
+    type(u"cat"_s);
+    answer();
+    throughFeedbackDialog();
+    finishSpeech();
+    ASSERT_TRUE(testing::waitUntil([&] { return !welcomeScreens.empty(); }));
+    EXPECT_EQ(welcomeScreens, std::vector<bool>{false});
+    EXPECT_EQ(Constants::currentSubLessonIndex, 1);
+    const auto rows = database().userProgressTable().select();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].sublesson_id, u"S1"_s);
+    EXPECT_EQ(rows[0].lesson_completed, 0);
+    EXPECT_EQ(rows[0].speed, 0);
+    EXPECT_EQ(rows[0].accuracy, 0);
+    EXPECT_EQ(rows[0].score, 0);
+    LessonScreens::setWelcomeScreenBuilder({});
 }
 
 TEST_F(WordPracticeTest, LeftSaysTheCharacterAfterTheCursorAndBeepsOnceAtTheStartAgain)
