@@ -29,6 +29,7 @@
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_without_kana_matra_practice_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/text_box_practice_screens.h"
 #include "home/presentation/view/lesson_type_based_screens/summary_screen/test_summary_screen.h"
 #include "home/presentation/view/start_screens.h"
 #include "home/presentation/view/support_requests/contact_dovrel_screen.h"
@@ -140,6 +141,10 @@ void registerLessonScreens()
                           [](ScreenContext& context) {
                               return std::make_unique<CharacterWithoutKanaMatraPracticeScreen>(context);
                           });
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_EDITING_PRACTICE), characterEditingPracticeScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_NAVIGATION_PRACTICE),
+                          characterNavigationPracticeScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::LINE_NAVIGATION_PRACTICE), lineNavigationPracticeScreen);
 }
 
 }  // namespace

@@ -22,10 +22,18 @@ LessonTextBox::LessonTextBox(TextBoxModel& box, int width, QWidget* parent) : QW
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
-    content_ = box_.content().subscribe([this](const TextBoxContent&) { update(); });
+    content_ = box_.content().subscribe([this](const TextBoxContent&) {
+        updateGeometry();
+        update();
+    });
 }
 
-QSize LessonTextBox::sizeHint() const { return {width(), fontMetrics().height() + 2 * padding}; }
+// A box of several lines grows with them.
+QSize LessonTextBox::sizeHint() const
+{
+    const auto lines = box_.text().count(u'\n') + 1;
+    return {width(), int(lines) * fontMetrics().height() + 2 * padding};
+}
 
 void LessonTextBox::paintEvent(QPaintEvent*)
 {
@@ -36,14 +44,23 @@ void LessonTextBox::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(rect(), cornerRadius, cornerRadius);
 
     const TextBoxContent& content = box_.content().value();
-    const QRect inner = rect().adjusted(padding, 0, -padding, 0);
+    const QStringList lines = content.text.split(u'\n');
+    const int lineHeight = fontMetrics().height();
+    const int firstTop = (height() - int(lines.size()) * lineHeight) / 2;
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, content.text);
-    if (content.cursor() < 0)
-        return;
-    const int x = inner.left() + fontMetrics().horizontalAdvance(content.text.left(content.cursor()));
-    const int top = (height() - fontMetrics().height()) / 2;
-    painter.drawLine(x, top, x, top + fontMetrics().height());
+    int lineStart = 0;
+    for (int index = 0; index < lines.size(); ++index) {
+        const QString& line = lines[index];
+        const int top = firstTop + index * lineHeight;
+        painter.drawText(QRect(padding, top, width() - 2 * padding, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                         line);
+        const int cursor = content.cursor() - lineStart;
+        if (cursor >= 0 && cursor <= line.size()) {
+            const int x = padding + fontMetrics().horizontalAdvance(line.left(cursor));
+            painter.drawLine(x, top, x, top + lineHeight);
+        }
+        lineStart += int(line.size()) + 1;
+    }
 }
 
 }  // namespace tavrinex

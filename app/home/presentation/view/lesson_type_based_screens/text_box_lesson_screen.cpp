@@ -1,5 +1,6 @@
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 
+#include "core/util/content/content_text.h"
 #include "home/presentation/view/lesson_type_based_screens/lesson_text_box.h"
 #include "home/presentation/view/lesson_type_based_screens/lesson_text_lines.h"
 
@@ -10,12 +11,18 @@ namespace {
 
 constexpr int largeSuccessPoints = 20;
 
+bool showsBox(const LessonRecord& record, const TextBoxPolicy& policy)
+{
+    return !policy.boxOnlyWithTaskText || (record.task && !contentText(record.task->preloadedText).isEmpty());
+}
+
 }  // namespace
 
 QWidget* textBoxLessonContent(const LessonRecord& record, TextBoxModel& box, const TextBoxPolicy& policy)
 {
     return lessonTextLines(record, [&](QVBoxLayout& lines) {
-        lines.addWidget(new LessonTextBox(box, policy.boxWidth), 0, Qt::AlignHCenter);
+        if (showsBox(record, policy))
+            lines.addWidget(new LessonTextBox(box, policy.boxWidth), 0, Qt::AlignHCenter);
     }, {.subTaskSuccessPoints = policy.largeSubTaskSuccessText ? std::optional(largeSuccessPoints) : std::nullopt});
 }
 
@@ -39,6 +46,14 @@ TextBoxLessonScreen::~TextBoxLessonScreen()
     // The frame hands the controller its key handler: it goes before the controller.
     delete frame_;
     controller_.reset();
+}
+
+void TextBoxLessonScreen::mousePressEvent(QMouseEvent* event)
+{
+    // The frame lets the pointer through; a press anywhere gives the box its focus back.
+    if (tapOutside_)
+        tapOutside_();
+    QWidget::mousePressEvent(event);
 }
 
 void TextBoxLessonScreen::render()

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace tavrinex {
@@ -25,6 +26,8 @@ public:
         auto screen = std::unique_ptr<TextBoxLessonScreen>(new TextBoxLessonScreen(context));
         auto controller = std::make_unique<Controller>(screen->services_.services(), context);
         Controller& typed = *controller;
+        if constexpr (requires { typed.handleTapOutside(); })
+            screen->tapOutside_ = [&typed] { typed.handleTapOutside(); };
         screen->build(name, std::move(controller), typed.textBox(), typed.textBoxPolicy());
         screen->state_ = typed.viewState().subscribe([screen = screen.get()](const auto&) { screen->render(); });
         screen->render();
@@ -34,6 +37,9 @@ public:
     ~TextBoxLessonScreen() override;
 
     LessonSkeleton& controller() { return *controller_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     explicit TextBoxLessonScreen(ScreenContext& context) : services_(context) {}
@@ -46,6 +52,7 @@ private:
     TextBoxModel* box_ = nullptr;
     const TextBoxPolicy* policy_ = nullptr;
     LessonScreenFrame* frame_ = nullptr;
+    std::function<void()> tapOutside_;
     Subscription state_;
 };
 

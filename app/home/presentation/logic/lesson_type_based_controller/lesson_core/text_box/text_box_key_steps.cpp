@@ -15,10 +15,16 @@ constexpr std::uint64_t leftKey = 4294968066;
 constexpr std::uint64_t rightKey = 4294968067;
 constexpr std::uint64_t homeKey = 4294968070;
 constexpr std::uint64_t endKey = 4294968069;
+constexpr std::uint64_t upKey = 4294968068;
+constexpr std::uint64_t downKey = 4294968065;
 
-std::optional<BoxEditingKey> editingKeyOf(std::uint64_t logicalKey)
+std::optional<BoxEditingKey> editingKeyOf(std::uint64_t logicalKey, bool multiLine)
 {
     switch (logicalKey) {
+    case upKey:
+        return multiLine ? std::optional(BoxEditingKey::up) : std::nullopt;
+    case downKey:
+        return multiLine ? std::optional(BoxEditingKey::down) : std::nullopt;
     case leftKey:
         return BoxEditingKey::left;
     case rightKey:
@@ -61,7 +67,7 @@ void TextBoxKeySteps::keyDown(const KeyEvent& event, HeldModifiers held)
 {
     if (guard_.isReleased())
         return;
-    if (const auto editing = editingKeyOf(event.logicalKey))
+    if (const auto editing = editingKeyOf(event.logicalKey, policy_.multiLine))
         return box_.applyEditingKey(*editing, held.control, held.shift);
     // Typing ignores keyboardBlocked: the box takes characters while a dialog is open.
     if (!event.repeat && event.label.size() == 1 && policy_.typing == TextBoxTyping::onKeyDown)

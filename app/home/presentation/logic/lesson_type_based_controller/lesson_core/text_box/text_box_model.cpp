@@ -20,6 +20,37 @@ QStringList unitsOf(const QString& text)
 
 bool isBlank(QChar character) { return character.isSpace(); }
 
+// A negative start would make lastIndexOf search from the end.
+int lineStart(const QString& text, int offset)
+{
+    return offset <= 0 ? 0 : int(text.lastIndexOf(u'\n', offset - 1)) + 1;
+}
+
+int lineEnd(const QString& text, int offset)
+{
+    const auto end = text.indexOf(u'\n', offset);
+    return end < 0 ? int(text.size()) : int(end);
+}
+
+// The same column on the line above, or its end when it is shorter; the first line stays.
+int lineAbove(const QString& text, int offset)
+{
+    const int start = lineStart(text, offset);
+    if (start == 0)
+        return offset;
+    const int aboveStart = lineStart(text, start - 1);
+    return std::min(aboveStart + (offset - start), start - 1);
+}
+
+int lineBelow(const QString& text, int offset)
+{
+    const int end = lineEnd(text, offset);
+    if (end >= text.size())
+        return offset;
+    const int belowStart = end + 1;
+    return std::min(belowStart + (offset - lineStart(text, offset)), lineEnd(text, belowStart));
+}
+
 }  // namespace
 
 void TextBoxModel::setBox(const QString& text, int cursor)
@@ -32,6 +63,17 @@ void TextBoxModel::placeCursorIfNone()
 {
     if (cursor() < 0)
         setBox(text(), int(text().size()));
+}
+
+void TextBoxModel::replaceText(const QString& text) { content_.set({.text = text}); }
+
+void TextBoxModel::setSelection(TextSelection selection)
+{
+    TextBoxContent next = content_.value();
+    const int size = int(next.text.size());
+    next.base = selection.isSet() ? std::clamp(selection.base, 0, size) : -1;
+    next.extent = selection.isSet() ? std::clamp(selection.extent, 0, size) : -1;
+    content_.set(std::move(next));
 }
 
 void TextBoxModel::insert(const QString& value)
@@ -89,6 +131,12 @@ void TextBoxModel::applyEditingKey(BoxEditingKey key, bool control, bool select)
         break;
     case BoxEditingKey::right:
         moveTo(control ? nextWordStart(next.text, from) : from + 1);
+        break;
+    case BoxEditingKey::up:
+        moveTo(lineAbove(next.text, from));
+        break;
+    case BoxEditingKey::down:
+        moveTo(lineBelow(next.text, from));
         break;
     case BoxEditingKey::home:
         moveTo(0);
@@ -151,5 +199,14 @@ void TextBoxModel::clearList()
 }
 
 void TextBoxModel::clearBox() { setBox(QString(), 0); }
+
+void TextBoxModel::takeListFromText() { typedCharacters_ = unitsOf(text()); }
+
+std::optional<QString> TextBoxModel::takeTypedCharacterAt(int index)
+{
+    if (index < 0 || index >= typedCharacters_.size())
+        return std::nullopt;
+    return typedCharacters_.takeAt(index);
+}
 
 }  // namespace tavrinex

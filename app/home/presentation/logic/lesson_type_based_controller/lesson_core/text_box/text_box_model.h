@@ -20,8 +20,20 @@ struct TextBoxContent {
     bool operator==(const TextBoxContent&) const = default;
 };
 
-// The box's own editing keys, applied at key-down as a single-line text field applies them.
-enum class BoxEditingKey { left, right, home, end, backspace, deleteKey };
+// A selection of the box (base and extent offsets); -1 for both while it is unset, so the box
+// shows no cursor until it gets the focus again.
+struct TextSelection {
+    int base = -1;
+    int extent = -1;
+
+    static TextSelection caret(int offset) { return {offset, offset}; }
+    bool isSet() const { return base >= 0; }
+    bool operator==(const TextSelection&) const = default;
+};
+
+// The box's own editing keys, applied at key-down as a text field applies them; Up and Down
+// only in a box of several lines.
+enum class BoxEditingKey { left, right, up, down, home, end, backspace, deleteKey };
 
 // The lesson's text box and the lesson's own copy of what was typed into it: typedCharacters
 // holds one entry per UTF-16 unit of the box text, so a cursor offset indexes it directly, and
@@ -36,8 +48,13 @@ public:
 
     // The box takes text (not the list), the cursor collapsed at `cursor`, clamped to the text.
     void setBox(const QString& text, int cursor);
-    // The box gets the focus for the first time: the cursor goes to the end of its text.
+    // The box gets the focus (again): a box without a cursor gets it at the end of its text.
     void placeCursorIfNone();
+    // The whole text replaced, as through the box's editing controller: the selection is unset.
+    void replaceText(const QString& text);
+    TextSelection selection() const { return {content_.value().base, content_.value().extent}; }
+    // Offsets beyond the text are clamped to it; an unset selection stays unset.
+    void setSelection(TextSelection selection);
 
     // Inserts a layout value at the cursor (at the list's end when the cursor lies beyond it);
     // the cursor goes after the whole value. Nothing while the box has no cursor.
@@ -60,6 +77,10 @@ public:
     // The answer is judged: the list starts again, the box keeps its text until cleared.
     void clearList();
     void clearBox();
+    // The list is the box's text, one entry per UTF-16 unit.
+    void takeListFromText();
+    // Takes the entry at index out of the list; nothing outside it.
+    std::optional<QString> takeTypedCharacterAt(int index);
 
 private:
     void writeList(int cursor);

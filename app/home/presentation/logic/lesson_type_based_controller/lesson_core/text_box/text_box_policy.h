@@ -29,6 +29,10 @@ struct TextBoxPolicy {
     bool spellsWithF7 = true;
     // lastCursorOffset follows each key-up.
     bool recordsCursor = true;
+    // The box grows with its lines, and Up and Down move the cursor by a line.
+    bool multiLine = false;
+    // The box is on the screen only while the record holds a task with preloaded text.
+    bool boxOnlyWithTaskText = false;
 };
 
 // Word practice: Enter is the answer, the modifiers' own releases are key-ups of their own.
@@ -39,6 +43,21 @@ inline TextBoxPolicy wordPracticePolicy()
     policy.lesson.answerKeys = {QString(named_keys::enter)};
     policy.lesson.extraPlayers = {LessonPlayer::beep, LessonPlayer::spellWord};
     policy.lesson.subLessonSuccess = true;
+    return policy;
+}
+
+// The text-box practice types: the box never takes typed text, the lesson judges each key by
+// its identity and the type speaks what the box shows; Tab beeps and is judged too.
+inline TextBoxPolicy textBoxPracticePolicy()
+{
+    TextBoxPolicy policy;
+    policy.lesson.modifierRelease = ModifierRelease::skippedAfterShiftOrControl;
+    policy.lesson.extraPlayers = {LessonPlayer::beep};
+    policy.largeSubTaskSuccessText = false;
+    policy.typing = TextBoxTyping::none;
+    policy.cursorSpeechAndEditing = false;
+    policy.spellsWithF7 = false;
+    policy.recordsCursor = false;
     return policy;
 }
 

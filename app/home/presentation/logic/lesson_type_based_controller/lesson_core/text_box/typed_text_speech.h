@@ -44,6 +44,9 @@ public:
     void playCharSoundDeletedByEditingKeys(const QString& text);
     // Left and Right: the character or syllable after the cursor, a beep at the end.
     void speakTextAfterCurrentCursorPosition(const TextBoxContent& box);
+    // A character, syllable or "space": the recording of the catalogue row that writes it, else
+    // spoken on the course's English voice.
+    void speakTextOnScreenAfterCursor(const QString& text);
     // Ctrl+Left and Ctrl+Right: the word, on the word engine, with no rate or pitch of its own.
     void speakTextDueToControlNavigationPressed(const QString& word);
     void playBeepSound();
@@ -55,7 +58,6 @@ public:
     static QString wordAfterCursor(const QString& text, int cursor);
 
 private:
-    void speakTextOnScreenAfterCursor(const QString& text);
     // The row's recording on the character player; false when there is none to try.
     bool playCharacterRecording(const QString& audio, std::function<void()> instead);
     void speakDirectly(const std::shared_ptr<TextToSpeech>& engine, const QString& text, bool rateByLength);

@@ -106,3 +106,51 @@ TEST(TextBoxModelTest, ControlArrowsMoveByWords)
 
 }  // namespace
 }  // namespace tavrinex
+
+namespace tavrinex {
+namespace {
+
+TEST(TextBoxModelTest, UpAndDownKeepTheColumnWhereTheLineAllowsAndStayOnTheFirstAndLastLine)
+{
+    struct Case {
+        int from;
+        BoxEditingKey key;
+        int to;
+    };
+    // "abc\nd\nefg": lines start at 0, 4 and 6.
+    const Case cases[] = {
+        {2, BoxEditingKey::down, 5},  // the shorter line's end
+        {5, BoxEditingKey::down, 7},
+        {8, BoxEditingKey::down, 8},  // the last line
+        {8, BoxEditingKey::up, 5},
+        {4, BoxEditingKey::up, 0},
+        {1, BoxEditingKey::up, 1},    // the first line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        TextBoxModel box;
+        box.setBox(u"abc\nd\nefg"_s, c.from);
+        box.applyEditingKey(c.key, false, false);
+        EXPECT_EQ(box.cursor(), c.to);
+    }
+}
+
+TEST(TextBoxModelTest, ASelectionIsClampedToTheTextAndAnUnsetOneStaysUnsetUntilTheFocusReturns)
+{
+    TextBoxModel box;
+    box.setBox(u"abc"_s, 1);
+    box.setSelection({5, -3});
+    EXPECT_EQ(box.selection(), (TextSelection{3, 0}));
+    box.replaceText(u"ab"_s);
+    EXPECT_FALSE(box.selection().isSet());
+    box.setSelection({});
+    EXPECT_EQ(box.cursor(), -1);
+    box.placeCursorIfNone();
+    EXPECT_EQ(box.selection(), TextSelection::caret(2));
+    box.takeListFromText();
+    EXPECT_EQ(box.takeTypedCharacterAt(2), std::nullopt);
+    EXPECT_EQ(box.takeTypedCharacterAt(1), u"b"_s);
+}
+
+}  // namespace
+}  // namespace tavrinex

@@ -1,0 +1,54 @@
+#include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/text_box_practice_controller.h"
+
+#include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/text_box_practice_key_identity.h"
+
+namespace tavrinex {
+namespace {
+
+constexpr std::chrono::seconds rightDialogDelay{2};
+
+}  // namespace
+
+TextBoxPracticeController::TextBoxPracticeController(LessonServices& services, ScreenContext& screen,
+                                                     TextBoxPolicy policy, LessonSettings settings)
+    : TextBoxLessonController(services, screen, std::move(policy), std::move(settings)),
+      courseLanguage_(CommonFunctionUtil::shared().getCurrentCourseLanguage()),
+      currentSelection_(textBox().selection())
+{
+}
+
+QString TextBoxPracticeController::keyIdentity(const KeyEvent& event, HeldModifiers held)
+{
+    return textBoxPracticeKeyIdentity(event, held, courseLanguage_);
+}
+
+Judgement TextBoxPracticeController::judge(const QString& pressedKeyCode)
+{
+    const Judgement judgement = TextBoxLessonController::judge(pressedKeyCode);
+    if (judgement != Judgement::right)
+        restoreAfterWrong();
+    return judgement;
+}
+
+void TextBoxPracticeController::rightStep(const QString& pressedKeyCode, std::function<void()> next)
+{
+    acceptSelection();
+    rightAnswer(pressedKeyCode);
+    rightDialog_ = services().scheduler.runAfter(rightDialogDelay, guard_.wrap([this, next = std::move(next)] {
+        // A key during the wait restarted the idle timer.
+        idle().cancelTimer();
+        callRightWrongDialogWithAudio(true, [this, next] {
+            textBox().placeCursorIfNone();
+            next();
+        });
+    }));
+}
+
+void TextBoxPracticeController::onDispose()
+{
+    guard_.release();
+    rightDialog_.cancel();
+    TextBoxLessonController::onDispose();
+}
+
+}  // namespace tavrinex
