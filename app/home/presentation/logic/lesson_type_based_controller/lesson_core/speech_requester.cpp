@@ -144,8 +144,9 @@ void SpeechRequester::speakNow(LessonSpeechRequest request, const std::shared_pt
             return complete(pending);
         }
         engine->setSpeechRate(request.text.size() <= 3 ? 0.3 : 0.5);
-        engine->setCompletionHandler(guard_.wrap([pending, engine, this] {
-            engine->setSpeechRate(0.5);
+        engine->setCompletionHandler(guard_.wrap([pending, weakEngine = std::weak_ptr(engine), this] {
+            if (const auto speaking = weakEngine.lock())
+                speaking->setSpeechRate(0.5);
             complete(pending);
         }));
         engine->setErrorHandler(guard_.wrap([this, pending](const AppError& error) {
