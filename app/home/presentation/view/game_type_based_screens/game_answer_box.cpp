@@ -10,9 +10,10 @@ namespace tavrinex {
 GameAnswerBox::GameAnswerBox(TextBoxModel& model, const QString& gameName, QWidget* parent)
     : QWidget(parent), model_(model)
 {
+    // The role first: naming the widget makes its accessible interface.
+    setAccessibleRole(*this, QAccessible::StaticText);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(gameName);
-    setAccessibleRole(*this, QAccessible::StaticText);
     setMinimumHeight(50);
     content_ = model_.content().subscribe([this](const TextBoxContent&) { update(); });
 }

@@ -39,9 +39,10 @@ QLabel* hiddenText(QWidget* parent)
 // A focusable element the screen reader reads by its name alone.
 void makePlainFocusTarget(QWidget& widget, const QString& name)
 {
+    // The role first: naming the widget makes its accessible interface.
+    setAccessibleRole(widget, QAccessible::StaticText);
     widget.setFocusPolicy(Qt::StrongFocus);
     widget.setAccessibleName(name);
-    setAccessibleRole(widget, QAccessible::StaticText);
 }
 
 }  // namespace

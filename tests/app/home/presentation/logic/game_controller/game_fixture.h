@@ -79,7 +79,7 @@ public:
                              {"instruction_audio", row.recorded ? row.audio : QStringLiteral("null")},
                              {"audio", row.recorded ? QStringLiteral("null") : row.audio},
                              {"game_instruction_type", row.recorded ? QStringLiteral("DifficultyTypeName.TEXT")
-                                                                    : QStringLiteral("DifficultyTypeName.SOUND")},
+                                                                    : QStringLiteral("DifficultyTypeName.AUDIO")},
                              {"game_id", gameId},
                              {"course_language_id", QStringLiteral("EN_MR")}});
             writeFile(row.recorded ? Audios::gameInstructionAudiosPath() : Audios::gameGeneralActionAudiosPath(),
