@@ -24,6 +24,7 @@
 #include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
 #include "home/presentation/view/components/dubious_keys_dialog.h"
 #include "home/presentation/view/components/font_color_theme_dialog.h"
+#include "home/presentation/view/game_type_based_screens/game_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
@@ -183,7 +184,12 @@ Subscription registerHomeScreens(ScreenContext& context)
     LessonScreens::setTestSummaryBuilder([](ScreenContext& screen, const TestSummaryArguments& arguments) {
         return std::make_unique<TestSummaryScreen>(screen, arguments);
     });
+    LessonScreens::setGamePageBuilder(
+        [](ScreenContext& screen, const OtherMasterGamesTableData& game, GameType type) -> std::unique_ptr<QWidget> {
+            return std::make_unique<GameScreen>(screen, GameSetup{game.gameId, game.name, game.number, type});
+        });
     return Subscription([] {
+        LessonScreens::setGamePageBuilder({});
         SessionScreens::setLoginScreenBuilder({});
         LessonScreens::setTestSummaryBuilder({});
         LessonScreens::setWelcomeScreenBuilder({});

@@ -81,6 +81,13 @@ ScreenBuilderSlot<ScreenContext&, const TestSummaryArguments&>& testSummarySlot(
     return slot;
 }
 
+ScreenBuilderSlot<ScreenContext&, const GameSummaryArguments&>& gameSummarySlot()
+{
+    static ScreenBuilderSlot<ScreenContext&, const GameSummaryArguments&> slot(
+        [](ScreenContext&, const GameSummaryArguments&) { return standIn("GameSummaryScreen"); });
+    return slot;
+}
+
 Route welcomeScreen(ScreenContext& context, bool isLessonStart)
 {
     return Route::page(QString(), [build = welcomeScreenSlot().builder(), &context, isLessonStart] {
@@ -136,6 +143,13 @@ Route LessonScreens::testSummary(ScreenContext& context, TestSummaryArguments ar
     });
 }
 
+Route LessonScreens::gameSummary(ScreenContext& context, GameSummaryArguments arguments)
+{
+    return Route::page(QString(), [build = gameSummarySlot().builder(), &context, arguments = std::move(arguments)] {
+        return build(context, arguments);
+    });
+}
+
 void LessonScreens::setWelcomeScreenBuilder(WelcomeScreenBuilder builder) { welcomeScreenSlot().set(std::move(builder)); }
 
 void LessonScreens::setGamePageBuilder(GamePageBuilder builder) { gamePageSlot().set(std::move(builder)); }
@@ -158,5 +172,7 @@ void LessonScreens::setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder
 }
 
 void LessonScreens::setTestSummaryBuilder(TestSummaryBuilder builder) { testSummarySlot().set(std::move(builder)); }
+
+void LessonScreens::setGameSummaryBuilder(GameSummaryBuilder builder) { gameSummarySlot().set(std::move(builder)); }
 
 }  // namespace tavrinex

@@ -2,6 +2,7 @@
 
 #include "core/database/tables/othermaster_games_table.h"
 #include "core/util/enums/enumerations.h"
+#include "core/util/routing/game_summary_arguments.h"
 #include "core/util/routing/screen_context.h"
 
 #include <QWidget>
@@ -39,6 +40,7 @@ public:
     // The content of the dubious-keys dialog, which sets the rows of Delete and Back Slash.
     using DubiousKeysDialogBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&)>;
     using TestSummaryBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, const TestSummaryArguments&)>;
+    using GameSummaryBuilder = std::function<std::unique_ptr<QWidget>(ScreenContext&, const GameSummaryArguments&)>;
 
     // The sub-lesson welcome screen that begins a lesson run.
     static Route buildWelcomeScreenForLessonStart(ScreenContext& context);
@@ -55,6 +57,8 @@ public:
 
     // The summary that ends every test lesson, which replaces the test's screen.
     static Route testSummary(ScreenContext& context, TestSummaryArguments arguments);
+    // The summary that ends every game, which replaces the game's screen.
+    static Route gameSummary(ScreenContext& context, GameSummaryArguments arguments);
 
     static void setWelcomeScreenBuilder(WelcomeScreenBuilder builder);
     static void setGamePageBuilder(GamePageBuilder builder);
@@ -63,6 +67,7 @@ public:
     static void setNewSupportRequestBuilder(ScreenBuilder builder);
     static void setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder);
     static void setTestSummaryBuilder(TestSummaryBuilder builder);
+    static void setGameSummaryBuilder(GameSummaryBuilder builder);
 };
 
 }  // namespace tavrinex

@@ -30,6 +30,12 @@ enum class LessonPlayer {
     // The help keys'.
     helpKeyName,
     helpKeyDescription,
+    // The games': instructions and action sounds, step prompts, the step's clock, the sound
+    // after a time limit.
+    gameInstruction,
+    gameStep,
+    gameClock,
+    gameTimeout,
 };
 
 // Owns a lesson's players. A role may come to refer to another role's player (an alias); the

@@ -52,6 +52,11 @@ void SpeechRequester::speak(LessonSpeechRequest request)
 {
     if (disposed_)
         return;
+    if (settings_.immediate) {
+        stop();
+        engine_ = factory_.createSpeech();
+        return speakNow(std::move(request), engine_);
+    }
     const int number = ++requestCounter_;
     auto engine = factory_.createSpeech();
     std::vector<Step> carried;
@@ -117,6 +122,37 @@ void SpeechRequester::speakAfterWait(int number, const std::shared_ptr<TextToSpe
 
         if (request.text.isEmpty())
             return complete(pending);
+        logDeveloper(request.text);
+        engine->speak(settings_.spokenForm ? settings_.spokenForm(request.text) : request.text);
+    } catch (const std::exception& error) {
+        logDeveloper(QStringLiteral("Speech failed: ") + QString::fromUtf8(error.what()));
+        complete(pending);
+    }
+}
+
+void SpeechRequester::speakNow(LessonSpeechRequest request, const std::shared_ptr<TextToSpeech>& engine)
+{
+    auto pending = std::make_shared<Pending>(Pending{.player = request.player, .onDone = std::move(request.onDone)});
+    speaking_ = pending;
+    lastSpokenText_ = request.text;
+    try {
+        engine->setLanguage(settings_.language ? settings_.language(request.englishVoice) : QString());
+        if (request.text.isEmpty()) {
+            engine->setSpeechRate(0.5);
+            // Nothing is said: whatever waits for the player goes on, the caller's step does not.
+            pending->onDone = nullptr;
+            return complete(pending);
+        }
+        engine->setSpeechRate(request.text.size() <= 3 ? 0.3 : 0.5);
+        engine->setCompletionHandler(guard_.wrap([pending, weakEngine = std::weak_ptr(engine), this] {
+            if (const auto speaking = weakEngine.lock())
+                speaking->setSpeechRate(0.5);
+            complete(pending);
+        }));
+        engine->setErrorHandler(guard_.wrap([this, pending](const AppError& error) {
+            logDeveloper(QStringLiteral("Speech failed: ") + error.message());
+            complete(pending);
+        }));
         logDeveloper(request.text);
         engine->speak(settings_.spokenForm ? settings_.spokenForm(request.text) : request.text);
     } catch (const std::exception& error) {

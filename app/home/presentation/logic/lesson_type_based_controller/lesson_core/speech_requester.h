@@ -34,6 +34,10 @@ struct SpeechSettings {
     std::function<QString(bool english)> language;
     // What is said for a text (the spoken name of a punctuation mark, or the text itself).
     std::function<QString(const QString& text)> spokenForm;
+    // The games' speech: a request speaks at once (no wait), up to three characters at rate 0.3
+    // and longer texts at 0.5 with the pitch untouched, the rate back at 0.5 at its end; an empty
+    // text reports its player completed without running onDone.
+    bool immediate = false;
 };
 
 // The stored course's speech locale and punctuation names.
@@ -70,6 +74,7 @@ private:
     using Step = std::function<void()>;
 
     void speakAfterWait(int number, const std::shared_ptr<TextToSpeech>& engine);
+    void speakNow(LessonSpeechRequest request, const std::shared_ptr<TextToSpeech>& engine);
     void complete(const std::shared_ptr<Pending>& pending);
     void silence();
     // What the newest request hands on as a newer one overtakes it: its own step when it must

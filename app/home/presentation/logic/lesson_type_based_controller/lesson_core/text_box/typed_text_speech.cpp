@@ -104,7 +104,8 @@ void TypedTextSpeech::speakTextAfterCurrentCursorPosition(const TextBoxContent& 
         return;
     if (box.cursor() >= box.text.size())
         return playBeepSound();
-    const QString syllable = checkForSyllableAndReturnString(box.text, box.cursor());
+    const QString syllable = services_.joinsCombiningSigns ? checkForSyllableAndReturnString(box.text, box.cursor())
+                                                           : box.text.mid(box.cursor(), 1);
     speakTextOnScreenAfterCursor(box.text[box.cursor()] == u' ' ? u"space"_s : syllable);
 }
 

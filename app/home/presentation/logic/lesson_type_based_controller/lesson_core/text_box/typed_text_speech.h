@@ -25,6 +25,9 @@ struct TypedTextSpeechServices {
     const CharacterVoiceSettings& characters;
     // The speech locale and spoken form of the lesson's requests.
     const SpeechSettings& speechSettings;
+    // Left and Right say the character at the cursor with the combining signs after it (the
+    // games say the one character alone).
+    bool joinsCombiningSigns = true;
 };
 
 // What the learner hears of the text box: each typed and removed character, the character or
