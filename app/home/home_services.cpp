@@ -20,12 +20,14 @@
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/random_source.h"
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/word_practice_controller.h"
 #include "home/presentation/view/account_screens/login_screen.h"
+#include "home/presentation/view/base_screens/game_and_test_type_lesson_list_screen.h"
 #include "home/presentation/view/base_screens/key_strokes_screen.h"
 #include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
 #include "home/presentation/view/components/dubious_keys_dialog.h"
 #include "home/presentation/view/components/font_color_theme_dialog.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/help_type_screen/help_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_without_kana_matra_practice_screen.h"
@@ -140,6 +142,8 @@ void registerLessonScreens()
                           [](ScreenContext& context) {
                               return std::make_unique<CharacterWithoutKanaMatraPracticeScreen>(context);
                           });
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::HELP),
+                          [](ScreenContext& context) { return std::make_unique<Help>(context); });
 }
 
 }  // namespace
@@ -173,6 +177,10 @@ Subscription registerHomeScreens(ScreenContext& context)
         });
     LessonScreens::setDubiousKeysDialogBuilder(
         [](ScreenContext& screen) { return std::make_unique<DubiousKeysDialog>(screen.navigator); });
+    LessonScreens::setGameAndTestTypeLessonListBuilder(
+        [](ScreenContext& screen, LessonListCategory category) -> std::unique_ptr<QWidget> {
+            return std::make_unique<GameAndTestTypeLessonListScreen>(screen, category);
+        });
     LessonScreens::setNewSupportRequestBuilder(
         [](ScreenContext& screen) -> std::unique_ptr<QWidget> { return std::make_unique<ContactDovrelScreen>(screen); });
     LessonScreens::setTestSummaryBuilder([](ScreenContext& screen, const TestSummaryArguments& arguments) {
@@ -184,6 +192,7 @@ Subscription registerHomeScreens(ScreenContext& context)
         LessonScreens::setWelcomeScreenBuilder({});
         LessonScreens::setHelpKeysScreenBuilder({});
         LessonScreens::setDubiousKeysDialogBuilder({});
+        LessonScreens::setGameAndTestTypeLessonListBuilder({});
         LessonScreens::setNewSupportRequestBuilder({});
     });
 }

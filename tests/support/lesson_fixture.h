@@ -30,6 +30,8 @@ struct StoredSubTask {
     QString instructionAudio = QStringLiteral("null");
     QString infoSuccess;
     QString infoSuccessAudio = QStringLiteral("null");
+    // How many presses in a row the key asks for; empty: not said.
+    QString keystrokesCount;
 };
 
 // A stored task with its sub-tasks, in order.
