@@ -143,7 +143,7 @@ TEST_F(HelpControllerTest, ARightAnswerSoundsAtOnceShowsThePictureLaterThenItsSu
     fx.scheduler.advance(200);
     // The key's own sound starts at once (its name spoken, after the lesson's 200 ms wait).
     EXPECT_EQ(fx.newestSpeech().spokenTexts(), QStringList{u"a"_s});
-    fx.scheduler.advance(2799 - 200);
+    fx.scheduler.advance(2999 - 200);
     EXPECT_TRUE(dialogs().empty());
     fx.scheduler.advance(1);
     ASSERT_EQ(dialogs().size(), 1U);
