@@ -20,6 +20,7 @@
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/random_source.h"
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/word_practice_controller.h"
 #include "home/presentation/view/account_screens/login_screen.h"
+#include "home/presentation/view/base_screens/game_and_test_type_lesson_list_screen.h"
 #include "home/presentation/view/base_screens/key_strokes_screen.h"
 #include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
 #include "home/presentation/view/components/dubious_keys_dialog.h"
@@ -27,6 +28,7 @@
 #include "home/presentation/view/game_type_based_screens/game_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/help_type_screen/help_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_without_kana_matra_practice_screen.h"
@@ -146,6 +148,8 @@ void registerLessonScreens()
     setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_NAVIGATION_PRACTICE),
                           characterNavigationPracticeScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::LINE_NAVIGATION_PRACTICE), lineNavigationPracticeScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::HELP),
+                          [](ScreenContext& context) { return std::make_unique<Help>(context); });
 }
 
 }  // namespace
@@ -179,6 +183,10 @@ Subscription registerHomeScreens(ScreenContext& context)
         });
     LessonScreens::setDubiousKeysDialogBuilder(
         [](ScreenContext& screen) { return std::make_unique<DubiousKeysDialog>(screen.navigator); });
+    LessonScreens::setGameAndTestTypeLessonListBuilder(
+        [](ScreenContext& screen, LessonListCategory category) -> std::unique_ptr<QWidget> {
+            return std::make_unique<GameAndTestTypeLessonListScreen>(screen, category);
+        });
     LessonScreens::setNewSupportRequestBuilder(
         [](ScreenContext& screen) -> std::unique_ptr<QWidget> { return std::make_unique<ContactDovrelScreen>(screen); });
     LessonScreens::setTestSummaryBuilder([](ScreenContext& screen, const TestSummaryArguments& arguments) {
@@ -195,6 +203,7 @@ Subscription registerHomeScreens(ScreenContext& context)
         LessonScreens::setWelcomeScreenBuilder({});
         LessonScreens::setHelpKeysScreenBuilder({});
         LessonScreens::setDubiousKeysDialogBuilder({});
+        LessonScreens::setGameAndTestTypeLessonListBuilder({});
         LessonScreens::setNewSupportRequestBuilder({});
     });
 }

@@ -31,6 +31,8 @@ struct StoredSubTask {
     QString infoSuccess;
     QString infoSuccessAudio = QStringLiteral("null");
     int startingCursorPos = 0;
+    // How many presses in a row the key asks for; empty: not said.
+    QString keystrokesCount;
 };
 
 // A stored task with its sub-tasks, in order.

@@ -9,11 +9,11 @@
 
 namespace tavrinex {
 
-MoreOptionsMenu::MoreOptionsMenu(Navigator& navigator)
+MoreOptionsMenu::MoreOptionsMenu(Navigator& navigator, const QStringList& items)
 {
     setWindowTitle(QStringLiteral("More Options"));
     auto* column = new QVBoxLayout(this);
-    for (const QString& item : Constants::menuItemList) {
+    for (const QString& item : items) {
         auto* entry = new ActionButton(item, [&navigator, item] { navigator.pop(item); }, this);
         column->addWidget(entry);
         if (!focusProxy())
@@ -30,10 +30,10 @@ void MoreOptionsMenu::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-Route MoreOptionsMenu::route(Navigator& navigator)
+Route MoreOptionsMenu::route(Navigator& navigator, const QStringList& items)
 {
     // It sits where the button is, at the top right corner of the list.
-    return dialogRoute([&navigator] { return std::make_unique<MoreOptionsMenu>(navigator); },
+    return dialogRoute([&navigator, items] { return std::make_unique<MoreOptionsMenu>(navigator, items); },
                        DialogLook{.widthFraction = 0.25, .placement = Qt::AlignTop | Qt::AlignRight}, navigator);
 }
 

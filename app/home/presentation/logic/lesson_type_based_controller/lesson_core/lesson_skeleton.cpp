@@ -166,7 +166,7 @@ void LessonSkeleton::fetchTaskAndSubTaskData(const QString& subLessonServerId)
     try {
         if (!services_.repository)
             throw AppError(u"No repository to read the tasks from"_s);
-        walk_ = loadSubLessonTasks(*services_.repository, subLessonServerId);
+        walk_ = loadSubLessonTasks(*services_.repository, subLessonServerId, policy_.taskWithoutSubTasks);
     } catch (const std::exception& error) {
         logDeveloper(u"Exception accur in fetchTaskAndSubTaskData "_s + QString::fromUtf8(error.what()));
         return putRecord(LessonRecord::loadFailedRecord(), RecordChange::fresh);
@@ -409,7 +409,8 @@ void LessonSkeleton::finishSubLesson()
     finisher_.finish({.disposeAudioObject = [this] { disposeAudioObject(); },
                       .stopKeyboardListener = [this] { stopKeyboardListener(); },
                       .lessonEnd = [this](ScreenContext&) { moveToNextLessonOnCompletionOfCurrentLesson(); },
-                      .saveAwaited = policy_.saveAwaited});
+                      .saveAwaited = policy_.saveAwaited,
+                      .lastCompletes = policy_.lastSubLessonCompletes});
 }
 
 void LessonSkeleton::moveToNextLessonOnCompletionOfCurrentLesson() { Constants::moveToNextLesson(screen_); }

@@ -154,8 +154,10 @@ protected:
     void stopKeyboardListener();
     void startKeyboardListener();
 
-private:
+    // Judges the answer now, as the end of its wait does.
     void evaluateUserInput(const QString& keyCode);
+
+private:
     void judgedWrong(Judgement judgement);
     void showTooManyAttempts();
     void presentSuccess(const QString& text, const QString& folder, const QString& audio,

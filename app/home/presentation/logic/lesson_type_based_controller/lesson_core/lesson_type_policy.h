@@ -4,6 +4,7 @@
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/feedback_failure.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_key_router.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_players.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/sub_lesson_tasks.h"
 
 #include <QStringList>
 
@@ -52,6 +53,9 @@ struct LessonTypePolicy {
     // The task instruction asked for while no task is shown reports the task player completed,
     // so the sub-task instruction still follows.
     bool completeTaskPlayerWithoutTask = false;
+    TaskWithoutSubTasks taskWithoutSubTasks = TaskWithoutSubTasks::failsTheLoad;
+    // The lesson's last sub-lesson, answered to its end, is recorded as completed.
+    bool lastSubLessonCompletes = true;
 };
 
 }  // namespace tavrinex

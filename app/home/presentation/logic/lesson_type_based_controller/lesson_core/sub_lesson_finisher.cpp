@@ -17,6 +17,7 @@ void SubLessonFinisher::finish(const Steps& steps)
     const auto index = std::size_t(Constants::currentSubLessonIndex);
     const QString subLessonId = index < subLessons.size() ? subLessons[index].serverId : QString();
     const bool lastSubLesson = index + 1 >= subLessons.size();
+    const bool completed = lastSubLesson && steps.lastCompletes;
     auto next = [&screen = screen_, lastSubLesson, lessonEnd = steps.lessonEnd] {
         if (lastSubLesson) {
             if (lessonEnd)
@@ -28,11 +29,11 @@ void SubLessonFinisher::finish(const Steps& steps)
     };
     // The save reads what it records now, so a late completion still names this sub-lesson.
     if (steps.saveAwaited) {
-        CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(lastSubLesson, subLessonId, 0, 0, 0,
+        CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(completed, subLessonId, 0, 0, 0,
                                                                               guard_.wrap(std::move(next)));
         return;
     }
-    CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(lastSubLesson, subLessonId, 0, 0, 0, [] {});
+    CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(completed, subLessonId, 0, 0, 0, [] {});
     next();
 }
 

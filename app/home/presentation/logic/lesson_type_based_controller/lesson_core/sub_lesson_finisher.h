@@ -9,7 +9,7 @@ namespace tavrinex {
 
 // Ends the running sub-lesson, however it ends (its last answer, or skipped): frees the
 // keyboard, silences and releases the lesson, removes its key handler, records the sub-lesson
-// as completed with zero figures, then opens the next sub-lesson's welcome screen or, after
+// with zero figures (completed when it is the lesson's last), then opens the next sub-lesson's welcome screen or, after
 // the lesson's last, runs lessonEnd.
 class SubLessonFinisher {
 public:
@@ -22,6 +22,8 @@ public:
         LessonEnd lessonEnd;
         // Whether the next screen waits until the progress is saved.
         bool saveAwaited = true;
+        // Whether the lesson's last sub-lesson is recorded as completed (the help lesson's is not).
+        bool lastCompletes = true;
     };
 
     explicit SubLessonFinisher(ScreenContext& screen) : screen_(screen) {}
