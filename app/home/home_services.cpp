@@ -30,6 +30,7 @@
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_without_kana_matra_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/summary_screen/test_summary_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/test_type_screen/test_type_screens.h"
 #include "home/presentation/view/start_screens.h"
 #include "home/presentation/view/support_requests/contact_dovrel_screen.h"
 
@@ -140,6 +141,9 @@ void registerLessonScreens()
                           [](ScreenContext& context) {
                               return std::make_unique<CharacterWithoutKanaMatraPracticeScreen>(context);
                           });
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_TEST), characterTestScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_TEST), wordTestScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_EDITING_TEST), characterEditingTestScreen);
 }
 
 }  // namespace

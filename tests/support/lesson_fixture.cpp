@@ -35,6 +35,7 @@ void LessonFixture::storeTasks(const QString& subLessonId, const std::vector<Sto
                                         {"instruction", task.instruction},
                                         {"instruction_audio", task.instructionAudio},
                                         {"reinforcement_applicable", task.reinforcementApplicable},
+                                        {"preloaded_text", task.preloadedText},
                                         {"course_language_id", course}});
         for (const StoredSubTask& subTask : task.subTasks)
             insertRow<SubTaskTable>(database, {{"server_id", QStringLiteral("sub-task-%1").arg(nextId_++)},
@@ -44,6 +45,7 @@ void LessonFixture::storeTasks(const QString& subLessonId, const std::vector<Sto
                                                {"instruction_audio", subTask.instructionAudio},
                                                {"info_success", subTask.infoSuccess},
                                                {"info_success_audio", subTask.infoSuccessAudio},
+                                               {"starting_cursor_pos", qint64(subTask.startingCursorPos)},
                                                {"course_language_id", course}});
     }
 }

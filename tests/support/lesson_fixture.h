@@ -30,6 +30,7 @@ struct StoredSubTask {
     QString instructionAudio = QStringLiteral("null");
     QString infoSuccess;
     QString infoSuccessAudio = QStringLiteral("null");
+    int startingCursorPos = 0;
 };
 
 // A stored task with its sub-tasks, in order.
@@ -38,6 +39,7 @@ struct StoredTask {
     QString instructionAudio = QStringLiteral("null");
     std::vector<StoredSubTask> subTasks;
     bool reinforcementApplicable = false;
+    QString preloadedText;
 };
 
 // The lesson services over the fakes, on virtual time, with a fresh session: this thread's

@@ -34,6 +34,13 @@ void TextBoxModel::placeCursorIfNone()
         setBox(text(), int(text().size()));
 }
 
+void TextBoxModel::load(const QString& text, int cursor)
+{
+    typedCharacters_ = unitsOf(text);
+    setBox(text, cursor);
+    recordCursor();
+}
+
 void TextBoxModel::insert(const QString& value)
 {
     const int offset = cursor();

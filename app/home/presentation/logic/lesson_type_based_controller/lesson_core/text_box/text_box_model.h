@@ -38,6 +38,9 @@ public:
     void setBox(const QString& text, int cursor);
     // The box gets the focus for the first time: the cursor goes to the end of its text.
     void placeCursorIfNone();
+    // A task's starting text: box and list take it, the cursor collapsed at `cursor` (clamped)
+    // and recorded.
+    void load(const QString& text, int cursor);
 
     // Inserts a layout value at the cursor (at the list's end when the cursor lies beyond it);
     // the cursor goes after the whole value. Nothing while the box has no cursor.
