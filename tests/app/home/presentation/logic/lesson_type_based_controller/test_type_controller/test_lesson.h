@@ -3,7 +3,6 @@
 #include "core/util/routing/lesson_screens.h"
 #include "core/util/session/constant.h"
 #include "home/data/datasource/remote_datasource.h"
-#include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_players.h"
 #include "support/lesson_fixture.h"
 #include "support/lesson_session.h"
 #include "support/qstring_printer.h"
