@@ -70,6 +70,10 @@ private:
 class SteppedClock final : public Clock {
 public:
     WallTime now() const override { return now_; }
+    SteadyTime steadyNow() const override
+    {
+        return SteadyTime(std::chrono::duration_cast<SteadyTime::duration>(now_.time_since_epoch()));
+    }
     void advance(std::chrono::milliseconds by) { now_ += by; }
 
 private:

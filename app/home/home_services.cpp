@@ -34,6 +34,7 @@
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_without_kana_matra_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/text_box_practice_screens.h"
 #include "home/presentation/view/lesson_type_based_screens/summary_screen/test_summary_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/test_type_screen/test_type_screens.h"
 #include "home/presentation/view/start_screens.h"
 #include "home/presentation/view/support_requests/contact_dovrel_screen.h"
 
@@ -150,6 +151,9 @@ void registerLessonScreens()
     setRouteScreenBuilder(enumTextForm(LessonTypeName::LINE_NAVIGATION_PRACTICE), lineNavigationPracticeScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::HELP),
                           [](ScreenContext& context) { return std::make_unique<Help>(context); });
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_TEST), characterTestScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_TEST), wordTestScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_EDITING_TEST), characterEditingTestScreen);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void LessonFixture::storeTasks(const QString& subLessonId, const std::vector<Sto
                                                {"instruction_audio", subTask.instructionAudio},
                                                {"info_success", subTask.infoSuccess},
                                                {"info_success_audio", subTask.infoSuccessAudio},
-                                               {"starting_cursor_pos", subTask.startingCursorPos},
+                                               {"starting_cursor_pos", qint64(subTask.startingCursorPos)},
                                                {"keystrokes_count", subTask.keystrokesCount},
                                                {"course_language_id", course}});
     }

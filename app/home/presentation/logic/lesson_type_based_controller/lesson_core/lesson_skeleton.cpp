@@ -98,8 +98,9 @@ LessonKeyCommands LessonSkeleton::keyCommands()
         .showHelpKeys = [this] { migrateToShowHelpKeys(); },
         .skipSubLesson =
             [this] {
-                shortcuts_.skipCurrentSublesson(
-                    [this](ScreenContext&) { moveToNextLessonOnCompletionOfCurrentLesson(); });
+                if (policy_.skipsSubLesson)
+                    shortcuts_.skipCurrentSublesson(
+                        [this](ScreenContext&) { moveToNextLessonOnCompletionOfCurrentLesson(); });
             },
         .repeatLast = [this] { repeatLastPlayedAudio(); },
         .repeatInstructions = [this] { record_.task ? playTaskAndSubTaskAudio() : playSubTaskAudio(); },
@@ -334,14 +335,18 @@ void LessonSkeleton::presentSuccess(const QString& text, const QString& folder, 
         speech_.speak({.text = text,
                        .onDone = guard_.wrap([this] { runPendingSuccess(); }),
                        .outlivesOvertaking = true});
+        successStarted();
     };
     pendingSuccess_ = [continuation] { continuation(false); };
     // Armed before the recording starts, so even a very short one is followed.
     successCompletions_.arm(player, guard_.wrap([this] { runPendingSuccess(); }));
     try {
-        player->play(settings_.read(folder, audio), guard_.wrap([speakInstead](const std::optional<AppError>& error) {
+        player->play(settings_.read(folder, audio),
+                     guard_.wrap([this, speakInstead](const std::optional<AppError>& error) {
                          if (error)
                              speakInstead();
+                         else
+                             successStarted();
                      }));
     } catch (const std::exception& error) {
         logDeveloper(QString::fromUtf8(error.what()));
@@ -406,10 +411,20 @@ void LessonSkeleton::playSublessonInstructionAndMoveToNextScreen()
 
 void LessonSkeleton::finishSubLesson()
 {
+    SubLessonFinisher::Step releaseKeyboard;
+    if (policy_.keyboardReleaseAtEnd.count() > 0) {
+        // Only the shared flag is touched, so the release may come after the lesson has gone.
+        releaseKeyboard = [&scheduler = services_.scheduler, delay = policy_.keyboardReleaseAtEnd] {
+            scheduler.runAfter(delay, [] { Constants::keyboardBlocked = false; });
+        };
+    }
     finisher_.finish({.disposeAudioObject = [this] { disposeAudioObject(); },
                       .stopKeyboardListener = [this] { stopKeyboardListener(); },
-                      .lessonEnd = [this](ScreenContext&) { moveToNextLessonOnCompletionOfCurrentLesson(); },
+                      .lessonEnd = [this](ScreenContext&) { lessonCompleted(); },
                       .saveAwaited = policy_.saveAwaited,
+                      .figures = subLessonFigures(),
+                      .savesLastSubLesson = policy_.savesLastSubLesson,
+                      .releaseKeyboard = std::move(releaseKeyboard),
                       .lastCompletes = policy_.lastSubLessonCompletes});
 }
 

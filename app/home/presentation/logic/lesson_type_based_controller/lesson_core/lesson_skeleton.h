@@ -120,6 +120,12 @@ protected:
     virtual void afterTooManyAttempts() {}
     // After the last sub-lesson (Constants::moveToNextLesson by default).
     virtual void moveToNextLessonOnCompletionOfCurrentLesson();
+    // Once the lesson's last sub-lesson has ended (the next lesson by default).
+    virtual void lessonCompleted() { moveToNextLessonOnCompletionOfCurrentLesson(); }
+    // What the sub-lesson's progress record holds (zeros by default).
+    virtual SubLessonFigures subLessonFigures() { return {}; }
+    // A sub-task's success has begun to sound: its recording plays, or its text is asked for.
+    virtual void successStarted() {}
     // The type's own timers and engines end here; nothing of the type runs afterwards.
     virtual void onDispose() {}
     // Puts a record into the type's view state.

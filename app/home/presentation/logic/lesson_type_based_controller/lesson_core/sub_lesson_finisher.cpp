@@ -8,7 +8,10 @@ namespace tavrinex {
 
 void SubLessonFinisher::finish(const Steps& steps)
 {
-    Constants::keyboardBlocked = false;
+    if (steps.releaseKeyboard)
+        steps.releaseKeyboard();
+    else
+        Constants::keyboardBlocked = false;
     if (steps.disposeAudioObject)
         steps.disposeAudioObject();
     if (steps.stopKeyboardListener)
@@ -27,13 +30,17 @@ void SubLessonFinisher::finish(const Steps& steps)
         Constants::currentSubLessonIndex += 1;
         screen.navigator.pushReplacement(LessonScreens::buildWelcomeScreenForNextSubLesson(screen));
     };
+    if (lastSubLesson && !steps.savesLastSubLesson)
+        return next();
+    const auto [accuracy, speed] = steps.figures;
     // The save reads what it records now, so a late completion still names this sub-lesson.
     if (steps.saveAwaited) {
-        CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(completed, subLessonId, 0, 0, 0,
-                                                                              guard_.wrap(std::move(next)));
+        CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(completed, subLessonId, accuracy, 0,
+                                                                              speed, guard_.wrap(std::move(next)));
         return;
     }
-    CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(completed, subLessonId, 0, 0, 0, [] {});
+    CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(completed, subLessonId, accuracy, 0,
+                                                                          speed, [] {});
     next();
 }
 

@@ -7,10 +7,16 @@
 
 namespace tavrinex {
 
+// What a sub-lesson's progress record holds: zeros for practice, a test's means.
+struct SubLessonFigures {
+    double accuracy = 0.0;
+    double speed = 0.0;
+};
+
 // Ends the running sub-lesson, however it ends (its last answer, or skipped): frees the
 // keyboard, silences and releases the lesson, removes its key handler, records the sub-lesson
-// with zero figures (completed when it is the lesson's last), then opens the next sub-lesson's welcome screen or, after
-// the lesson's last, runs lessonEnd.
+// (completed when it is the lesson's last) with its figures, then opens the next sub-lesson's
+// welcome screen or, after the lesson's last, runs lessonEnd.
 class SubLessonFinisher {
 public:
     using Step = std::function<void()>;
@@ -22,6 +28,11 @@ public:
         LessonEnd lessonEnd;
         // Whether the next screen waits until the progress is saved.
         bool saveAwaited = true;
+        SubLessonFigures figures;
+        // Whether the lesson's last sub-lesson is recorded here.
+        bool savesLastSubLesson = true;
+        // Frees the keyboard; empty: at once.
+        Step releaseKeyboard;
         // Whether the lesson's last sub-lesson is recorded as completed (the help lesson's is not).
         bool lastCompletes = true;
     };

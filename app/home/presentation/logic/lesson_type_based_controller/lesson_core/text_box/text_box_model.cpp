@@ -76,6 +76,13 @@ void TextBoxModel::setSelection(TextSelection selection)
     content_.set(std::move(next));
 }
 
+void TextBoxModel::load(const QString& text, int cursor)
+{
+    typedCharacters_ = unitsOf(text);
+    setBox(text, cursor);
+    recordCursor();
+}
+
 void TextBoxModel::insert(const QString& value)
 {
     const int offset = cursor();

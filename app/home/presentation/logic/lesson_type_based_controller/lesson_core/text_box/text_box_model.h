@@ -55,6 +55,9 @@ public:
     TextSelection selection() const { return {content_.value().base, content_.value().extent}; }
     // Offsets beyond the text are clamped to it; an unset selection stays unset.
     void setSelection(TextSelection selection);
+    // A task's starting text: box and list take it, the cursor collapsed at `cursor` (clamped)
+    // and recorded.
+    void load(const QString& text, int cursor);
 
     // Inserts a layout value at the cursor (at the list's end when the cursor lies beyond it);
     // the cursor goes after the whole value. Nothing while the box has no cursor.

@@ -1,0 +1,25 @@
+#include "home/presentation/view/lesson_type_based_screens/test_type_screen/test_type_screens.h"
+
+#include "home/presentation/logic/lesson_type_based_controller/test_type_controller/character_editing_test_controller.h"
+#include "home/presentation/logic/lesson_type_based_controller/test_type_controller/character_test_controller.h"
+#include "home/presentation/logic/lesson_type_based_controller/test_type_controller/word_test_controller.h"
+#include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
+
+namespace tavrinex {
+
+std::unique_ptr<QWidget> characterTestScreen(ScreenContext& context)
+{
+    return TextBoxLessonScreen::open<CharacterTestController>(context, QStringLiteral("CharacterTest"));
+}
+
+std::unique_ptr<QWidget> wordTestScreen(ScreenContext& context)
+{
+    return TextBoxLessonScreen::open<WordTestController>(context, QStringLiteral("WordTest"));
+}
+
+std::unique_ptr<QWidget> characterEditingTestScreen(ScreenContext& context)
+{
+    return TextBoxLessonScreen::open<CharacterEditingTestController>(context, QStringLiteral("CharacterEditingTest"));
+}
+
+}  // namespace tavrinex

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/util/routing/screen_context.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace tavrinex {
+
+// The text-box tests' screens, each around its controller; the box widths are the types'.
+std::unique_ptr<QWidget> characterTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> wordTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> characterEditingTestScreen(ScreenContext& context);
+
+}  // namespace tavrinex

@@ -1,0 +1,161 @@
+#include "application_end_to_end.h"
+#include "core/util/content/content_file.h"
+#include "core/util/keys/named_keys.h"
+#include "core/util/session/constant.h"
+#include "home/data/datasource/remote_datasource.h"
+#include "home/presentation/view/base_screens/lesson_list_screen.h"
+#include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
+#include "home/presentation/view/lesson_list/lesson_row.h"
+#include "home/presentation/view/lesson_list/lesson_rows_view.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace tavrinex;
+using namespace tavrinex::testing;
+
+namespace {
+
+class FirstTestEndToEndTest : public ApplicationEndToEndTest {
+protected:
+    // Lets the network, the workers and virtual time go on; every utterance and sound ends.
+    bool runUntil(const std::function<bool()>& done)
+    {
+        return waitUntil([&] {
+            runFor(20);
+            return done();
+        }, std::chrono::seconds(120));
+    }
+    void runFor(int milliseconds)
+    {
+        for (int passed = 0; passed < milliseconds; passed += 20) {
+            scheduler.advance(20);
+            // Copies: an ending sound may start the next on a new player or engine.
+            for (const auto& engine : std::vector(speech.engines()))
+                if (engine->isSpeaking())
+                    engine->finishSpeaking();
+            for (const auto& player : std::vector(players.players()))
+                if (player->state() == PlayerState::playing)
+                    player->finishPlaying();
+        }
+    }
+    QString topScreen(Application& application) const { return application.navigator().topWidget()->objectName(); }
+
+    // Enter on the next welcome screen once it asks for it, then the test it opens.
+    void enterTheTest(Application& application, const QString& test)
+    {
+        WelcomeToSubLEssonScreen* welcome = nullptr;
+        ASSERT_TRUE(runUntil([&] {
+            welcome = dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget());
+            return welcome != nullptr;
+        }));
+        ASSERT_TRUE(runUntil([&] { return welcome->controller().pressEnterPromptShown.value(); }));
+        runFor(2000);
+        keyboard.tap(QString(named_keys::enter).toULongLong());
+        ASSERT_TRUE(runUntil([&] { return topScreen(application) == test; }));
+        runFor(5000);
+    }
+    // Types the text key by key, each character heard, and hands it in; its success is heard.
+    void answer(const QString& typed)
+    {
+        for (const QChar key : typed) {
+            keyboard.tap(key.unicode());
+            runFor(1000);
+        }
+        keyboard.tap(QString(named_keys::enter).toULongLong());
+        runFor(5000);
+    }
+    // A recording of the "EN_MR" course as the download extracted it.
+    static QByteArray recording(const QStringList& subFolders, const QString& fileName)
+    {
+        const QString folder = *courseContentFolder(AppDirectories::applicationSupport(), "en_mr", subFolders);
+        QFile file(toFileSystemPath(folder + fileName));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    bool played(const QByteArray& bytes) const
+    {
+        for (const auto& player : players.players())
+            for (const QByteArray& sound : player->playedBytes())
+                if (sound == bytes)
+                    return true;
+        return false;
+    }
+    // The last completed record of the sub-lesson sent to the server. The local row keeps what
+    // the welcome screen stored as it began; completing it changes only its status.
+    QJsonObject sentCompleted(const QString& subLesson) const
+    {
+        QJsonObject found;
+        for (const auto& request : server.requests("POST", "user_progress_trackings")) {
+            const auto body = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+            for (const QJsonValue record : body.value("data").toArray())
+                if (record["sub_lesson_id"].toString() == subLesson && record["status"].toString() == "completed")
+                    found = record.toObject();
+        }
+        return found;
+    }
+};
+
+TEST_F(FirstTestEndToEndTest, LessonSevenIsAnsweredRightAndWrongToItsSummaryWithTheSubLessonsMeansStored)
+{
+    Application application(services, root);
+    logInWithTheSampleAccount();
+    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() &&
+                                      focusedElement().name == QStringLiteral("Course Language Option"); }));
+    press(Qt::Key_Tab);
+    for (int down = 0; down < 3; ++down)
+        press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    auto& list = *static_cast<LessonListScreen*>(application.navigator().topWidget());
+    ASSERT_TRUE(runUntil([&] { return list.rowsView() && list.rowsView()->row(9); }));
+    ASSERT_EQ(*Constants::getCurrentCourseLanguage(), "EN_MR");
+    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() == list.rowsView()->row(0); }));
+    for (int down = 0; down < 6; ++down)
+        press(Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), list.rowsView()->row(6));
+    press(Qt::Key_Return);
+
+    // The character test: "a" and "s" right, "k" for "l" wrong; each hears its success.
+    ASSERT_NO_FATAL_FAILURE(enterTheTest(application, "CharacterTest"));
+    EXPECT_EQ(Constants::currentLessonTitle, "7. पहिली चाचणी");
+    answer("a");
+    EXPECT_TRUE(played(recording({"sub_tasks", "audios", "info_success"}, "sub_task_info_success_2021.wav")));
+    answer("s");
+    answer("k");
+    EXPECT_TRUE(played(recording({"sub_tasks", "audios", "info_success"}, "sub_task_info_success_2023.wav")));
+    EXPECT_EQ(Constants::marksObtained, 2);
+    EXPECT_EQ(Constants::totalAttempted, 3);
+
+    ASSERT_NO_FATAL_FAILURE(enterTheTest(application, "WordTest"));
+    answer("sad");
+    answer("flask");
+
+    // The character editing test: the last letter of "sad" removed, a word on the emptied box,
+    // then "fl" before the next task's "ask".
+    ASSERT_NO_FATAL_FAILURE(enterTheTest(application, "CharacterEditingTest"));
+    keyboard.tap(QString(named_keys::backspace).toULongLong());
+    runFor(1000);
+    answer("");
+    answer("lad");
+    answer("fl");
+
+    ASSERT_TRUE(runUntil([&] { return focusedElement().name.startsWith("Test Score : "); }));
+    EXPECT_EQ(Constants::marksObtained, 7);
+    EXPECT_EQ(Constants::totalAttempted, 8);
+    // The sub-lessons before the last are stored with their means; the summary stores the lesson.
+    ASSERT_TRUE(runUntil([&] { return !sentCompleted("2200").isEmpty(); }));
+    const QJsonObject characterTest = sentCompleted("2008");
+    EXPECT_DOUBLE_EQ(characterTest["accuracy"].toDouble(), 200.0 / 3);
+    EXPECT_FALSE(characterTest["lesson_completed"].toBool());
+    EXPECT_EQ(sentCompleted("2009")["accuracy"].toDouble(), 100.0);
+    EXPECT_TRUE(sentCompleted("2200")["lesson_completed"].toBool());
+    EXPECT_EQ(sentCompleted("2200")["accuracy"].toDouble(), 100.0);
+    const auto stored = HomeRemoteDatasource::instance().userProgressTable().select();
+    EXPECT_TRUE(std::any_of(stored.begin(), stored.end(), [](const UserProgressTableData& row) {
+        return row.sublesson_id == "2008" && row.status == "completed";
+    }));
+}
+
+}  // namespace

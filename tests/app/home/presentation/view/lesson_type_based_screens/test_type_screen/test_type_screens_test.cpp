@@ -1,0 +1,52 @@
+#include "home/presentation/view/lesson_type_based_screens/test_type_screen/test_type_screens.h"
+
+#include "home/presentation/logic/lesson_type_based_controller/test_type_controller/character_test_controller.h"
+#include "home/presentation/view/lesson_type_based_screens/lesson_text_box.h"
+#include "support/accessibility_probe.h"
+#include "support/acquaintance_lesson.h"
+#include "support/qstring_printer.h"
+
+#include <QAccessible>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tavrinex {
+namespace {
+
+class TestTypeScreensTest : public testing::AcquaintanceLesson<CharacterTestController> {};
+
+TEST_F(TestTypeScreensTest, EachTestFocusesTheLessonTitleAndDrawsItsBoxAtItsWidth)
+{
+    struct ScreenCase {
+        std::unique_ptr<QWidget> (*open)(ScreenContext&);
+        QString name;
+        int boxWidth;
+    };
+    const ScreenCase cases[] = {{characterTestScreen, u"CharacterTest"_s, 800},
+                                {wordTestScreen, u"WordTest"_s, 500},
+                                {characterEditingTestScreen, u"CharacterEditingTest"_s, 300}};
+    fx.chooseCourse(u"EN"_s);
+    storeSubTasks({u"cat"_s});
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        fx.runSubLessons({u"S1"_s});
+        const auto screen = c.open(fx.context);
+        testing::showActive(*screen);
+        screen->setFocus();
+        finishSpeech(2);
+
+        EXPECT_EQ(screen->objectName(), c.name);
+        const testing::AccessibleElement focused = testing::focusedElement();
+        EXPECT_EQ(focused.role, QAccessible::StaticText);
+        EXPECT_EQ(focused.name, u"1. Keys"_s);
+        EXPECT_EQ(testing::accessibleNamesWithin(screen.get()), QStringList{u"1. Keys"_s});
+        const auto* box = screen->findChild<LessonTextBox*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->width(), c.boxWidth);
+    }
+}
+
+}  // namespace
+}  // namespace tavrinex
