@@ -26,9 +26,11 @@
 #include "home/presentation/view/components/font_color_theme_dialog.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/text_acquaintance_screens.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_without_kana_matra_practice_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/navigation_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/summary_screen/test_summary_screen.h"
 #include "home/presentation/view/start_screens.h"
 #include "home/presentation/view/support_requests/contact_dovrel_screen.h"
@@ -121,6 +123,13 @@ public:
     }
 };
 
+// A lesson screen built from the screen context alone replaces the stand-in of its type.
+template <typename Screen>
+void registerLessonScreen(LessonTypeName type)
+{
+    setRouteScreenBuilder(enumTextForm(type), [](ScreenContext& context) { return std::make_unique<Screen>(context); });
+}
+
 // The lesson types built so far replace their stand-ins in the route table.
 void registerLessonScreens()
 {
@@ -140,6 +149,11 @@ void registerLessonScreens()
                           [](ScreenContext& context) {
                               return std::make_unique<CharacterWithoutKanaMatraPracticeScreen>(context);
                           });
+    registerLessonScreen<CharacterEditingAcquaintanceScreen>(LessonTypeName::CHARACTER_EDITING_ACQUAINTANCE);
+    registerLessonScreen<CharacterNavigationAcquaintanceScreen>(LessonTypeName::CHARACTER_NAVIGATION_ACQUAINTANCE);
+    registerLessonScreen<NavigationAcquaintanceScreen>(LessonTypeName::NAVIGATION_ACQUAINTANCE);
+    registerLessonScreen<WordNavigationAcquaintanceScreen>(LessonTypeName::WORD_NAVIGATION_ACQUAINTANCE);
+    registerLessonScreen<NavigationPracticeScreen>(LessonTypeName::NAVIGATION_PRACTICE);
 }
 
 }  // namespace

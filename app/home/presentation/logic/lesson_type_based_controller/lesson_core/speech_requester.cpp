@@ -52,6 +52,9 @@ void SpeechRequester::speak(LessonSpeechRequest request)
 {
     if (disposed_)
         return;
+    // The English voice asked for by a request still waiting goes to the request replacing it.
+    if (waiting_ && waiting_->englishVoice)
+        request.englishVoice = true;
     const int number = ++requestCounter_;
     auto engine = factory_.createSpeech();
     std::vector<Step> carried;
