@@ -56,10 +56,14 @@ protected:
         fx.storeTasks(QStringLiteral("S1"), {task});
     }
 
-    // The controller started as its screen starts it, with the instructions heard to their end.
-    Controller& start()
+    // The controller started as its screen starts it, with the instructions heard to their end;
+    // Type names the lesson type when Controller is a family's common base.
+    template <typename Type = Controller>
+    Type& start()
     {
-        controller = std::make_unique<Controller>(fx.services, fx.context);
+        auto lesson = std::make_unique<Type>(fx.services, fx.context);
+        Type& started = *lesson;
+        controller = std::move(lesson);
         const auto addKeys = [this] {
             keys = fx.keyboard.addHandler([this](const KeyEvent& event) { controller->onKeyPressedByUser(event); });
         };
@@ -67,7 +71,7 @@ protected:
         controller->attachScreen({.startKeyboardListener = addKeys, .stopKeyboardListener = [this] { keys.cancel(); }});
         controller->init();
         finishSpeech();
-        return *controller;
+        return started;
     }
 
     // Lets virtual time run, ending every utterance as it comes.
