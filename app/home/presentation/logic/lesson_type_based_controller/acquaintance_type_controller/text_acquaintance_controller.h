@@ -19,8 +19,6 @@ public:
                                LessonSettings settings);
     ~TextAcquaintanceController() override;
 
-    const std::optional<QString>& courseLanguage() const { return courseLanguage_; }
-
 protected:
     void onInit() override;
     QString keyIdentity(const KeyEvent& event, HeldModifiers held) override;
