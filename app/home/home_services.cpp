@@ -28,11 +28,13 @@
 #include "home/presentation/view/game_type_based_screens/game_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/text_acquaintance_screens.h"
 #include "home/presentation/view/lesson_type_based_screens/help_type_screen/help_screen.h"
-#include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_without_kana_matra_practice_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/navigation_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/text_box_practice_screens.h"
+#include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/summary_screen/test_summary_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/test_type_screen/test_type_screens.h"
 #include "home/presentation/view/start_screens.h"
@@ -126,6 +128,13 @@ public:
     }
 };
 
+// A lesson screen built from the screen context alone replaces the stand-in of its type.
+template <typename Screen>
+void registerLessonScreen(LessonTypeName type)
+{
+    setRouteScreenBuilder(enumTextForm(type), [](ScreenContext& context) { return std::make_unique<Screen>(context); });
+}
+
 // The lesson types built so far replace their stand-ins in the route table.
 void registerLessonScreens()
 {
@@ -154,6 +163,11 @@ void registerLessonScreens()
     setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_TEST), characterTestScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_TEST), wordTestScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_EDITING_TEST), characterEditingTestScreen);
+    registerLessonScreen<CharacterEditingAcquaintanceScreen>(LessonTypeName::CHARACTER_EDITING_ACQUAINTANCE);
+    registerLessonScreen<CharacterNavigationAcquaintanceScreen>(LessonTypeName::CHARACTER_NAVIGATION_ACQUAINTANCE);
+    registerLessonScreen<NavigationAcquaintanceScreen>(LessonTypeName::NAVIGATION_ACQUAINTANCE);
+    registerLessonScreen<WordNavigationAcquaintanceScreen>(LessonTypeName::WORD_NAVIGATION_ACQUAINTANCE);
+    registerLessonScreen<NavigationPracticeScreen>(LessonTypeName::NAVIGATION_PRACTICE);
 }
 
 }  // namespace

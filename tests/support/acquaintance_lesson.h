@@ -56,24 +56,30 @@ protected:
         fx.storeTasks(QStringLiteral("S1"), {task});
     }
 
-    // The controller started as its screen starts it, with the instructions heard to their end.
-    Controller& start()
+    // The controller started as its screen starts it, with the instructions heard to their end;
+    // Type names the lesson type when Controller is a family's common base.
+    template <typename Type = Controller>
+    Type& start()
     {
-        begin();
+        Type& started = begin<Type>();
         finishSpeech();
-        return *controller;
+        return started;
     }
 
     // The controller started as its screen starts it, nothing heard yet.
-    void begin()
+    template <typename Type = Controller>
+    Type& begin()
     {
-        controller = std::make_unique<Controller>(fx.services, fx.context);
+        auto lesson = std::make_unique<Type>(fx.services, fx.context);
+        Type& started = *lesson;
+        controller = std::move(lesson);
         const auto addKeys = [this] {
             keys = fx.keyboard.addHandler([this](const KeyEvent& event) { controller->onKeyPressedByUser(event); });
         };
         addKeys();
         controller->attachScreen({.startKeyboardListener = addKeys, .stopKeyboardListener = [this] { keys.cancel(); }});
         controller->init();
+        return started;
     }
 
     // Lets virtual time run, ending every utterance as it comes.

@@ -6,13 +6,14 @@
 
 namespace tavrinex {
 
-std::optional<QString> expectedKeyCode(const QString& expectedInput)
+std::optional<QString> expectedKeyCode(const QString& expectedInput, ExpectedLabel label)
 {
     const QString expected = expectedInput.trimmed();
     const auto course = CommonFunctionUtil::shared().getCurrentCourseLanguage().value_or(QString()).toLower().trimmed();
     const bool german = course == u"de";
     const TextTable byLabel = german ? KeyCodeMappingGerman().keyCodeByLabel : KeyCodeMapping().keyCodeByLabel;
-    if (const auto code = valueFor(byLabel, expected); code && *code != u"null")
+    if (const auto code = valueFor(byLabel, label == ExpectedLabel::trimmed ? expected : expectedInput);
+        code && *code != u"null")
         return code;
     const TextTable byName =
         german ? KeyCodeMappingGerman().keyCodeByLowerCaseName : KeyCodeMapping().keyCodeByLowerCaseName;

@@ -8,8 +8,9 @@ enum class FeedbackFailure {
     speakMessage,
     // Spoken, and the feedback player reported completed once the speech is asked for.
     markWhenSpeechStarts,
-    // As markWhenSpeechStarts, also for a message that names no recording.
-    markAtOnce,
+    // Spoken, and the feedback player reported completed once the speech request has passed its
+    // wait, also for a message that names no recording; at once when there is no message.
+    markWhenRequested,
 };
 
 }  // namespace tavrinex

@@ -20,6 +20,7 @@ void FeedbackPresenter::dispose()
 {
     guard_.release();
     message_.cancel();
+    requested_.cancel();
 }
 
 void FeedbackPresenter::present(bool isRight, std::function<void()> onClosed)
@@ -49,10 +50,17 @@ void FeedbackPresenter::playMessage(bool isRight)
     const auto speak = [this, player](const std::optional<QString>& text, bool failed = true) {
         if (text)
             speech_.speak({contentText(*text), {}, player});
-        const bool mark = settings_.failure == FeedbackFailure::markAtOnce ||
-                          (failed && settings_.failure == FeedbackFailure::markWhenSpeechStarts);
-        if (mark && player && player->state() != PlayerState::released)
-            player->setPlayerState(PlayerState::completed);
+        const auto markCompleted = [player] {
+            if (player && player->state() != PlayerState::released)
+                player->setPlayerState(PlayerState::completed);
+        };
+        if (settings_.failure == FeedbackFailure::markWhenRequested) {
+            if (!text)
+                return markCompleted();
+            requested_ = services_.scheduler.runAfter(settings_.requestWait, guard_.wrap(markCompleted));
+        } else if (failed && settings_.failure == FeedbackFailure::markWhenSpeechStarts) {
+            markCompleted();
+        }
     };
     std::optional<QString> text;
     try {

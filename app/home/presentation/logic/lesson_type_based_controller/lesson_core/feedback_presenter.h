@@ -25,6 +25,8 @@ struct FeedbackSettings {
     QString audioFolder;
     ContentFileReader read;
     FeedbackFailure failure = FeedbackFailure::speakMessage;
+    // The speech requests' wait, after which a markWhenRequested message counts as heard.
+    std::chrono::milliseconds requestWait{50};
 };
 
 // The right or wrong picture with a random spoken message: 1 s after the judgement the picture
@@ -54,6 +56,7 @@ private:
     SpeechRequester& speech_;
     FeedbackSettings settings_;
     TimerHandle message_;
+    TimerHandle requested_;
     LifetimeGuard guard_;
 };
 

@@ -93,17 +93,21 @@ void InstructionChain::playSubTask()
         return;
     idle_.cancelTimer();
     const auto subTask = shown_().subTask;
-    if (!subTask)
+    const auto text = subTask ? contentText(subTask->text) : QString();
+    if (!subTask || (!namesRecording(subTask->audio) && text.isEmpty())) {
+        subTaskEnded();
         return idle_.restart();
-    const auto text = contentText(subTask->text);
+    }
     if (!namesRecording(subTask->audio)) {
-        if (text.isEmpty())
-            return idle_.restart();
-        return speech_.speak({text, guard_.wrap([this] { idle_.restart(); }), players_.get(LessonPlayer::task)});
+        return speech_.speak({text, guard_.wrap([this] {
+                                  idle_.restart();
+                                  subTaskEnded();
+                              }),
+                              players_.get(LessonPlayer::task)});
     }
     const auto fallBack = [this, text] {
         idle_.restart();
-        speech_.speak({text, {}, players_.get(LessonPlayer::task)});
+        speech_.speak({text, guard_.wrap([this] { subTaskEnded(); }), players_.get(LessonPlayer::task)});
         players_.stop(LessonPlayer::subTask);
     };
     if (!players_.isLive(LessonPlayer::subTask))
@@ -121,12 +125,19 @@ void InstructionChain::playSubTask()
                          completions_.arm(player, guard_.wrap([this] {
                              players_.stop(LessonPlayer::subTask);
                              idle_.restart();
+                             subTaskEnded();
                          }));
                      }));
     } catch (const std::exception& error) {
         logFailure("Sub-task instruction failed: ", error);
         fallBack();
     }
+}
+
+void InstructionChain::subTaskEnded()
+{
+    if (settings_.subTaskEnded)
+        settings_.subTaskEnded();
 }
 
 void InstructionChain::rememberAsLast(LessonPlayer role, const QString& folder, const QString& fileName)

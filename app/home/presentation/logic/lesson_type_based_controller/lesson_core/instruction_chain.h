@@ -33,6 +33,8 @@ struct InstructionChainSettings {
     // Some lessons stop the sub-task player before its instruction plays.
     bool stopSubTaskPlayerFirst = false;
     bool completeTaskPlayerWithoutTask = false;
+    // Once the sub-task instruction has been heard (or there was none to hear).
+    std::function<void()> subTaskEnded;
 };
 
 // Plays the task instruction, then the sub-task instruction, then starts the idle timer; each
@@ -58,6 +60,7 @@ public:
 private:
     void playTask();
     void speakTask();
+    void subTaskEnded();
 
     LessonServices& services_;
     LessonPlayers& players_;

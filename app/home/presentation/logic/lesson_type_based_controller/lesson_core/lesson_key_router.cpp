@@ -22,10 +22,13 @@ void run(const std::function<void()>& command)
 
 QString courseKeyIdentity(const KeyEvent& event, HeldModifiers held)
 {
-    const auto& functions = CommonFunctionUtil::shared();
-    const auto course = functions.getCurrentCourseLanguage().value_or(QString()).toLower();
-    if (course == u"de" && event.label.size() == 1)
-        return functions.getLanguageSpecificKeyCode(event);
+    return courseKeyIdentity(event, held, CommonFunctionUtil::shared().getCurrentCourseLanguage());
+}
+
+QString courseKeyIdentity(const KeyEvent& event, HeldModifiers held, const std::optional<QString>& course)
+{
+    if (course && course->toLower() == u"de" && event.label.size() == 1)
+        return CommonFunctionUtil::shared().getLanguageSpecificKeyCode(event);
     const auto id = QString::number(event.logicalKey);
     return held.shift ? named_keys::shiftPrefix + id : id;
 }
@@ -35,7 +38,7 @@ LessonKeyRouter::LessonKeyRouter(LessonServices& services, TapTracker& taps, Les
     : services_(services), taps_(taps), settings_(std::move(settings)), commands_(std::move(commands))
 {
     if (!settings_.identity)
-        settings_.identity = courseKeyIdentity;
+        settings_.identity = [](const KeyEvent& event, HeldModifiers held) { return courseKeyIdentity(event, held); };
 }
 
 void LessonKeyRouter::dispose()
@@ -68,6 +71,7 @@ void LessonKeyRouter::handle(const KeyEvent& event, HeldModifiers held)
         (held.control && settings_.modifierRelease == ModifierRelease::skippedAfterShiftOrControl))
         ignoreKeyUpUntilKeyDown_ = true;
     pressedKeyCode_ = settings_.identity(event, held);
+    neverJudged_ = commands_.neverJudged ? commands_.neverJudged() : settings_.neverJudged;
     if (blocked && commands_.blockedKeyUp)
         commands_.blockedKeyUp(pressedKeyCode_);
     if (commands_.ownCommand && commands_.ownCommand(pressedKeyCode_))
@@ -133,7 +137,9 @@ bool LessonKeyRouter::runCommand()
 
 void LessonKeyRouter::evaluateWhenDue()
 {
-    if (!taps_.executeWork() || Constants::keyboardBlocked || settings_.neverJudged.contains(pressedKeyCode_))
+    if (!taps_.executeWork() || Constants::keyboardBlocked || neverJudged_.contains(pressedKeyCode_))
+        return;
+    if (commands_.answersOpen && !commands_.answersOpen())
         return;
     if (!settings_.answerKeys.isEmpty() && !settings_.answerKeys.contains(pressedKeyCode_))
         return;

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tavrinex {
@@ -32,6 +33,10 @@ struct LessonKeyCommands {
     std::function<void(const KeyEvent& event, HeldModifiers held)> keyDown;
     // The end of a counted key-up that no command stopped.
     std::function<void()> keyUpDone;
+    // The keys whose answer is dropped, noted at each counted key-up; when empty, the settings'.
+    std::function<QStringList()> neverJudged;
+    // Whether an answer whose wait ends may be judged at all.
+    std::function<bool()> answersOpen;
 };
 
 // Which held modifiers make the router skip their own release, which follows.
@@ -56,6 +61,8 @@ struct LessonKeySettings {
 // The course's key identity: the logical key id, "S" in front while Shift is held; in the German
 // course a key typing one character takes its German identity.
 QString courseKeyIdentity(const KeyEvent& event, HeldModifiers held);
+// The same for the course a lesson has read (none: not German).
+QString courseKeyIdentity(const KeyEvent& event, HeldModifiers held, const std::optional<QString>& course);
 
 // Routes the key-ups of a lesson: commands of the lesson, shortcut keys and answers. An answer
 // is judged when its wait ends unless a double press, a command or the blocked keyboard came
@@ -87,6 +94,7 @@ private:
     LessonKeyCommands commands_;
     bool ignoreKeyUpUntilKeyDown_ = false;
     QString pressedKeyCode_;
+    QStringList neverJudged_;
     std::vector<TimerHandle> pending_;
     LifetimeGuard guard_;
 };

@@ -38,8 +38,15 @@ LessonSettings withPolicy(LessonSettings settings, const LessonTypePolicy& polic
     settings.character.labelOnlyWithoutRow = policy.characterLabelOnlyWithoutRow;
     settings.character.englishVoice = policy.englishVoice;
     settings.feedback.failure = policy.feedbackFailure;
+    settings.feedback.requestWait = policy.speechWait;
     if (!settings.read)
         settings.read = settings.instructions.read;
+    return settings;
+}
+
+InstructionChainSettings withSubTaskEnded(InstructionChainSettings settings, std::function<void()> ended)
+{
+    settings.subTaskEnded = std::move(ended);
     return settings;
 }
 
@@ -61,7 +68,8 @@ LessonSkeleton::LessonSkeleton(LessonServices& services, ScreenContext& screen, 
       speech_(services.scheduler, services.speech, settings_.speech),
       idle_(services, players_.get(LessonPlayer::idleScenario), speech_, settings_.idle,
             [this] { record_.task ? playTaskAndSubTaskAudio() : playSubTaskAudio(); }),
-      instructions_(services, players_, speech_, idle_, settings_.instructions, [this] { return shownInstructions(); }),
+      instructions_(services, players_, speech_, idle_, withSubTaskEnded(settings_.instructions, [this] { subTaskInstructionEnded(); }),
+                    [this] { return shownInstructions(); }),
       feedback_(services, players_, speech_, settings_.feedback),
       characterVoice_(players_, speech_, settings_.character),
       taps_(services.clock),
@@ -90,11 +98,7 @@ LessonKeyCommands LessonSkeleton::keyCommands()
 {
     return {
         .resetIdle = [this] { resetIdleForKey(); },
-        .cutInstruction =
-            [this] {
-                players_.stop(LessonPlayer::lastPlayed);
-                players_.stop(LessonPlayer::idleScenario);
-            },
+        .cutInstruction = [this] { cutInstruction(); },
         .showHelpKeys = [this] { migrateToShowHelpKeys(); },
         .skipSubLesson =
             [this] {
@@ -114,6 +118,8 @@ LessonKeyCommands LessonSkeleton::keyCommands()
         .blockedKeyUp = [this](const QString& keyCode) { blockedKeyUp(keyCode); },
         .keyDown = [this](const KeyEvent& event, HeldModifiers held) { keyDown(event, held); },
         .keyUpDone = [this] { keyUpDone(); },
+        .neverJudged = [this] { return keysNeverJudged(); },
+        .answersOpen = [this] { return answersOpen(); },
     };
 }
 
@@ -148,6 +154,7 @@ void LessonSkeleton::init()
     wrongAttemptCount_ = 0;
     idle_.resetCount();
     taps_.reset();
+    onInit();
     const std::vector<SubLessonTableData> subLessons = Constants::subLessonList;
     const int index = Constants::currentSubLessonIndex;
     if (index < 0 || std::size_t(index) >= subLessons.size()) {
@@ -210,6 +217,12 @@ QString LessonSkeleton::keyIdentity(const KeyEvent& event, HeldModifiers held) {
 
 bool LessonSkeleton::doublePress(const QString&) { return false; }
 
+void LessonSkeleton::cutInstruction()
+{
+    players_.stop(LessonPlayer::lastPlayed);
+    players_.stop(LessonPlayer::idleScenario);
+}
+
 // ---- Judging
 
 void LessonSkeleton::evaluateUserInput(const QString& keyCode)
@@ -225,18 +238,24 @@ void LessonSkeleton::evaluateUserInput(const QString& keyCode)
     const Judgement judgement = judge(keyCode);
     if (judgement == Judgement::handled)
         return;
-    if (judgement != Judgement::right)
+    if (judgement == Judgement::wrong || judgement == Judgement::wrongUncounted)
         return judgedWrong(judgement);
-    logDeveloper(u"Idle scenario timer get cancelled"_s);
-    idle_.cancelTimer();
-    wrongAttemptCount_ = 0;
+    if (judgement == Judgement::right) {
+        logDeveloper(u"Idle scenario timer get cancelled"_s);
+        idle_.cancelTimer();
+        wrongAttemptCount_ = 0;
+    }
     rightStep(keyCode, guard_.wrap([this] { moveToNextTask_SubTask_SubLesson(); }));
 }
 
 Judgement LessonSkeleton::judge(const QString& pressedKeyCode)
 {
-    const std::optional<QString> expected =
-        record_.subTask ? expectedKeyCode(record_.subTask->expectedInput) : std::nullopt;
+    return judgeAgainst(record_.subTask ? expectedKeyCode(record_.subTask->expectedInput) : std::nullopt,
+                        pressedKeyCode);
+}
+
+Judgement LessonSkeleton::judgeAgainst(const std::optional<QString>& expected, const QString& pressedKeyCode)
+{
     logDeveloper(u"keycode of expected input is "_s + expected.value_or(QString()) +
                  u" and keycode of user input is "_s + pressedKeyCode);
     return expected && expected->trimmed() == pressedKeyCode.trimmed() ? Judgement::right : Judgement::wrong;
@@ -386,7 +405,7 @@ void LessonSkeleton::rememberAsLast(LessonPlayer role, const QString& folder, co
 
 void LessonSkeleton::nextTask(bool spoken)
 {
-    if (spoken && policy_.markInstructionPlayersBeforeNextTask) {
+    if ((spoken && policy_.markInstructionPlayersBeforeNextTask) || policy_.markInstructionPlayersAfterRecordedSuccess) {
         markCompleted(players_.get(LessonPlayer::task));
         markCompleted(players_.get(LessonPlayer::subTask));
     }
@@ -406,10 +425,10 @@ void LessonSkeleton::playSublessonInstructionAndMoveToNextScreen()
     const QString successText = contentText(subLesson.infoSuccess);
     putRecord(record_.subLessonSucceeded(successText), RecordChange::success);
     presentSuccess(successText, settings_.subLessonSuccessFolder, subLesson.infoSuccessAudio,
-                   [this](bool) { finishSubLesson(); });
+                   [this](bool spoken) { finishSubLesson(spoken); });
 }
 
-void LessonSkeleton::finishSubLesson()
+void LessonSkeleton::finishSubLesson(bool successSpoken)
 {
     SubLessonFinisher::Step releaseKeyboard;
     if (policy_.keyboardReleaseAtEnd.count() > 0) {
@@ -421,7 +440,7 @@ void LessonSkeleton::finishSubLesson()
     finisher_.finish({.disposeAudioObject = [this] { disposeAudioObject(); },
                       .stopKeyboardListener = [this] { stopKeyboardListener(); },
                       .lessonEnd = [this](ScreenContext&) { lessonCompleted(); },
-                      .saveAwaited = policy_.saveAwaited,
+                      .saveAwaited = policy_.saveAwaited && (!successSpoken || policy_.saveAwaitedAfterSpokenSuccess),
                       .figures = subLessonFigures(),
                       .savesLastSubLesson = policy_.savesLastSubLesson,
                       .releaseKeyboard = std::move(releaseKeyboard),

@@ -36,6 +36,8 @@ enum class Judgement {
     wrong,
     // Wrong, but not counted towards the too-many-attempts dialog.
     wrongUncounted,
+    // Right, leaving the wrong-attempt count and the idle timer as they are.
+    rightUncounted,
     // Neither: the type has answered the key itself and set the keyboard flags.
     handled,
 };
@@ -128,6 +130,16 @@ protected:
     virtual void successStarted() {}
     // The type's own timers and engines end here; nothing of the type runs afterwards.
     virtual void onDispose() {}
+    // At the start of init, before the sub-lesson is loaded.
+    virtual void onInit() {}
+    // A counted key-up while the keyboard is free silences the instruction and the reminder.
+    virtual void cutInstruction();
+    // The keys whose answer is dropped, noted as each key is released.
+    virtual QStringList keysNeverJudged() const { return policy_.keysNeverJudged; }
+    // Whether an answer whose wait has ended is judged at all.
+    virtual bool answersOpen() const { return true; }
+    // The sub-task instruction has been heard, or there was none.
+    virtual void subTaskInstructionEnded() {}
     // Puts a record into the type's view state.
     virtual void publish(const LessonRecord& record, RecordChange change) = 0;
 
@@ -146,12 +158,16 @@ protected:
     const TaskWalk& walk() const { return walk_; }
     const QString& pressedKeyCode() const { return router_.pressedKeyCode(); }
 
+    // Right when an expected key identity was found and the pressed one is the same.
+    static Judgement judgeAgainst(const std::optional<QString>& expected, const QString& pressedKeyCode);
     // The right or wrong picture with its message; onClosed runs once it has closed.
     void callRightWrongDialogWithAudio(bool isRight, std::function<void()> onClosed);
     // After a right answer: the sub-task's success, then the next sub-task, task or the end.
     void moveToNextTask_SubTask_SubLesson();
     // The end step of the sub-lesson: saved, then the next sub-lesson or the next lesson.
-    void finishSubLesson();
+    void finishSubLesson(bool successSpoken = false);
+    // Judges keyCode as the answer; the caller has set Constants::evaluationInProgress.
+    void evaluateUserInput(const QString& keyCode);
     void putRecord(LessonRecord record, RecordChange change);
     // The walk back at the current task's first sub-task, shown without its task, keys free.
     void restartTask();
@@ -159,9 +175,6 @@ protected:
     void rememberAsLast(LessonPlayer role, const QString& folder, const QString& fileName);
     void stopKeyboardListener();
     void startKeyboardListener();
-
-    // Judges the answer now, as the end of its wait does.
-    void evaluateUserInput(const QString& keyCode);
 
 private:
     void judgedWrong(Judgement judgement);

@@ -28,6 +28,8 @@ struct LessonTypePolicy {
     // When the next task follows a spoken success text, the instruction players are reported
     // completed first, so whatever waits on them goes on.
     bool markInstructionPlayersBeforeNextTask = true;
+    // ... after a recorded success text as well.
+    bool markInstructionPlayersAfterRecordedSuccess = false;
     // The move to the next step restarts the idle timer.
     bool restartIdleOnMove = true;
     // The next sub-lesson or lesson opens only once the progress is saved.
@@ -38,6 +40,8 @@ struct LessonTypePolicy {
     std::chrono::milliseconds keyboardReleaseAtEnd{0};
     // Shift+F2 skips the sub-lesson; a test cannot be skipped.
     bool skipsSubLesson = true;
+    // ... also when the sub-lesson's success text was spoken in place of its recording.
+    bool saveAwaitedAfterSpokenSuccess = true;
     // A sub-lesson's success text and recording come before its end.
     bool subLessonSuccess = true;
     // Players beyond the eight every lesson has (beep, position, reinforcement).

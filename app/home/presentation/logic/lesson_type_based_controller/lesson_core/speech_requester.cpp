@@ -57,6 +57,9 @@ void SpeechRequester::speak(LessonSpeechRequest request)
         engine_ = factory_.createSpeech();
         return speakNow(std::move(request), engine_);
     }
+    // The English voice asked for by a request still waiting goes to the request replacing it.
+    if (waiting_ && waiting_->englishVoice)
+        request.englishVoice = true;
     const int number = ++requestCounter_;
     auto engine = factory_.createSpeech();
     std::vector<Step> carried;

@@ -21,6 +21,7 @@ struct LessonSpeechRequest {
     std::function<void()> onDone;
     // Reported completed just before onDone, standing for the recording the speech replaces.
     std::shared_ptr<AudioPlayer> player;
+    // Also taken by a request that replaces this one before its wait ends.
     bool englishVoice = false;
     // The step after a success text must come even when a newer request overtakes this one:
     // onDone then runs once the newer request completes, or at once if that is overtaken too.

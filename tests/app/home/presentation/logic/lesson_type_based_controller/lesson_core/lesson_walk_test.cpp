@@ -94,6 +94,32 @@ TEST_F(LessonWalkTest, TheTaskInstructionIsShownWithItsFirstSubTaskOnlyAndEachRi
     EXPECT_EQ(shown.back().subTask->expectedInput, " Enter ");
 }
 
+// Whatever waits on the instruction players goes on once the next task begins: after a spoken
+// success always, after a recorded one where the lesson type says so.
+TEST_F(LessonWalkTest, TheInstructionPlayersAreReportedCompletedBeforeTheNextTaskAfterARecordedSuccessByPolicy)
+{
+    for (const bool afterRecording : {false, true}) {
+        SCOPED_TRACE(afterRecording);
+        Constants::resetLessonSession();
+        fx.runSubLessons({"S1"});
+        fx.storeTasks("S1", {{"First task", "task.mp3", {{"k", "Press k", "null", "Good", "good.mp3"}}},
+                             {"Second task", "null", {{"Enter", "Press Enter"}}}});
+        LessonTypePolicy policy;
+        policy.markInstructionPlayersAfterRecordedSuccess = afterRecording;
+        start(policy);
+        hearInstructions();
+        answer(letterK);
+        fx.scheduler.runPending();
+        hearFeedback();
+        hearSuccess();
+        ASSERT_EQ(shown.back().task->instruction, "Second task");
+        const PlayerState expected = afterRecording ? PlayerState::completed : PlayerState::stopped;
+        EXPECT_EQ(player(LessonPlayer::task).state(), expected);
+        EXPECT_EQ(player(LessonPlayer::subTask).state(), expected);
+        lesson.reset();
+    }
+}
+
 TEST_F(LessonWalkTest, IdleRemindersEachBringBackTheShownInstructionsThenSilence)
 {
     fx.runSubLessons({"S1"});

@@ -53,6 +53,24 @@ TEST_F(SpeechRequesterTest, OnlyTheNewerOfTwoRequestsWithinTheWaitSpeaksAndCompl
     EXPECT_NE(stateOf(first), PlayerState::completed);
 }
 
+// The English voice a character's name asked for is taken by whatever request replaces it
+// within the wait; once a request has spoken, the next is in the course voice again.
+TEST_F(SpeechRequesterTest, TheEnglishVoiceOfAReplacedRequestPassesToItsReplacement)
+{
+    int done = 0;
+    speech.speak({"Tab", {}, nullptr, true});
+    fixture.scheduler.advance(20);
+    speech.speak(request("Try again", done));
+    fixture.scheduler.advance(50);
+    ASSERT_EQ(fixture.speech.engines().size(), 2u);
+    EXPECT_EQ(fixture.speech.engines()[1]->spokenTexts(), QStringList{"Try again"});
+    EXPECT_EQ(fixture.speech.engines()[1]->language(), "en-US");
+
+    speech.speak(request("Well done", done));
+    fixture.scheduler.advance(50);
+    EXPECT_EQ(fixture.speech.engines()[2]->language(), "hi-IN");
+}
+
 TEST_F(SpeechRequesterTest, ALoneCharacterIsSlowAndCompletesAHundredMillisecondsAfterTheEngine)
 {
     int done = 0;
