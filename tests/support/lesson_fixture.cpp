@@ -44,6 +44,7 @@ void LessonFixture::storeTasks(const QString& subLessonId, const std::vector<Sto
                                                {"instruction_audio", subTask.instructionAudio},
                                                {"info_success", subTask.infoSuccess},
                                                {"info_success_audio", subTask.infoSuccessAudio},
+                                               {"keystrokes_count", subTask.keystrokesCount},
                                                {"course_language_id", course}});
     }
 }

@@ -30,6 +30,7 @@ struct StoredSubTask {
     QString instructionAudio = QStringLiteral("null");
     QString infoSuccess;
     QString infoSuccessAudio = QStringLiteral("null");
+    QString keystrokesCount;
 };
 
 // A stored task with its sub-tasks, in order.

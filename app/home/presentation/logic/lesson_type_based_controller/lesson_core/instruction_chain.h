@@ -33,6 +33,8 @@ struct InstructionChainSettings {
     // Some lessons stop the sub-task player before its instruction plays.
     bool stopSubTaskPlayerFirst = false;
     bool completeTaskPlayerWithoutTask = false;
+    // Some lessons stop both instruction players before the chain starts.
+    bool stopPlayersBeforeChain = false;
 };
 
 // Plays the task instruction, then the sub-task instruction, then starts the idle timer; each
@@ -48,6 +50,8 @@ public:
 
     // One task instruction leads to one sub-task instruction however often this is started.
     void playTaskAndSubTask();
+    // The task instruction alone, also as the chain's first step.
+    void playTask();
     void playSubTask();
     // The last instruction file again; the last spoken text when there is none or it fails.
     void repeatLast();
@@ -56,7 +60,6 @@ public:
     void dispose();
 
 private:
-    void playTask();
     void speakTask();
 
     LessonServices& services_;

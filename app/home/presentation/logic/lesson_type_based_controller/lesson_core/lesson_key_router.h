@@ -32,6 +32,8 @@ struct LessonKeyCommands {
     std::function<void(const KeyEvent& event, HeldModifiers held)> keyDown;
     // The end of a counted key-up that no command stopped.
     std::function<void()> keyUpDone;
+    // Whether a key is an answer when its wait ends; empty: every key.
+    std::function<bool(const QString& keyCode)> isAnswer;
 };
 
 // Which held modifiers make the router skip their own release, which follows.
@@ -49,8 +51,6 @@ struct LessonKeySettings {
     // Whether F1, Shift+F2, F3, F6 and a single F10 are commands rather than answers.
     bool commandKeys = true;
     ModifierRelease modifierRelease = ModifierRelease::skippedAfterShift;
-    // The only keys judged when their wait ends; empty: every key.
-    QStringList answerKeys;
 };
 
 // The course's key identity: the logical key id, "S" in front while Shift is held; in the German
@@ -69,7 +69,8 @@ public:
     LessonKeyRouter(const LessonKeyRouter&) = delete;
     LessonKeyRouter& operator=(const LessonKeyRouter&) = delete;
 
-    void handle(const KeyEvent& event, HeldModifiers held);
+    // True when a key-up went through every step, no command stopping it early.
+    bool handle(const KeyEvent& event, HeldModifiers held);
     // No answer is judged afterwards.
     void dispose();
 

@@ -29,6 +29,9 @@ struct TextBoxPolicy {
     bool spellsWithF7 = true;
     // lastCursorOffset follows each key-up.
     bool recordsCursor = true;
+    // A right answer stays in the box through its success text; else the box is emptied as
+    // soon as the right dialog has closed.
+    bool answerShownThroughSuccess = true;
 };
 
 // Word practice: Enter is the answer, the modifiers' own releases are key-ups of their own.
@@ -39,6 +42,8 @@ inline TextBoxPolicy wordPracticePolicy()
     policy.lesson.answerKeys = {QString(named_keys::enter)};
     policy.lesson.extraPlayers = {LessonPlayer::beep, LessonPlayer::spellWord};
     policy.lesson.subLessonSuccess = true;
+    // A spoken success text leads to the next task without completing the instruction players.
+    policy.lesson.markInstructionPlayersBeforeNextTask = false;
     return policy;
 }
 
