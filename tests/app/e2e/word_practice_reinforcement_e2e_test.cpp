@@ -1,8 +1,10 @@
 #include "lesson_end_to_end.h"
 #include "core/util/content/content_file.h"
 #include "core/util/keys/named_keys.h"
+#include "core/util/session/constant.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/presentation/view/base_screens/lesson_list_screen.h"
+#include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 
@@ -63,12 +65,18 @@ TEST_F(WordPracticeReinforcementEndToEndTest, LessonFiveRunsItsTaskAgainAfterThe
     ASSERT_TRUE(runUntil([&] { return screen.controller().record().subTask.has_value(); }));
     EXPECT_EQ(focusedElement().role, QAccessible::StaticText);
 
-    const QByteArray lastMessage = recording({"reinforcements", "audios", "instructions"}, "reinforcement_2004.wav");
-    ASSERT_FALSE(lastMessage.isEmpty());
+    // The course's "Last" messages, one drawn for the run.
+    QList<QByteArray> lastMessages;
+    for (const QString& name : Constants::finalAudio)
+        lastMessages << recording({"reinforcements", "audios", "instructions"}, name);
+    ASSERT_FALSE(lastMessages.isEmpty());
     answer("ask");
     answer("flask");
-    // The course repeats a reinforced task once: its one run again opens with the "Last" message.
-    ASSERT_TRUE(runUntil([&] { return played(lastMessage); }));
+    // The course repeats a reinforced task once: its one run again opens with a "Last" message.
+    ASSERT_TRUE(runUntil([&] {
+        return std::any_of(lastMessages.begin(), lastMessages.end(),
+                           [&](const QByteArray& message) { return !message.isEmpty() && played(message); });
+    }));
     ASSERT_TRUE(runUntil([&] { return screen.controller().record().subTask->expectedInput == "ask"; }));
     answer("ask");
     answer("flask");

@@ -35,14 +35,18 @@ protected:
     {
         fx.storeTasks(u"S1"_s, {{.instruction = u"Type"_s, .subTasks = subTasks, .reinforcementApplicable = reinforced}});
     }
-    // The word typed and Enter, until its right dialog has closed.
-    void answer(const QString& word)
+    // The word typed and Enter, until its success text shows (the screen's own dialog closes by
+    // itself within its 5 s).
+    void answer(const QWidget& screen, const QString& word)
     {
         for (const QChar key : word)
             fx.keyboard.tap(key.unicode());
         fx.scheduler.advance(200);
         fx.keyboard.tap(enterKey);
-        throughFeedbackDialog();
+        for (int step = 0; step < 1000 && !showing(screen, u"Good"_s); ++step) {
+            fx.scheduler.advance(10);
+            finishSpeaking();
+        }
     }
 
     static const LessonTextBox& box(const QWidget& screen)
@@ -77,7 +81,7 @@ TEST_F(TextBoxPracticeScreensTest, WithStepsHidesTheBoxTextForASpecialKeyAndShow
     expectTitleFocused(*screen);
     EXPECT_EQ(box(*screen).width(), 200);
     EXPECT_TRUE(box(*screen).textShown());
-    answer(u"cat"_s);
+    answer(*screen, u"cat"_s);
     EXPECT_TRUE(showing(*screen, u"Good"_s));
     EXPECT_TRUE(box(*screen).textShown());
     finishSpeech();
@@ -93,7 +97,7 @@ TEST_F(TextBoxPracticeScreensTest, SentencePracticeHasTheWideBoxAndItsSuccessTex
     EXPECT_EQ(screen->objectName(), u"SentencePractice"_s);
     expectTitleFocused(*screen);
     EXPECT_EQ(box(*screen).width(), 600);
-    answer(u"a cat"_s);
+    answer(*screen, u"a cat"_s);
     const QLabel* success = nullptr;
     for (const QLabel* label : screen->findChildren<QLabel*>())
         if (label->text() == u"Good"_s)
@@ -112,7 +116,7 @@ TEST_F(TextBoxPracticeScreensTest, ReinforcementShowsTheOpeningMessageAboveTheIn
     EXPECT_EQ(screen->objectName(), u"WordPracticeReinforcement"_s);
     expectTitleFocused(*screen);
     EXPECT_FALSE(showing(*screen, u"Last time"_s));
-    answer(u"cat"_s);
+    answer(*screen, u"cat"_s);
     finishSpeech();
     EXPECT_TRUE(showing(*screen, u"Last time"_s));
     EXPECT_EQ(box(*screen).width(), 200);
