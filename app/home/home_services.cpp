@@ -29,7 +29,7 @@
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/character_without_kana_matra_practice_screen.h"
-#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/text_box_practice_screens.h"
+#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/word_practice_family_screens.h"
 #include "home/presentation/view/lesson_type_based_screens/summary_screen/test_summary_screen.h"
 #include "home/presentation/view/start_screens.h"
 #include "home/presentation/view/support_requests/contact_dovrel_screen.h"

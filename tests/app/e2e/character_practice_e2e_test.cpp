@@ -1,4 +1,4 @@
-#include "lesson_end_to_end.h"
+#include "application_end_to_end.h"
 #include "core/util/content/content_file.h"
 #include "core/util/keys/keycode_mapping.h"
 #include "core/util/session/constant.h"
@@ -15,12 +15,46 @@ using namespace tavrinex::testing;
 
 namespace {
 
-class CharacterPracticeEndToEndTest : public LessonEndToEndTest {
+class CharacterPracticeEndToEndTest : public ApplicationEndToEndTest {
 protected:
+    // Lets the network, the workers and virtual time go on; every utterance and sound ends.
+    bool runUntil(const std::function<bool()>& done)
+    {
+        return waitUntil([&] {
+            runFor(20);
+            return done();
+        }, std::chrono::seconds(120));
+    }
+    void runFor(int milliseconds)
+    {
+        for (int passed = 0; passed < milliseconds; passed += 20) {
+            scheduler.advance(20);
+            // Copies: an ending sound may start the next on a new player or engine.
+            for (const auto& engine : std::vector(speech.engines()))
+                if (engine->isSpeaking())
+                    engine->finishSpeaking();
+            for (const auto& player : std::vector(players.players()))
+                if (player->state() == PlayerState::playing)
+                    player->finishPlaying();
+        }
+    }
+    bool played(const QByteArray& bytes) const
+    {
+        for (const auto& player : players.players())
+            for (const QByteArray& sound : player->playedBytes())
+                if (sound == bytes)
+                    return true;
+        return false;
+    }
     // The key a character is typed with, in the Hindi layout.
     static std::uint64_t keyFor(const char* character)
     {
         return KeyCodeMapping().keyCodeByLabel.value(QString::fromUtf8(character)).toULongLong();
+    }
+    void tap(std::uint64_t key)
+    {
+        keyboard.tap(key);
+        runFor(10000);
     }
 };
 

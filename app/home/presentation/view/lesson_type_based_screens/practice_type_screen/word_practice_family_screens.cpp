@@ -1,4 +1,4 @@
-#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/text_box_practice_screens.h"
+#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/word_practice_family_screens.h"
 
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/sentence_practice_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/word_practice_reinforcement_controller.h"

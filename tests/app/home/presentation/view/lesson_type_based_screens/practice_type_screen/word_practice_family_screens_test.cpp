@@ -1,4 +1,4 @@
-#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/text_box_practice_screens.h"
+#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/word_practice_family_screens.h"
 
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/word_practice_controller.h"
 #include "home/presentation/view/lesson_type_based_screens/lesson_text_box.h"
@@ -19,9 +19,9 @@ constexpr std::uint64_t enterKey = 4294967309;
 
 // The screens as the route table opens them, over the lesson's fakes and a real database, in
 // the course "EN"; every prompt is spoken.
-class TextBoxPracticeScreensTest : public testing::AcquaintanceLesson<WordPracticeController> {
+class WordPracticeFamilyScreensTest : public testing::AcquaintanceLesson<WordPracticeController> {
 protected:
-    TextBoxPracticeScreensTest() { fx.chooseCourse(u"EN"_s); }
+    WordPracticeFamilyScreensTest() { fx.chooseCourse(u"EN"_s); }
 
     std::unique_ptr<QWidget> open(std::unique_ptr<QWidget> (*opener)(ScreenContext&))
     {
@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(TextBoxPracticeScreensTest, WithStepsHidesTheBoxTextForASpecialKeyAndShowsItThroughTheSuccess)
+TEST_F(WordPracticeFamilyScreensTest, WithStepsHidesTheBoxTextForASpecialKeyAndShowsItThroughTheSuccess)
 {
     storeWords({{.expectedInput = u"cat"_s, .instruction = u"Type cat"_s, .infoSuccess = u"Good"_s},
                 {.expectedInput = u"Tab"_s, .instruction = u"Press Tab"_s, .keystrokesCount = u"1"_s}});
@@ -90,7 +90,7 @@ TEST_F(TextBoxPracticeScreensTest, WithStepsHidesTheBoxTextForASpecialKeyAndShow
     expectTitleFocused(*screen);
 }
 
-TEST_F(TextBoxPracticeScreensTest, SentencePracticeHasTheWideBoxAndItsSuccessTextAtTheThemesSize)
+TEST_F(WordPracticeFamilyScreensTest, SentencePracticeHasTheWideBoxAndItsSuccessTextAtTheThemesSize)
 {
     storeWords({{.expectedInput = u"a cat"_s, .instruction = u"Type a cat"_s, .infoSuccess = u"Good"_s}});
     const auto screen = open(openSentencePracticeScreen);
@@ -106,7 +106,7 @@ TEST_F(TextBoxPracticeScreensTest, SentencePracticeHasTheWideBoxAndItsSuccessTex
     EXPECT_NE(success->font().pointSize(), 20);
 }
 
-TEST_F(TextBoxPracticeScreensTest, ReinforcementShowsTheOpeningMessageAboveTheInstructions)
+TEST_F(WordPracticeFamilyScreensTest, ReinforcementShowsTheOpeningMessageAboveTheInstructions)
 {
     Constants::configuredReinforcementCount = 1;
     Constants::initialText = {u"Once more"_s};

@@ -8,7 +8,7 @@
 
 namespace tavrinex {
 
-// The text-box practice screens beyond word practice, each around its type's controller.
+// Word practice's family beyond word practice itself: each screen around its type's controller.
 std::unique_ptr<QWidget> openWordPracticeWithStepsScreen(ScreenContext& context);
 std::unique_ptr<QWidget> openSentencePracticeScreen(ScreenContext& context);
 std::unique_ptr<QWidget> openWordPracticeReinforcementScreen(ScreenContext& context);
