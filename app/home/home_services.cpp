@@ -35,6 +35,7 @@
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/navigation_practice_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/practice_type_screen/text_box_practice_screens.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/practice_type_screen/word_practice_family_screens.h"
 #include "home/presentation/view/lesson_type_based_screens/summary_screen/test_summary_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/test_type_screen/test_type_screens.h"
 #include "home/presentation/view/start_screens.h"
@@ -147,6 +148,9 @@ void registerLessonScreens()
     setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_PRACTICE), [](ScreenContext& context) {
         return TextBoxLessonScreen::open<WordPracticeController>(context, QStringLiteral("WordPractice"));
     });
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_PRACTICE_WITH_STEPS), openWordPracticeWithStepsScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::SENTENCE_PRACTICE), openSentencePracticeScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_PRACTICE_REINFORCEMENT), openWordPracticeReinforcementScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_PRACTICE), [](ScreenContext& context) {
         return std::make_unique<CharacterPracticeScreen>(context);
     });

@@ -74,6 +74,7 @@ void LessonScreenFrame::startKeyboardListener()
 {
     if (keyboardHandlerAdded_)
         return;
+    // What the lesson answers for a key changes nothing here: no lesson widget takes platform text.
     keyHandler_ = keyboard_.addHandler(guard_.wrap([this](const KeyEvent& event) { controller_.onKeyPressedByUser(event); }));
     keyboardHandlerAdded_ = true;
 }

@@ -12,7 +12,8 @@ const QColor fieldColour(0xEE, 0xEE, 0xEE);
 
 }  // namespace
 
-LessonTextBox::LessonTextBox(TextBoxModel& box, int width, QWidget* parent) : QWidget(parent), box_(box)
+LessonTextBox::LessonTextBox(TextBoxModel& box, int width, bool textShown, QWidget* parent)
+    : QWidget(parent), box_(box), textShown_(textShown)
 {
     setObjectName(QStringLiteral("lessonTextBox"));
     setFixedWidth(width);
@@ -42,6 +43,8 @@ void LessonTextBox::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(fieldColour);
     painter.drawRoundedRect(rect(), cornerRadius, cornerRadius);
+    if (!textShown_)
+        return;
 
     const TextBoxContent& content = box_.content().value();
     const QStringList lines = content.text.split(u'\n');

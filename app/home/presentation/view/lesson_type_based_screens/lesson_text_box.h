@@ -15,15 +15,18 @@ class LessonTextBox final : public QWidget {
     Q_OBJECT
 
 public:
-    LessonTextBox(TextBoxModel& box, int width, QWidget* parent = nullptr);
+    // textShown false: the field stays empty, the box keeping its text and cursor.
+    LessonTextBox(TextBoxModel& box, int width, bool textShown = true, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    bool textShown() const { return textShown_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     TextBoxModel& box_;
+    bool textShown_;
     Subscription content_;
 };
 

@@ -18,12 +18,14 @@ bool showsBox(const LessonRecord& record, const TextBoxPolicy& policy)
 
 }  // namespace
 
-QWidget* textBoxLessonContent(const LessonRecord& record, TextBoxModel& box, const TextBoxPolicy& policy)
+QWidget* textBoxLessonContent(const LessonRecord& record, TextBoxModel& box, const TextBoxPolicy& policy,
+                              const TextBoxLessonLook& look)
 {
     return lessonTextLines(record, [&](QVBoxLayout& lines) {
         if (showsBox(record, policy))
-            lines.addWidget(new LessonTextBox(box, policy.boxWidth), 0, Qt::AlignHCenter);
-    }, {.subTaskSuccessPoints = policy.largeSubTaskSuccessText ? std::optional(largeSuccessPoints) : std::nullopt});
+            lines.addWidget(new LessonTextBox(box, policy.boxWidth, look.boxShown), 0, Qt::AlignHCenter);
+    }, {.openingLine = look.openingLine,
+        .subTaskSuccessPoints = policy.largeSubTaskSuccessText ? std::optional(largeSuccessPoints) : std::nullopt});
 }
 
 void TextBoxLessonScreen::build(const QString& name, std::unique_ptr<LessonSkeleton> controller, TextBoxModel& box,
@@ -43,6 +45,7 @@ void TextBoxLessonScreen::build(const QString& name, std::unique_ptr<LessonSkele
 TextBoxLessonScreen::~TextBoxLessonScreen()
 {
     state_.cancel();
+    typeState_.cancel();
     // The frame hands the controller its key handler: it goes before the controller.
     delete frame_;
     controller_.reset();
@@ -59,7 +62,8 @@ void TextBoxLessonScreen::mousePressEvent(QMouseEvent* event)
 void TextBoxLessonScreen::render()
 {
     const LessonRecord record = controller_->record();
-    frame_->render(record, [&] { return textBoxLessonContent(record, *box_, *policy_); });
+    const TextBoxLessonLook look = look_ ? look_() : TextBoxLessonLook{};
+    frame_->render(record, [&] { return textBoxLessonContent(record, *box_, *policy_, look); });
 }
 
 }  // namespace tavrinex

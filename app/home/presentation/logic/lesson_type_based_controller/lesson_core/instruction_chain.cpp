@@ -39,6 +39,10 @@ void InstructionChain::playTaskAndSubTask()
 {
     if (guard_.isReleased())
         return;
+    if (settings_.stopPlayersBeforeChain) {
+        players_.stop(LessonPlayer::task);
+        players_.stop(LessonPlayer::subTask);
+    }
     taskTimer_ = services_.scheduler.runAfter(settings_.taskDelay, guard_.wrap([this] { playTask(); }));
     taskAudioPending_ = true;
     completions_.arm(players_.get(LessonPlayer::task), guard_.wrap([this] {
@@ -58,6 +62,8 @@ void InstructionChain::speakTask()
 
 void InstructionChain::playTask()
 {
+    if (guard_.isReleased())
+        return;
     idle_.cancelTimer();
     const auto task = shown_().task;
     if (!task) {

@@ -35,6 +35,8 @@ struct InstructionChainSettings {
     bool completeTaskPlayerWithoutTask = false;
     // Once the sub-task instruction has been heard (or there was none to hear).
     std::function<void()> subTaskEnded;
+    // Some lessons stop both instruction players before the chain starts.
+    bool stopPlayersBeforeChain = false;
 };
 
 // Plays the task instruction, then the sub-task instruction, then starts the idle timer; each
@@ -50,6 +52,8 @@ public:
 
     // One task instruction leads to one sub-task instruction however often this is started.
     void playTaskAndSubTask();
+    // The task instruction alone, also as the chain's first step.
+    void playTask();
     void playSubTask();
     // The last instruction file again; the last spoken text when there is none or it fails.
     void repeatLast();
@@ -58,7 +62,6 @@ public:
     void dispose();
 
 private:
-    void playTask();
     void speakTask();
     void subTaskEnded();
 

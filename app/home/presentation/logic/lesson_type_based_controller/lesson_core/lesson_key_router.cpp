@@ -49,19 +49,19 @@ void LessonKeyRouter::dispose()
     pending_.clear();
 }
 
-void LessonKeyRouter::handle(const KeyEvent& event, HeldModifiers held)
+bool LessonKeyRouter::handle(const KeyEvent& event, HeldModifiers held)
 {
     if (guard_.isReleased())
-        return;
+        return false;
     if (event.type == KeyEvent::Type::Down) {
         if (!event.repeat)
             ignoreKeyUpUntilKeyDown_ = false;
         if (commands_.keyDown)
             commands_.keyDown(event, held);
-        return;
+        return false;
     }
     if (ignoreKeyUpUntilKeyDown_)
-        return;
+        return false;
 
     run(commands_.resetIdle);
     const bool blocked = Constants::keyboardBlocked;
@@ -75,16 +75,18 @@ void LessonKeyRouter::handle(const KeyEvent& event, HeldModifiers held)
     if (blocked && commands_.blockedKeyUp)
         commands_.blockedKeyUp(pressedKeyCode_);
     if (commands_.ownCommand && commands_.ownCommand(pressedKeyCode_))
-        return;
+        return false;
 
     if (!settings_.commandKeys) {
         if (!Constants::keyboardBlocked)
             run(commands_.cutInstruction);
     } else {
-        if (pressedKeyCode_ == named_keys::f1 && !Constants::keyboardBlocked && !Constants::evaluationInProgress)
-            return run(commands_.showHelpKeys);
+        if (pressedKeyCode_ == named_keys::f1 && !Constants::keyboardBlocked && !Constants::evaluationInProgress) {
+            run(commands_.showHelpKeys);
+            return false;
+        }
         if (runCommand())
-            return;
+            return false;
     }
 
     const bool doublePressKey = KeyCodeMapping().doubleTapKeyCodes.contains(pressedKeyCode_);
@@ -97,6 +99,7 @@ void LessonKeyRouter::handle(const KeyEvent& event, HeldModifiers held)
     // A shortcut may have ended the lesson.
     if (!guard_.isReleased())
         run(commands_.keyUpDone);
+    return true;
 }
 
 void LessonKeyRouter::routeDoublePress(const std::optional<QString>& doublePress)
@@ -139,9 +142,7 @@ void LessonKeyRouter::evaluateWhenDue()
 {
     if (!taps_.executeWork() || Constants::keyboardBlocked || neverJudged_.contains(pressedKeyCode_))
         return;
-    if (commands_.answersOpen && !commands_.answersOpen())
-        return;
-    if (!settings_.answerKeys.isEmpty() && !settings_.answerKeys.contains(pressedKeyCode_))
+    if (commands_.isAnswer && !commands_.isAnswer(pressedKeyCode_))
         return;
     logDeveloper(QStringLiteral("work executed"));
     // Blocked at once, so a second wait ending before the evaluation blocks cannot judge again.

@@ -35,8 +35,8 @@ struct LessonKeyCommands {
     std::function<void()> keyUpDone;
     // The keys whose answer is dropped, noted at each counted key-up; when empty, the settings'.
     std::function<QStringList()> neverJudged;
-    // Whether an answer whose wait ends may be judged at all.
-    std::function<bool()> answersOpen;
+    // Whether a key is an answer when its wait ends; empty: every key.
+    std::function<bool(const QString& keyCode)> isAnswer;
 };
 
 // Which held modifiers make the router skip their own release, which follows.
@@ -54,8 +54,6 @@ struct LessonKeySettings {
     // Whether F1, Shift+F2, F3, F6 and a single F10 are commands rather than answers.
     bool commandKeys = true;
     ModifierRelease modifierRelease = ModifierRelease::skippedAfterShift;
-    // The only keys judged when their wait ends; empty: every key.
-    QStringList answerKeys;
 };
 
 // The course's key identity: the logical key id, "S" in front while Shift is held; in the German
@@ -76,7 +74,8 @@ public:
     LessonKeyRouter(const LessonKeyRouter&) = delete;
     LessonKeyRouter& operator=(const LessonKeyRouter&) = delete;
 
-    void handle(const KeyEvent& event, HeldModifiers held);
+    // True when a key-up went through every step, no command stopping it early.
+    bool handle(const KeyEvent& event, HeldModifiers held);
     // No answer is judged afterwards.
     void dispose();
 

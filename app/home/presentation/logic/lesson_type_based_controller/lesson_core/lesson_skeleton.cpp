@@ -34,6 +34,7 @@ LessonSettings withPolicy(LessonSettings settings, const LessonTypePolicy& polic
     settings.speech.wait = policy.speechWait;
     settings.instructions.taskDelay = policy.taskInstructionDelay;
     settings.instructions.stopSubTaskPlayerFirst = policy.stopSubTaskPlayerFirst;
+    settings.instructions.stopPlayersBeforeChain = policy.stopInstructionPlayersFirst;
     settings.instructions.completeTaskPlayerWithoutTask = policy.completeTaskPlayerWithoutTask;
     settings.character.labelOnlyWithoutRow = policy.characterLabelOnlyWithoutRow;
     settings.character.englishVoice = policy.englishVoice;
@@ -79,8 +80,7 @@ LessonSkeleton::LessonSkeleton(LessonServices& services, ScreenContext& screen, 
                .identity = [this](const KeyEvent& event, HeldModifiers held) { return keyIdentity(event, held); },
                .neverJudged = policy_.keysNeverJudged,
                .commandKeys = policy_.commandKeys,
-               .modifierRelease = policy_.modifierRelease,
-               .answerKeys = policy_.answerKeys},
+               .modifierRelease = policy_.modifierRelease},
               keyCommands()),
       shortcuts_({.screen = screen,
                   .disposeAudioObject = [this] { disposeAudioObject(); },
@@ -119,7 +119,7 @@ LessonKeyCommands LessonSkeleton::keyCommands()
         .keyDown = [this](const KeyEvent& event, HeldModifiers held) { keyDown(event, held); },
         .keyUpDone = [this] { keyUpDone(); },
         .neverJudged = [this] { return keysNeverJudged(); },
-        .answersOpen = [this] { return answersOpen(); },
+        .isAnswer = [this](const QString& keyCode) { return isAnswerKey(keyCode); },
     };
 }
 
@@ -196,11 +196,17 @@ ShownInstructions LessonSkeleton::shownInstructions() const
 
 // ---- Keys
 
-void LessonSkeleton::onKeyPressedByUser(const KeyEvent& event)
+bool LessonSkeleton::onKeyPressedByUser(const KeyEvent& event)
 {
     if (disposed_)
-        return;
-    router_.handle(event, services_.keyboard.heldModifiers());
+        return true;
+    const bool reachedEnd = router_.handle(event, services_.keyboard.heldModifiers());
+    return keyConsumed(event, reachedEnd);
+}
+
+bool LessonSkeleton::isAnswerKey(const QString& keyCode)
+{
+    return policy_.answerKeys.isEmpty() || policy_.answerKeys.contains(keyCode);
 }
 
 void LessonSkeleton::resetIdleForKey()
@@ -383,18 +389,22 @@ void LessonSkeleton::nextSubTask()
 {
     walk_.advance();
     Constants::keyboardBlocked = false;
+    beforeNextRecord();
     if (const SubTaskTableData* subTask = walk_.subTask())
         putRecord(LessonRecord::subTaskRecord(std::nullopt, *subTask), RecordChange::fresh);
     displayStep();
     playSubTaskAudio();
 }
 
-void LessonSkeleton::restartTask()
+void LessonSkeleton::restartTask(bool withTask)
 {
     walk_.restartTask();
     Constants::keyboardBlocked = false;
+    beforeNextRecord();
+    const TaskTableData* task = walk_.task();
     if (const SubTaskTableData* subTask = walk_.subTask())
-        putRecord(LessonRecord::subTaskRecord(std::nullopt, *subTask), RecordChange::fresh);
+        putRecord(LessonRecord::subTaskRecord(withTask && task ? std::optional(*task) : std::nullopt, *subTask),
+                  RecordChange::fresh);
     displayStep();
 }
 
@@ -411,6 +421,7 @@ void LessonSkeleton::nextTask(bool spoken)
     }
     walk_.advance();
     Constants::keyboardBlocked = false;
+    beforeNextRecord();
     if (walk_.task() && walk_.subTask())
         putRecord(LessonRecord::subTaskRecord(*walk_.task(), *walk_.subTask()), RecordChange::fresh);
     displayStep();
@@ -483,6 +494,8 @@ void LessonSkeleton::onResumeAfterGettingFocusAgain()
 void LessonSkeleton::playTaskAndSubTaskAudio() { instructions_.playTaskAndSubTask(); }
 
 void LessonSkeleton::playSubTaskAudio() { instructions_.playSubTask(); }
+
+void LessonSkeleton::playTaskAudio() { instructions_.playTask(); }
 
 void LessonSkeleton::repeatLastPlayedAudio() { instructions_.repeatLast(); }
 

@@ -67,8 +67,8 @@ public:
     void init();
     void fetchTaskAndSubTaskData(const QString& subLessonServerId);
 
-    // Every key event of the screen's handler.
-    void onKeyPressedByUser(const KeyEvent& event);
+    // Every key event of the screen's handler; whether the lesson consumed it (keyConsumed).
+    bool onKeyPressedByUser(const KeyEvent& event);
 
     const LessonRecord& record() const { return record_; }
     int wrongAttemptCount() const { return wrongAttemptCount_; }
@@ -76,6 +76,8 @@ public:
     // ---- Audio operations, also handed to the shortcut keys.
     void playTaskAndSubTaskAudio();
     void playSubTaskAudio();
+    // The task instruction alone: no sub-task instruction follows it.
+    void playTaskAudio();
     void repeatLastPlayedAudio();
     void setTimerForIdleScenario();
     void stopCurrentPlayingAudio();
@@ -101,6 +103,13 @@ protected:
     virtual void afterWrongDialog() {}
     // After each record of a new sub-task (the type's own fields, such as the key picture).
     virtual void displayStep() {}
+    // The walk stands at the sub-task that comes next (the next sub-task, the next task's first,
+    // a task's first run again), before its record is put.
+    virtual void beforeNextRecord() {}
+    // Whether a key whose wait has ended is an answer (the policy's answer keys by default).
+    virtual bool isAnswerKey(const QString& keyCode);
+    // What the screen's handler answers for an event; reachedEnd: a key-up no command stopped.
+    virtual bool keyConsumed(const KeyEvent&, bool /*reachedEnd*/) const { return true; }
     // Once a sub-task's success has been heard, before the next step.
     virtual void afterSuccess(WalkCase) {}
     // Whether the task whose last sub-task was just answered runs again; asked before its
@@ -136,8 +145,6 @@ protected:
     virtual void cutInstruction();
     // The keys whose answer is dropped, noted as each key is released.
     virtual QStringList keysNeverJudged() const { return policy_.keysNeverJudged; }
-    // Whether an answer whose wait has ended is judged at all.
-    virtual bool answersOpen() const { return true; }
     // The sub-task instruction has been heard, or there was none.
     virtual void subTaskInstructionEnded() {}
     // Puts a record into the type's view state.
@@ -169,8 +176,9 @@ protected:
     // Judges keyCode as the answer; the caller has set Constants::evaluationInProgress.
     void evaluateUserInput(const QString& keyCode);
     void putRecord(LessonRecord record, RecordChange change);
-    // The walk back at the current task's first sub-task, shown without its task, keys free.
-    void restartTask();
+    // The walk back at the current task's first sub-task, shown with its task only when asked,
+    // keys free.
+    void restartTask(bool withTask = false);
     // A file a type's own player has just started is the one F6 repeats.
     void rememberAsLast(LessonPlayer role, const QString& folder, const QString& fileName);
     void stopKeyboardListener();

@@ -51,6 +51,8 @@ struct LessonTypePolicy {
     // From the start of the instruction chain to the task instruction.
     std::chrono::milliseconds taskInstructionDelay{300};
     bool stopSubTaskPlayerFirst = false;
+    // The task and sub-task players are stopped before the instruction chain starts.
+    bool stopInstructionPlayersFirst = false;
     // The skeleton's command keys (F1, Shift+F2, F3, F6, a single F10); without them those keys
     // are answers like any other.
     bool commandKeys = true;

@@ -31,10 +31,11 @@ void ReinforcementLoop::dispose()
     completions_.clear();
 }
 
-bool ReinforcementLoop::repeats(const TaskTableData& task) const
+bool ReinforcementLoop::repeats(const TaskTableData& task, bool quiet) const
 {
     if (!task.reinforcementApplicable || settings_.initialText.isEmpty() || settings_.finalText.isEmpty()) {
-        logDeveloper(QStringLiteral("Either reinforcement is not applicable or data in null"));
+        if (!quiet)
+            logDeveloper(QStringLiteral("Either reinforcement is not applicable or data in null"));
         return false;
     }
     return count_ < settings_.repetitions;
@@ -53,12 +54,17 @@ ReinforcementMessage ReinforcementLoop::startRepetition()
     return {texts.at(index), audios.value(index)};
 }
 
-void ReinforcementLoop::play(const ReinforcementMessage& message, std::function<void()> then)
+void ReinforcementLoop::play(const ReinforcementMessage& message, std::function<void()> then,
+                             std::function<void()> afterSpeech)
 {
     if (guard_.isReleased())
         return;
-    if (!namesRecording(message.audio) || !players_.isLive(LessonPlayer::reinforcement))
-        return speak(message.text, std::move(then));
+    if (!afterSpeech)
+        afterSpeech = then;
+    if (!namesRecording(message.audio) || !players_.isLive(LessonPlayer::reinforcement)) {
+        logDeveloper(QStringLiteral("Exception accur in playing reinforcement audio"));
+        return speak(message.text, std::move(afterSpeech));
+    }
     const auto player = players_.get(LessonPlayer::reinforcement);
     player->stop();
     remember_(settings_.audioFolder, message.audio);
@@ -68,9 +74,10 @@ void ReinforcementLoop::play(const ReinforcementMessage& message, std::function<
         if (then)
             then();
     }));
-    const auto speakInstead = [this, text = message.text, then] {
+    const auto speakInstead = [this, text = message.text, afterSpeech] {
+        logDeveloper(QStringLiteral("Exception accur in playing reinforcement audio"));
         completions_.clear();
-        speak(text, then);
+        speak(text, afterSpeech);
     };
     try {
         player->play(settings_.read(settings_.audioFolder, message.audio),
@@ -79,7 +86,7 @@ void ReinforcementLoop::play(const ReinforcementMessage& message, std::function<
                              speakInstead();
                      }));
     } catch (const std::exception& error) {
-        logDeveloper(QStringLiteral("Exception accur in playing reinforcement audio ") + QString::fromUtf8(error.what()));
+        logDeveloper(QString::fromUtf8(error.what()));
         speakInstead();
     }
 }

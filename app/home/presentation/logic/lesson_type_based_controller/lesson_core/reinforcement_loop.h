@@ -51,8 +51,9 @@ public:
     ReinforcementLoop(const ReinforcementLoop&) = delete;
     ReinforcementLoop& operator=(const ReinforcementLoop&) = delete;
 
-    // Whether the task just finished runs again.
-    bool repeats(const TaskTableData& task) const;
+    // Whether the task just finished runs again. One that cannot (not reinforced, or no
+    // messages) is logged unless quiet: the sub-lesson's last task ends it without a word.
+    bool repeats(const TaskTableData& task, bool quiet = false) const;
     // Counts a new run and draws its opening message.
     ReinforcementMessage startRepetition();
     // The walk leaves the task: the next one starts uncounted.
@@ -60,8 +61,9 @@ public:
     int count() const { return count_; }
 
     // The message, then `then` once it has been heard; a message cut short by a key leaves
-    // `then` to whoever cut it.
-    void play(const ReinforcementMessage& message, std::function<void()> then);
+    // `then` to whoever cut it. afterSpeech, when given, follows a spoken message instead.
+    void play(const ReinforcementMessage& message, std::function<void()> then,
+              std::function<void()> afterSpeech = {});
     void dispose();
 
 private:

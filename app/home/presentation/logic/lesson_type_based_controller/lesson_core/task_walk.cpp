@@ -33,6 +33,12 @@ const SubTaskTableData* TaskWalk::subTask() const
     return &current->subTasks[std::size_t(subTaskIndex_)];
 }
 
+const SubTaskTableData* TaskWalk::firstSubTask() const
+{
+    const auto* current = currentTask();
+    return current && !current->subTasks.empty() ? &current->subTasks.front() : nullptr;
+}
+
 WalkCase TaskWalk::nextCase() const
 {
     const auto* current = currentTask();

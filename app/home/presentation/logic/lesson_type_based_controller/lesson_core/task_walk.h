@@ -31,6 +31,8 @@ public:
     // Null when the walk holds no such position.
     const TaskTableData* task() const;
     const SubTaskTableData* subTask() const;
+    // The current task's first sub-task, where a run of it starts.
+    const SubTaskTableData* firstSubTask() const;
     // The task's instruction is shown and spoken with its first sub-task only.
     bool isFirstSubTask() const { return subTaskIndex_ == 0; }
 

@@ -29,7 +29,11 @@ protected:
     // A double F4 is an answer of two presses, never the way out.
     bool doublePress(const QString& keyCode) override;
     void cutInstruction() override;
-    bool answersOpen() const override { return !introductionRunning(); }
+    // While the introduction runs no key is judged.
+    bool isAnswerKey(const QString& keyCode) override
+    {
+        return !introductionRunning() && LessonController::isAnswerKey(keyCode);
+    }
     void subTaskInstructionEnded() override;
     NavigationPracticeExtra extraOnSuccess(const NavigationPracticeExtra& current) const override;
     NavigationPracticeExtra extraOnFresh(const NavigationPracticeExtra& current, const LessonRecord& next) const override;

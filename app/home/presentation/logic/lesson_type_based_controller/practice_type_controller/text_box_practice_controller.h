@@ -45,6 +45,7 @@ private:
     void afterTooManyAttempts() override { textBox().placeCursorIfNone(); }
     // The box keeps what it shows into the next sub-task.
     void afterSuccess(WalkCase) override {}
+    void beforeNextRecord() override {}
     void onDispose() override;
 
     std::optional<QString> courseLanguage_;

@@ -1,9 +1,6 @@
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/word_practice_controller.h"
 
-#include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/word_answer.h"
-#include "platform/diagnostic_log.h"
-
-using namespace Qt::Literals::StringLiterals;
+#include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/practice_judgement.h"
 
 namespace tavrinex {
 
@@ -14,17 +11,7 @@ WordPracticeController::WordPracticeController(LessonServices& services, ScreenC
 
 Judgement WordPracticeController::judge(const QString& pressedKeyCode)
 {
-    if (!record().subTask) {
-        // Nothing loaded to answer: nothing is judged, and nothing is left blocked.
-        Constants::keyboardBlocked = false;
-        Constants::evaluationInProgress = false;
-        return Judgement::handled;
-    }
-    const QString expected = record().subTask->expectedInput;
-    const QString course = CommonFunctionUtil::shared().getCurrentCourseLanguage().value_or(QString());
-    const bool right = isRightWordAnswer(expected, textBox().text(), pressedKeyCode, course);
-    logDeveloper(u"Expected "_s + expected + u", typed "_s + textBox().text() + (right ? u": right"_s : u": wrong"_s));
-    return right ? Judgement::right : Judgement::wrong;
+    return judgeWordAnswer(record(), textBox().text(), pressedKeyCode);
 }
 
 }  // namespace tavrinex

@@ -3,6 +3,7 @@
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/expected_key_code.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/text_box/text_box_key_steps.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/text_box/text_box_model.h"
@@ -67,15 +68,36 @@ protected:
     {
         this->callRightWrongDialogWithAudio(true, [this, next = std::move(next)] {
             box_.clearList();
+            if (!textBoxPolicy_.answerShownThroughSuccess)
+                box_.clearBox();
             next();
         });
     }
     void afterWrongDialog() override { emptyBox(); }
     void afterTooManyAttempts() override { emptyBox(); }
     // The typed word stays in view through the success, until the next step.
-    void afterSuccess(WalkCase) override { box_.clearBox(); }
+    void afterSuccess(WalkCase next) override
+    {
+        if (next == WalkCase::lastSubTask)
+            box_.clearBox();
+    }
+    void beforeNextRecord() override { box_.clearBox(); }
+    // F7 spells the expected answer; it is an answer itself only to a sub-task asking for F7.
+    bool isAnswerKey(const QString& keyCode) override
+    {
+        if (textBoxPolicy_.spellsWithF7 && keyCode == named_keys::f7 && !expectsKey(keyCode))
+            return false;
+        return anyKeyAnswers() || Base::isAnswerKey(keyCode);
+    }
+    // While true every key is an answer, not only the policy's.
+    virtual bool anyKeyAnswers() const { return false; }
 
 private:
+    bool expectsKey(const QString& keyCode) const
+    {
+        return this->record().subTask && expectedKeyCode(this->record().subTask->expectedInput) == keyCode;
+    }
+
     // F7, also while blocked: the expected answer word by word and character by character.
     void spellExpectedInput()
     {

@@ -33,6 +33,9 @@ struct TextBoxPolicy {
     bool multiLine = false;
     // The box is on the screen only while the record holds a task with preloaded text.
     bool boxOnlyWithTaskText = false;
+    // A right answer stays in the box through its success text; else the box is emptied as
+    // soon as the right dialog has closed.
+    bool answerShownThroughSuccess = true;
 };
 
 // Word practice: Enter is the answer, the modifiers' own releases are key-ups of their own.
@@ -43,6 +46,8 @@ inline TextBoxPolicy wordPracticePolicy()
     policy.lesson.answerKeys = {QString(named_keys::enter)};
     policy.lesson.extraPlayers = {LessonPlayer::beep, LessonPlayer::spellWord};
     policy.lesson.subLessonSuccess = true;
+    // A spoken success text leads to the next task without completing the instruction players.
+    policy.lesson.markInstructionPlayersBeforeNextTask = false;
     return policy;
 }
 

@@ -3,6 +3,7 @@
 #include "core/util/routing/lesson_screens.h"
 #include "core/util/session/constant.h"
 #include "home/data/datasource/remote_datasource.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/reinforcement_loop.h"
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/character_position_guidance.h"
 #include "support/lesson_fixture.h"
 #include "support/qstring_printer.h"
