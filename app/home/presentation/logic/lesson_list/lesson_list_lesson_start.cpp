@@ -3,8 +3,8 @@
 #include "home/presentation/logic/lesson_list/lesson_list_controller.h"
 
 #include "core/util/common_functions/common_function_util.h"
+#include "core/util/configuration/game_lookup.h"
 #include "core/util/configuration/number_text.h"
-#include "core/util/enums/enum_text.h"
 #include "core/util/session/constant.h"
 #include "home/domain/usecase/game_query_usecases.h"
 #include "home/domain/usecase/lesson_query_usecases.h"
@@ -20,17 +20,6 @@ QString rowsText(const std::vector<Row>& rows)
     for (const Row& row : rows)
         texts << row.toString();
     return u'[' + texts.join(QStringLiteral(", ")) + u']';
-}
-
-// The first game type, in GameType order, whose name the difficulty name holds.
-std::optional<GameType> gameTypeOf(const QString& difficultyName)
-{
-    const QString name = difficultyName.toLower();
-    for (GameType type : enumValuesOf<GameType>()) {
-        if (name.contains(enumName(type)))
-            return type;
-    }
-    return std::nullopt;
 }
 
 void logReturn(const QVariant&) { logStandardOutput(QStringLiteral("Returned from WelcomeToSubLessonScreen")); }
@@ -89,9 +78,7 @@ void LessonListController::openGame(int index, const LessonTableData& lesson,
     const std::vector<OtherMasterGamesDifficultyTypeTableData> difficulties =
         FetchGameDifficultyDetailsUseCase(repository_).call(game.gameId);
     logDeveloper(QStringLiteral("Game difficulty details - ") + rowsText(difficulties));
-    if (difficulties.empty())
-        return;
-    const std::optional<GameType> type = gameTypeOf(difficulties.front().name);
+    const std::optional<GameType> type = gameTypeOf(difficulties);
     if (!type)
         return;
     Constants::currentLessonTitle = QString::number(lesson.number) + QStringLiteral(". ") + lesson.name;
