@@ -1,7 +1,5 @@
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/text_box_practice_controller.h"
 
-#include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/text_box_practice_key_identity.h"
-
 namespace tavrinex {
 namespace {
 
@@ -12,14 +10,8 @@ constexpr std::chrono::seconds rightDialogDelay{2};
 TextBoxPracticeController::TextBoxPracticeController(LessonServices& services, ScreenContext& screen,
                                                      TextBoxPolicy policy, LessonSettings settings)
     : TextBoxLessonController(services, screen, std::move(policy), std::move(settings)),
-      courseLanguage_(CommonFunctionUtil::shared().getCurrentCourseLanguage()),
       currentSelection_(textBox().selection())
 {
-}
-
-QString TextBoxPracticeController::keyIdentity(const KeyEvent& event, HeldModifiers held)
-{
-    return textBoxPracticeKeyIdentity(event, held, courseLanguage_);
 }
 
 Judgement TextBoxPracticeController::judge(const QString& pressedKeyCode)

@@ -31,12 +31,10 @@ protected:
     virtual void restoreAfterWrong() = 0;
     virtual void restoreWhileBlocked() { restoreSelection(); }
 
-    const std::optional<QString>& courseLanguage() const { return courseLanguage_; }
     void acceptSelection() { currentSelection_ = textBox().selection(); }
     void restoreSelection() { textBox().setSelection(currentSelection_); }
 
 private:
-    QString keyIdentity(const KeyEvent& event, HeldModifiers held) override;
     Judgement judge(const QString& pressedKeyCode) override;
     void rightStep(const QString& pressedKeyCode, std::function<void()> next) override;
     void blockedKeyUp(const QString&) override { restoreWhileBlocked(); }
@@ -48,7 +46,6 @@ private:
     void beforeNextRecord() override {}
     void onDispose() override;
 
-    std::optional<QString> courseLanguage_;
     TextSelection currentSelection_;
     TimerHandle rightDialog_;
     LifetimeGuard guard_;

@@ -2,6 +2,7 @@
 
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/character_editing_test_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/character_test_controller.h"
+#include "home/presentation/logic/lesson_type_based_controller/test_type_controller/sentence_test_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/word_test_controller.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 
@@ -20,6 +21,11 @@ std::unique_ptr<QWidget> wordTestScreen(ScreenContext& context)
 std::unique_ptr<QWidget> characterEditingTestScreen(ScreenContext& context)
 {
     return TextBoxLessonScreen::open<CharacterEditingTestController>(context, QStringLiteral("CharacterEditingTest"));
+}
+
+std::unique_ptr<QWidget> sentenceTestScreen(ScreenContext& context)
+{
+    return TextBoxLessonScreen::open<SentenceTestController>(context, QStringLiteral("SentenceTest"));
 }
 
 }  // namespace tavrinex

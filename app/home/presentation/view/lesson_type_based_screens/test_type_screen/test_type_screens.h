@@ -12,5 +12,6 @@ namespace tavrinex {
 std::unique_ptr<QWidget> characterTestScreen(ScreenContext& context);
 std::unique_ptr<QWidget> wordTestScreen(ScreenContext& context);
 std::unique_ptr<QWidget> characterEditingTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> sentenceTestScreen(ScreenContext& context);
 
 }  // namespace tavrinex

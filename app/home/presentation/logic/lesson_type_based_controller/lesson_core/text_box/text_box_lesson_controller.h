@@ -5,6 +5,7 @@
 #include "core/util/session/constant.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/expected_key_code.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_controller.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/text_box/text_box_key_identity.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/text_box/text_box_key_steps.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/text_box/text_box_model.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/text_box/text_box_policy.h"
@@ -30,8 +31,8 @@ public:
                       .characterVoice = this->characterVoice(),
                       .characters = this->settings().character,
                       .speechSettings = this->settings().speech}),
-          keySteps_(services.scheduler, box_, typedText_, textBoxPolicy_,
-                    CommonFunctionUtil::shared().getCurrentCourseLanguage())
+          courseLanguage_(CommonFunctionUtil::shared().getCurrentCourseLanguage()),
+          keySteps_(services.scheduler, box_, typedText_, textBoxPolicy_, courseLanguage_)
     {
         // The box has the focus from the start, so it has a cursor.
         box_.placeCursorIfNone();
@@ -39,10 +40,17 @@ public:
 
     TextBoxModel& textBox() { return box_; }
     const TextBoxPolicy& textBoxPolicy() const { return textBoxPolicy_; }
+    // The stored course language as the lesson began.
+    const std::optional<QString>& courseLanguage() const { return courseLanguage_; }
 
 protected:
     TypedTextSpeech& typedTextSpeech() { return typedText_; }
 
+    // Released keys are named with Control too, so Ctrl+Enter is no answer and Ctrl+Left is a word move.
+    QString keyIdentity(const KeyEvent& event, HeldModifiers held) override
+    {
+        return textBoxKeyIdentity(event, held, courseLanguage_);
+    }
     void keyDown(const KeyEvent& event, HeldModifiers held) override { keySteps_.keyDown(event, held); }
     bool ownCommand(const QString& keyCode) override
     {
@@ -119,6 +127,7 @@ private:
     TextBoxPolicy textBoxPolicy_;
     TextBoxModel box_;
     TypedTextSpeech typedText_;
+    std::optional<QString> courseLanguage_;
     TextBoxKeySteps keySteps_;
     std::shared_ptr<TextToSpeech> spellSpeech_;
 };

@@ -1,6 +1,6 @@
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/character_editing_practice_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/character_navigation_practice_controller.h"
-#include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/text_box_practice_key_identity.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/text_box/text_box_key_identity.h"
 #include "text_box_practice_lesson.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,7 +30,7 @@ TEST(TextBoxPracticeKeyIdentityTest, ShiftReplacesControlAndOnlyAStoredGermanCou
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.identity.toStdString());
-        EXPECT_EQ(textBoxPracticeKeyIdentity(c.event, c.held, c.course), c.identity);
+        EXPECT_EQ(textBoxKeyIdentity(c.event, c.held, c.course), c.identity);
     }
 }
 

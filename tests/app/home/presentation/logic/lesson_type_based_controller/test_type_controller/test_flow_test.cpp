@@ -1,5 +1,6 @@
-// The flow every test shares, on the character test and the word test.
+// The flow every test shares, on the character, word and sentence tests.
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/character_test_controller.h"
+#include "home/presentation/logic/lesson_type_based_controller/test_type_controller/sentence_test_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/word_test_controller.h"
 #include "support/event_loop_wait.h"
 #include "support/log_capture.h"
@@ -16,9 +17,10 @@ template <typename Controller>
 class TestFlowTest : public testing::TestLesson<Controller> {
 protected:
     static constexpr bool characterTest = std::is_same_v<Controller, CharacterTestController>;
+    static constexpr bool logsMarks = !std::is_same_v<Controller, WordTestController>;
 };
 
-using TestTypes = ::testing::Types<CharacterTestController, WordTestController>;
+using TestTypes = ::testing::Types<CharacterTestController, WordTestController, SentenceTestController>;
 TYPED_TEST_SUITE(TestFlowTest, TestTypes);
 
 TYPED_TEST(TestFlowTest, ANotLastSubLessonSavesItsMeansAndOpensTheNextWelcomeScreen)
@@ -87,7 +89,7 @@ TYPED_TEST(TestFlowTest, TheSuccessFollowsAnAnswerWithTheKeyboardBlockedUntilItH
     EXPECT_TRUE(this->box().text().isEmpty());
     success->finishPlaying();
     this->fx.scheduler.runPending();
-    // The character test keeps the keyboard blocked a second longer, the word test does not.
+    // The character test keeps the keyboard blocked a second longer, the others do not.
     EXPECT_EQ(Constants::keyboardBlocked, this->characterTest);
     this->fx.scheduler.advance(999);
     EXPECT_EQ(Constants::keyboardBlocked, this->characterTest);
@@ -114,7 +116,7 @@ TYPED_TEST(TestFlowTest, TheLastSubLessonHandsItsMeansToTheSummaryWhoseRetryStar
     EXPECT_EQ(this->summaries[0].speed, 6.0);
     EXPECT_EQ(Constants::marksObtained, 6);
     EXPECT_EQ(Constants::totalAttempted, 8);
-    EXPECT_EQ(log.lines(LogChannel::Developer).contains(u"Marks obtained is 6 out of 8"_s), this->characterTest);
+    EXPECT_EQ(log.lines(LogChannel::Developer).contains(u"Marks obtained is 6 out of 8"_s), this->logsMarks);
     // The summary saves the lesson; the test saves nothing of its last sub-lesson.
     this->fx.scheduler.advance(1000);
     EXPECT_TRUE(this->progressRows().empty());

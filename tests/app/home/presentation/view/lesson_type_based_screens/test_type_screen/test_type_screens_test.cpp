@@ -26,7 +26,8 @@ TEST_F(TestTypeScreensTest, EachTestFocusesTheLessonTitleAndDrawsItsBoxAtItsWidt
     };
     const ScreenCase cases[] = {{characterTestScreen, u"CharacterTest"_s, 800},
                                 {wordTestScreen, u"WordTest"_s, 500},
-                                {characterEditingTestScreen, u"CharacterEditingTest"_s, 300}};
+                                {characterEditingTestScreen, u"CharacterEditingTest"_s, 300},
+                                {sentenceTestScreen, u"SentenceTest"_s, 500}};
     fx.chooseCourse(u"EN"_s);
     storeSubTasks({u"cat"_s});
     for (const ScreenCase& c : cases) {

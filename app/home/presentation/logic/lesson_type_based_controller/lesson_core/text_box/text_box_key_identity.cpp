@@ -1,12 +1,11 @@
-#include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/text_box_practice_key_identity.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/text_box/text_box_key_identity.h"
 
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/keys/named_keys.h"
 
 namespace tavrinex {
 
-QString textBoxPracticeKeyIdentity(const KeyEvent& event, HeldModifiers held,
-                                   const std::optional<QString>& courseLanguage)
+QString textBoxKeyIdentity(const KeyEvent& event, HeldModifiers held, const std::optional<QString>& courseLanguage)
 {
     if (courseLanguage && courseLanguage->toLower() == u"de" && event.label.size() == 1)
         return CommonFunctionUtil::shared().getLanguageSpecificKeyCode(event);

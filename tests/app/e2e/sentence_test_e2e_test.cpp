@@ -1,0 +1,97 @@
+#include "lesson_end_to_end.h"
+#include "core/util/content/content_file.h"
+#include "core/util/keys/named_keys.h"
+#include "core/util/session/constant.h"
+#include "home/data/datasource/remote_datasource.h"
+#include "home/presentation/view/base_screens/lesson_list_screen.h"
+#include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
+#include "home/presentation/view/lesson_list/lesson_row.h"
+#include "home/presentation/view/lesson_list/lesson_rows_view.h"
+
+#include <QFile>
+
+using namespace tavrinex;
+using namespace tavrinex::testing;
+
+namespace {
+
+class SentenceTestEndToEndTest : public LessonEndToEndTest {
+protected:
+    QString topScreen(Application& application) const { return application.navigator().topWidget()->objectName(); }
+
+    // Enter on the next welcome screen once it asks for it, then the sentence test it opens.
+    void enterTheTest(Application& application)
+    {
+        WelcomeToSubLEssonScreen* welcome = nullptr;
+        ASSERT_TRUE(runUntil([&] {
+            welcome = dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget());
+            return welcome != nullptr;
+        }));
+        ASSERT_TRUE(runUntil([&] { return welcome->controller().pressEnterPromptShown.value(); }));
+        runFor(2000);
+        keyboard.tap(QString(named_keys::enter).toULongLong());
+        ASSERT_TRUE(runUntil([&] { return topScreen(application) == "SentenceTest"; }));
+        runFor(5000);
+    }
+    // The sentence typed key by key, each character heard, then Enter; its success is heard.
+    void answer(const QString& sentence)
+    {
+        for (const QChar key : sentence) {
+            keyboard.tap(key.unicode());
+            runFor(500);
+        }
+        tap(QString(named_keys::enter).toULongLong());
+    }
+    static QByteArray recording(const QStringList& subFolders, const QString& fileName)
+    {
+        const QString folder = *courseContentFolder(AppDirectories::applicationSupport(), "en_mr", subFolders);
+        QFile file(toFileSystemPath(folder + fileName));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(SentenceTestEndToEndTest, LessonNineIsTypedSentenceBySentenceToAGoodSummaryAndItsCompletedRow)
+{
+    Application application(services, root);
+    logInWithTheSampleAccount();
+    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() &&
+                                      focusedElement().name == QStringLiteral("Course Language Option"); }));
+    // English typing with Marathi instructions.
+    press(Qt::Key_Tab);
+    for (int down = 0; down < 3; ++down)
+        press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    LessonListScreen* list = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
+        return list && list->rowsView() && list->rowsView()->row(9) && QApplication::focusWidget() == list->rowsView()->row(0);
+    }));
+    for (int down = 0; down < 8; ++down)
+        press(Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), list->rowsView()->row(8));
+    press(Qt::Key_Return);
+
+    ASSERT_NO_FATAL_FAILURE(enterTheTest(application));
+    EXPECT_EQ(Constants::currentLessonTitle, "9. अंतिम चाचणी");
+    answer("dad asks a lad");
+    EXPECT_TRUE(played(recording({"sub_tasks", "audios", "info_success"}, "sub_task_info_success_2026.wav")));
+    for (const char* sentence : {"all lads fall", "a sad dad", "ask a lad"})
+        answer(sentence);
+
+    ASSERT_NO_FATAL_FAILURE(enterTheTest(application));
+    answer("lads ask dad");
+    answer("a fall");
+
+    ASSERT_TRUE(runUntil([&] { return focusedElement().name == "Test Score : Good"; }));
+    EXPECT_EQ(Constants::marksObtained, 6);
+    EXPECT_EQ(Constants::totalAttempted, 6);
+    ASSERT_TRUE(runUntil([&] {
+        const auto rows = HomeRemoteDatasource::instance().userProgressTable().select();
+        return std::any_of(rows.begin(), rows.end(), [](const UserProgressTableData& row) {
+            return row.sublesson_id == "3000" && row.status == "completed" && row.lesson_completed == 1;
+        });
+    }));
+}
+
+}  // namespace
