@@ -26,6 +26,7 @@
 #include "home/presentation/view/components/dubious_keys_dialog.h"
 #include "home/presentation/view/components/font_color_theme_dialog.h"
 #include "home/presentation/view/game_type_based_screens/game_screen.h"
+#include "home/presentation/view/game_type_based_screens/game_summary_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/help_type_screen/help_screen.h"
@@ -200,8 +201,13 @@ Subscription registerHomeScreens(ScreenContext& context)
         [](ScreenContext& screen, const OtherMasterGamesTableData& game, GameType type) -> std::unique_ptr<QWidget> {
             return std::make_unique<GameScreen>(screen, GameSetup{game.gameId, game.name, game.number, type});
         });
+    LessonScreens::setGameSummaryBuilder(
+        [](ScreenContext& screen, const GameSummaryArguments& arguments) -> std::unique_ptr<QWidget> {
+            return std::make_unique<GameSummaryScreen>(screen, arguments);
+        });
     return Subscription([] {
         LessonScreens::setGamePageBuilder({});
+        LessonScreens::setGameSummaryBuilder({});
         SessionScreens::setLoginScreenBuilder({});
         LessonScreens::setTestSummaryBuilder({});
         LessonScreens::setWelcomeScreenBuilder({});
