@@ -27,6 +27,7 @@
 #include "home/presentation/view/components/font_color_theme_dialog.h"
 #include "home/presentation/view/game_type_based_screens/game_screen.h"
 #include "home/presentation/view/game_type_based_screens/game_summary_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/game_type_screen/task_walk_through_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/help_type_screen/help_screen.h"
@@ -155,6 +156,16 @@ void registerLessonScreens()
     setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_TEST), characterTestScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_TEST), wordTestScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_EDITING_TEST), characterEditingTestScreen);
+    const auto walkThrough = [](DifficultyTypeName type, TaskWalkThroughKind (*kind)()) {
+        setRouteScreenBuilder(enumTextForm(type), [kind](ScreenContext& context) {
+            return std::make_unique<TaskWalkThroughScreen>(context, kind());
+        });
+    };
+    walkThrough(DifficultyTypeName::CHARACTER_FALLING, &TaskWalkThroughKind::characterFalling);
+    walkThrough(DifficultyTypeName::CHARACTER_INPUT, &TaskWalkThroughKind::characterInput);
+    walkThrough(DifficultyTypeName::WORD_INPUT, &TaskWalkThroughKind::wordInput);
+    walkThrough(DifficultyTypeName::WORD_PUZZLE, &TaskWalkThroughKind::wordPuzzle);
+    setRouteScreenBuilder(QStringLiteral("GameSummary"), [](ScreenContext&) { return gameSummaryPlaceholder(); });
 }
 
 }  // namespace

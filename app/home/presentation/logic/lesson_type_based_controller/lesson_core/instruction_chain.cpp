@@ -22,10 +22,33 @@ InstructionChain::InstructionChain(LessonServices& services, LessonPlayers& play
     : services_(services),
       players_(players),
       speech_(speech),
-      idle_(idle),
+      idle_(&idle),
       settings_(std::move(settings)),
       shown_(std::move(shown))
 {
+}
+
+InstructionChain::InstructionChain(LessonServices& services, LessonPlayers& players, SpeechRequester& speech,
+                                   InstructionChainSettings settings, std::function<ShownInstructions()> shown)
+    : services_(services),
+      players_(players),
+      speech_(speech),
+      idle_(nullptr),
+      settings_(std::move(settings)),
+      shown_(std::move(shown))
+{
+}
+
+void InstructionChain::cancelIdle()
+{
+    if (idle_)
+        idle_->cancelTimer();
+}
+
+void InstructionChain::restartIdle()
+{
+    if (idle_)
+        idle_->restart();
 }
 
 void InstructionChain::dispose()
@@ -50,15 +73,15 @@ void InstructionChain::playTaskAndSubTask()
     }));
 }
 
-void InstructionChain::speakTask()
+void InstructionChain::speakTask(bool leadsOn)
 {
     if (const auto task = shown_().task)
-        speech_.speak({contentText(task->text), {}, players_.get(LessonPlayer::task)});
+        speech_.speak({contentText(task->text), {}, leadsOn ? players_.get(LessonPlayer::task) : nullptr});
 }
 
 void InstructionChain::playTask()
 {
-    idle_.cancelTimer();
+    cancelIdle();
     const auto task = shown_().task;
     if (!task) {
         const auto player = players_.get(LessonPlayer::task);
@@ -67,7 +90,7 @@ void InstructionChain::playTask()
         return;
     }
     if (!namesRecording(task->audio))
-        return speakTask();
+        return speakTask(settings_.spokenTaskLeadsOn);
     if (!players_.isLive(LessonPlayer::task))
         return;
     try {
@@ -91,18 +114,18 @@ void InstructionChain::playSubTask()
 {
     if (guard_.isReleased())
         return;
-    idle_.cancelTimer();
+    cancelIdle();
     const auto subTask = shown_().subTask;
     if (!subTask)
-        return idle_.restart();
+        return restartIdle();
     const auto text = contentText(subTask->text);
     if (!namesRecording(subTask->audio)) {
         if (text.isEmpty())
-            return idle_.restart();
-        return speech_.speak({text, guard_.wrap([this] { idle_.restart(); }), players_.get(LessonPlayer::task)});
+            return restartIdle();
+        return speech_.speak({text, guard_.wrap([this] { restartIdle(); }), players_.get(LessonPlayer::task)});
     }
     const auto fallBack = [this, text] {
-        idle_.restart();
+        restartIdle();
         speech_.speak({text, {}, players_.get(LessonPlayer::task)});
         players_.stop(LessonPlayer::subTask);
     };
@@ -120,7 +143,7 @@ void InstructionChain::playSubTask()
                              return fallBack();
                          completions_.arm(player, guard_.wrap([this] {
                              players_.stop(LessonPlayer::subTask);
-                             idle_.restart();
+                             restartIdle();
                          }));
                      }));
     } catch (const std::exception& error) {
@@ -139,7 +162,7 @@ void InstructionChain::repeatLast()
 {
     if (guard_.isReleased())
         return;
-    idle_.cancelTimer();
+    cancelIdle();
     const auto player = players_.get(LessonPlayer::lastPlayed);
     const auto speakLast = [this, player] { speech_.speak({speech_.lastSpokenText(), {}, player}); };
     try {
@@ -154,7 +177,7 @@ void InstructionChain::repeatLast()
                              return speakLast();
                          completions_.arm(player, guard_.wrap([this] {
                              players_.stop(LessonPlayer::lastPlayed);
-                             idle_.restart();
+                             restartIdle();
                          }));
                      }));
     } catch (const std::exception& error) {
