@@ -131,9 +131,8 @@ TEST_F(GameEndToEndTest, TheFallingGameOfLessonEightIsPlayedFromTheListToItsSumm
     runFor(3000);
     EXPECT_EQ(timesHeard(), 1);
 
-    press(Qt::Key_Return);
-    ASSERT_TRUE(runUntil([&] { return dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget()); }))
-        << application.navigator().routeNames().join(",").toStdString() << " " << application.navigator().topWidget()->metaObject()->className() << " " << application.navigator().topWidget()->objectName().toStdString() << " " << QApplication::focusWidget()->metaObject()->className();
+    keyboard.tap(named_keys::enter.toString().toULongLong());
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget()); }));
     EXPECT_EQ(Constants::currentLessonTitle, QString::fromUtf8("9. अंतिम चाचणी"));
 }
 

@@ -113,8 +113,11 @@ void GameSummaryScreen::render(GameSummaryLoad load)
         break;
     }
     const ScoreModel& score = controller_.scoreModel();
-    if (starsColumn_->isEmpty())
-        starsColumn_->addWidget(new RatingStar(score.scorePercentage), 0, Qt::AlignCenter);
+    if (starsColumn_->isEmpty()) {
+        auto* stars = new RatingStar(score.scorePercentage);
+        hideFromScreenReader(*stars);
+        starsColumn_->addWidget(stars, 0, Qt::AlignCenter);
+    }
     score_->setText(controller_.testScoreString());
     score_->setAccessibleName(controller_.testScoreString());
     encouragement_->setText(score.encouragementText);
