@@ -26,6 +26,8 @@
 #include "home/presentation/view/components/dubious_keys_dialog.h"
 #include "home/presentation/view/components/font_color_theme_dialog.h"
 #include "home/presentation/view/game_type_based_screens/game_screen.h"
+#include "home/presentation/view/game_type_based_screens/game_summary_screen.h"
+#include "home/presentation/view/lesson_type_based_screens/game_type_screen/task_walk_through_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/character_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/key_acquaintance_screen.h"
 #include "home/presentation/view/lesson_type_based_screens/acquaintance_type_screen/text_acquaintance_screens.h"
@@ -173,6 +175,16 @@ void registerLessonScreens()
     registerLessonScreen<NavigationAcquaintanceScreen>(LessonTypeName::NAVIGATION_ACQUAINTANCE);
     registerLessonScreen<WordNavigationAcquaintanceScreen>(LessonTypeName::WORD_NAVIGATION_ACQUAINTANCE);
     registerLessonScreen<NavigationPracticeScreen>(LessonTypeName::NAVIGATION_PRACTICE);
+    const auto walkThrough = [](DifficultyTypeName type, TaskWalkThroughKind (*kind)()) {
+        setRouteScreenBuilder(enumTextForm(type), [kind](ScreenContext& context) {
+            return std::make_unique<TaskWalkThroughScreen>(context, kind());
+        });
+    };
+    walkThrough(DifficultyTypeName::CHARACTER_FALLING, &TaskWalkThroughKind::characterFalling);
+    walkThrough(DifficultyTypeName::CHARACTER_INPUT, &TaskWalkThroughKind::characterInput);
+    walkThrough(DifficultyTypeName::WORD_INPUT, &TaskWalkThroughKind::wordInput);
+    walkThrough(DifficultyTypeName::WORD_PUZZLE, &TaskWalkThroughKind::wordPuzzle);
+    setRouteScreenBuilder(QStringLiteral("GameSummary"), [](ScreenContext&) { return gameSummaryPlaceholder(); });
 }
 
 }  // namespace
@@ -219,8 +231,13 @@ Subscription registerHomeScreens(ScreenContext& context)
         [](ScreenContext& screen, const OtherMasterGamesTableData& game, GameType type) -> std::unique_ptr<QWidget> {
             return std::make_unique<GameScreen>(screen, GameSetup{game.gameId, game.name, game.number, type});
         });
+    LessonScreens::setGameSummaryBuilder(
+        [](ScreenContext& screen, const GameSummaryArguments& arguments) -> std::unique_ptr<QWidget> {
+            return std::make_unique<GameSummaryScreen>(screen, arguments);
+        });
     return Subscription([] {
         LessonScreens::setGamePageBuilder({});
+        LessonScreens::setGameSummaryBuilder({});
         SessionScreens::setLoginScreenBuilder({});
         LessonScreens::setTestSummaryBuilder({});
         LessonScreens::setWelcomeScreenBuilder({});

@@ -1,10 +1,13 @@
 #include "application_end_to_end.h"
 #include "core/util/keys/named_keys.h"
+#include "core/util/session/constant.h"
 #include "core/util/start_btn_for_games/start_button_for_games.h"
 #include "home/presentation/view/game_type_based_screens/game_answer_box.h"
 #include "core/util/content/content_file.h"
 #include "home/presentation/view/base_screens/lesson_list_screen.h"
+#include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
 #include "home/presentation/view/game_type_based_screens/game_screen.h"
+#include "home/presentation/view/game_type_based_screens/game_summary_screen.h"
 #include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 
@@ -64,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(GameEndToEndTest, TheFallingGameOfLessonEightIsPlayedFromTheListToItsSummary)
+TEST_F(GameEndToEndTest, TheFallingGameOfLessonEightIsPlayedFromTheListToItsSummaryAndEnterLeadsToTheNextLesson)
 {
     Application application(services, root);
     logInWithTheSampleAccount();
@@ -109,7 +112,28 @@ TEST_F(GameEndToEndTest, TheFallingGameOfLessonEightIsPlayedFromTheListToItsSumm
         answer(text);
     EXPECT_EQ(timesPlayed(*rightWrong, relief), 5);
 
-    ASSERT_TRUE(runUntil([&] { return application.navigator().topWidget()->objectName() == "GameSummaryScreen"; }));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<GameSummaryScreen*>(application.navigator().topWidget()); }));
+    // Every one of the five steps was answered right in the end: at or above the high slab (90).
+    const QString grade = QStringLiteral("Test Score : Good Score");
+    ASSERT_TRUE(runUntil([&] { return focusedElement().name == grade; }));
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::StaticText, grade, true}));
+    const auto timesHeard = [&] {
+        int heard = 0;
+        for (const auto& engine : speech.engines())
+            if (engine->language() == "en-US")
+                heard += int(engine->spokenTexts().count(grade));
+        return heard;
+    };
+    ASSERT_TRUE(runUntil([&] { return timesHeard() == 1; }));
+
+    // A new layout neither grades nor speaks again.
+    root.resize(1000, 700);
+    runFor(3000);
+    EXPECT_EQ(timesHeard(), 1);
+
+    keyboard.tap(named_keys::enter.toString().toULongLong());
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget()); }));
+    EXPECT_EQ(Constants::currentLessonTitle, QString::fromUtf8("9. अंतिम चाचणी"));
 }
 
 }  // namespace

@@ -22,10 +22,33 @@ InstructionChain::InstructionChain(LessonServices& services, LessonPlayers& play
     : services_(services),
       players_(players),
       speech_(speech),
-      idle_(idle),
+      idle_(&idle),
       settings_(std::move(settings)),
       shown_(std::move(shown))
 {
+}
+
+InstructionChain::InstructionChain(LessonServices& services, LessonPlayers& players, SpeechRequester& speech,
+                                   InstructionChainSettings settings, std::function<ShownInstructions()> shown)
+    : services_(services),
+      players_(players),
+      speech_(speech),
+      idle_(nullptr),
+      settings_(std::move(settings)),
+      shown_(std::move(shown))
+{
+}
+
+void InstructionChain::cancelIdle()
+{
+    if (idle_)
+        idle_->cancelTimer();
+}
+
+void InstructionChain::restartIdle()
+{
+    if (idle_)
+        idle_->restart();
 }
 
 void InstructionChain::dispose()
@@ -54,17 +77,17 @@ void InstructionChain::playTaskAndSubTask()
     }));
 }
 
-void InstructionChain::speakTask()
+void InstructionChain::speakTask(bool leadsOn)
 {
     if (const auto task = shown_().task)
-        speech_.speak({contentText(task->text), {}, players_.get(LessonPlayer::task)});
+        speech_.speak({contentText(task->text), {}, leadsOn ? players_.get(LessonPlayer::task) : nullptr});
 }
 
 void InstructionChain::playTask()
 {
     if (guard_.isReleased())
         return;
-    idle_.cancelTimer();
+    cancelIdle();
     const auto task = shown_().task;
     if (!task) {
         const auto player = players_.get(LessonPlayer::task);
@@ -73,7 +96,7 @@ void InstructionChain::playTask()
         return;
     }
     if (!namesRecording(task->audio))
-        return speakTask();
+        return speakTask(settings_.spokenTaskLeadsOn);
     if (!players_.isLive(LessonPlayer::task))
         return;
     try {
@@ -97,22 +120,22 @@ void InstructionChain::playSubTask()
 {
     if (guard_.isReleased())
         return;
-    idle_.cancelTimer();
+    cancelIdle();
     const auto subTask = shown_().subTask;
     const auto text = subTask ? contentText(subTask->text) : QString();
     if (!subTask || (!namesRecording(subTask->audio) && text.isEmpty())) {
         subTaskEnded();
-        return idle_.restart();
+        return restartIdle();
     }
     if (!namesRecording(subTask->audio)) {
         return speech_.speak({text, guard_.wrap([this] {
-                                  idle_.restart();
+                                  restartIdle();
                                   subTaskEnded();
                               }),
                               players_.get(LessonPlayer::task)});
     }
     const auto fallBack = [this, text] {
-        idle_.restart();
+        restartIdle();
         speech_.speak({text, guard_.wrap([this] { subTaskEnded(); }), players_.get(LessonPlayer::task)});
         players_.stop(LessonPlayer::subTask);
     };
@@ -130,7 +153,7 @@ void InstructionChain::playSubTask()
                              return fallBack();
                          completions_.arm(player, guard_.wrap([this] {
                              players_.stop(LessonPlayer::subTask);
-                             idle_.restart();
+                             restartIdle();
                              subTaskEnded();
                          }));
                      }));
@@ -156,7 +179,7 @@ void InstructionChain::repeatLast()
 {
     if (guard_.isReleased())
         return;
-    idle_.cancelTimer();
+    cancelIdle();
     const auto player = players_.get(LessonPlayer::lastPlayed);
     const auto speakLast = [this, player] { speech_.speak({speech_.lastSpokenText(), {}, player}); };
     try {
@@ -171,7 +194,7 @@ void InstructionChain::repeatLast()
                              return speakLast();
                          completions_.arm(player, guard_.wrap([this] {
                              players_.stop(LessonPlayer::lastPlayed);
-                             idle_.restart();
+                             restartIdle();
                          }));
                      }));
     } catch (const std::exception& error) {

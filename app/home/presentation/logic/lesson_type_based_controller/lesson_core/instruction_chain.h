@@ -37,13 +37,20 @@ struct InstructionChainSettings {
     std::function<void()> subTaskEnded;
     // Some lessons stop both instruction players before the chain starts.
     bool stopPlayersBeforeChain = false;
+    // A task instruction that has no recording and is spoken leads on to the sub-task; the
+    // walk-through leaves the sub-task to "next" then (a file that fails still leads on).
+    bool spokenTaskLeadsOn = true;
 };
 
-// Plays the task instruction, then the sub-task instruction, then starts the idle timer; each
-// recording without a playable file is spoken instead. Also the replay of the last instruction.
+// Plays the task instruction, then the sub-task instruction, then starts the idle timer (when
+// there is one); each recording without a playable file is spoken instead. Also the replay of the
+// last instruction.
 class InstructionChain {
 public:
     InstructionChain(LessonServices& services, LessonPlayers& players, SpeechRequester& speech, IdleReminder& idle,
+                     InstructionChainSettings settings, std::function<ShownInstructions()> shown);
+    // Without an idle timer.
+    InstructionChain(LessonServices& services, LessonPlayers& players, SpeechRequester& speech,
                      InstructionChainSettings settings, std::function<ShownInstructions()> shown);
     ~InstructionChain() { dispose(); }
 
@@ -62,13 +69,15 @@ public:
     void dispose();
 
 private:
-    void speakTask();
+    void speakTask(bool leadsOn = true);
+    void cancelIdle();
+    void restartIdle();
     void subTaskEnded();
 
     LessonServices& services_;
     LessonPlayers& players_;
     SpeechRequester& speech_;
-    IdleReminder& idle_;
+    IdleReminder* idle_;
     InstructionChainSettings settings_;
     std::function<ShownInstructions()> shown_;
     bool taskAudioPending_ = false;

@@ -245,7 +245,7 @@ TEST_F(GameControllerTest, TheSummaryGetsTheRightAnswersAndAllStepsAndNothingSou
     scheduler.advance(1000);
 
     ASSERT_TRUE(summary);
-    EXPECT_EQ(summary->scoreModel, (ScoreModel{.gameMarks = 2, .totalSteps = 3}));
+    EXPECT_EQ(summary->scoreModel, (ScoreModel{{.gameMarks = 2, .totalSteps = 3}}));
     EXPECT_EQ(summary->gameId, gameId);
     EXPECT_FALSE(game.keyHandlerAdded());
     for (const auto& player : audioPlayers.players())
