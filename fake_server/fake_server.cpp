@@ -5,6 +5,8 @@
 #include "routes.h"
 #include "sample_account.h"
 #include "sample_complaints.h"
+#include "sample_notifications.h"
+#include "sample_progress.h"
 #include "sample_course_routes.h"
 
 #include <algorithm>
@@ -80,6 +82,8 @@ FakeServer::FakeServer(std::string apiKey, int port) : apiKey_(std::move(apiKey)
         routes_[key].usual = [usual](const RecordedRequest&) { return usual; };
     addSampleAccountRoutes(*this);
     addSampleComplaintRoutes(*this);
+    addSampleNotificationRoutes(*this);
+    addSampleProgressRoutes(*this, sampleCourseFolder());
     addSampleCourseRoutes(*this, sampleCourseFolder());
     addCertificateRoutes(*this);
 

@@ -6,10 +6,6 @@ namespace tavrinex::fake {
 
 std::map<std::string, FakeAnswer> usualAnswers()
 {
-    const std::string progressPage =
-        R"({"data":{"user_progress_trackings":[{"id":1,"lesson_id":3,"lesson_number":1,"lesson_name":"Home row",)"
-        R"("language_code":"mr","status":"completed","sub_lesson_id":9,"last_update_at_server":"2024-05-01T08:30:00.000Z",)"
-        R"("lesson_completed":true,"attempt_count":1,"score":80.0,"accuracy":95.5,"speed":12.0}],"total_count":1}})";
     const std::string user = sampleUserJson();
     return {
         {"GET check_version", {200, R"({"data":{"windows":{"version":"2.0.4","force_update":false}}})"}},
@@ -20,12 +16,7 @@ std::map<std::string, FakeAnswer> usualAnswers()
         {"GET user/unique_username", {200, R"({"data":{"suggestions":[]}})"}},
         {"PUT user/change_password", {200, R"({"message":"Password changed"})"}},
         {"PUT user", {200, R"({"data":{"user":)" + user + "}}"}},
-        {"POST user_progress_trackings", {200, R"({"message":"Saved"})"}},
-        {"GET user_progress_trackings", {200, progressPage}},
         {"GET user_progress_trackings/current_progress", {200, R"({"data":[]})"}},
-        {"GET user_progress_trackings/:id", {200, progressPage}},
-        {"GET notifications", {200, R"({"data":{"notifications":[],"total_count":0}})"}},
-        {"PATCH notifications/:id/mark_read", {200, R"({"message":"Marked as read"})"}},
     };
 }
 

@@ -1,5 +1,7 @@
 #include "sample_complaints.h"
 
+#include "paged_answers.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -38,36 +40,6 @@ struct ComplaintBook {
     }
 };
 
-std::string queryValue(const std::string& target, const std::string& key)
-{
-    const auto query = target.find('?');
-    if (query == std::string::npos)
-        return {};
-    const std::string needle = key + "=";
-    for (std::size_t start = query + 1; start < target.size();) {
-        const std::size_t end = std::min(target.find('&', start), target.size());
-        if (target.compare(start, needle.size(), needle) == 0)
-            return target.substr(start + needle.size(), end - start - needle.size());
-        start = end + 1;
-    }
-    return {};
-}
-
-// The id after "complaints/" in the target; -1 when it is not a number.
-std::int64_t requestIdOf(const std::string& target)
-{
-    const std::string marker = "complaints/";
-    const auto at = target.find(marker);
-    try {
-        std::size_t used = 0;
-        const std::string rest = target.substr(at + marker.size());
-        const std::int64_t id = std::stoll(rest, &used);
-        return used == 0 || (used < rest.size() && rest[used] != '/') ? -1 : id;
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
 std::string nowUtc()
 {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -88,17 +60,8 @@ void addSampleComplaintRoutes(FakeServer& server)
     server.addResetStep([book] { book->reset(); });
 
     server.addRoute("GET", "complaints", [book](const RecordedRequest& request) {
-        int page = 1;
-        try {
-            page = std::max(1, std::stoi(queryValue(request.target, "page_no")));
-        } catch (const std::exception&) {
-        }
-        Json complaints = Json::array();
-        const auto& all = book->requests;
-        const std::size_t first = static_cast<std::size_t>(page - 1) * 10;
-        for (std::size_t i = first; i < all.size() && i < first + 10; ++i)
-            complaints.push_back(all[all.size() - 1 - i]);
-        Json data{{"complaints", complaints}, {"total_count", all.size()}};
+        const std::vector<Json> newestFirst(book->requests.rbegin(), book->requests.rend());
+        Json data{{"complaints", pageOf(newestFirst, pageNumberOf(request))}, {"total_count", newestFirst.size()}};
         return FakeAnswer{200, Json{{"data", data}}.dump()};
     });
 
@@ -125,12 +88,12 @@ void addSampleComplaintRoutes(FakeServer& server)
     });
 
     server.addRoute("GET", "complaints/:id", [book](const RecordedRequest& request) {
-        const Json* found = book->find(requestIdOf(request.target));
+        const Json* found = book->find(idAfter(request.target, "complaints/"));
         return found ? FakeAnswer{200, Json{{"data", {{"complaint", *found}}}}.dump()} : notFound();
     });
 
     server.addRoute("PATCH", "complaints/:id/cancel", [book](const RecordedRequest& request) {
-        Json* found = book->find(requestIdOf(request.target));
+        Json* found = book->find(idAfter(request.target, "complaints/"));
         if (found == nullptr)
             return notFound();
         (*found)["status"] = "cancelled";

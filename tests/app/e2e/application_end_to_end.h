@@ -88,6 +88,25 @@ protected:
         }, std::chrono::seconds(120));
     }
 
+    bool runUntilFocusedOn(const QString& name)
+    {
+        return runUntil([&] { return focusedElement().name == name; });
+    }
+    // Moves the focus on by Tab, or back by Shift+Tab, until it reaches the element; at most
+    // `steps` presses.
+    static bool tabTo(const QString& name, int steps = 60)
+    {
+        for (int step = 0; step < steps && focusedElement().name != name; ++step)
+            press(Qt::Key_Tab);
+        return focusedElement().name == name;
+    }
+    static bool shiftTabTo(const QString& name, int steps = 60)
+    {
+        for (int step = 0; step < steps && focusedElement().name != name; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        return focusedElement().name == name;
+    }
+
     // Lets virtual time run, every utterance and sound heard to its end as it comes.
     void runFor(int milliseconds)
     {

@@ -12,35 +12,6 @@ namespace {
 
 class SupportRequestsEndToEndTest : public ApplicationEndToEndTest {
 protected:
-    // Lets the network, the workers and virtual time go on; the speech ends what it says.
-    bool runUntil(const std::function<bool()>& done)
-    {
-        return waitUntil([&] {
-            scheduler.advance(20);
-            for (const auto& engine : speech.engines()) {
-                if (engine->isSpeaking())
-                    engine->finishSpeaking();
-            }
-            return done();
-        }, std::chrono::seconds(120));
-    }
-    bool runUntilFocusedOn(const QString& name)
-    {
-        return runUntil([&] { return focusedElement().name == name; });
-    }
-    // Moves the focus back by Shift+Tab until it reaches the element; at most `steps` presses.
-    static bool shiftTabTo(const QString& name, int steps = 60)
-    {
-        for (int step = 0; step < steps && focusedElement().name != name; ++step)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-        return focusedElement().name == name;
-    }
-    static bool tabTo(const QString& name, int steps = 20)
-    {
-        for (int step = 0; step < steps && focusedElement().name != name; ++step)
-            press(Qt::Key_Tab);
-        return focusedElement().name == name;
-    }
     QStringList spoken() const
     {
         QStringList texts;

@@ -5,6 +5,8 @@
 #include "core/util/routing/navigation_service.h"
 #include "core/util/routing/stand_in_screen.h"
 #include "home/presentation/view/base_screens/lesson_list_screen.h"
+#include "home/presentation/view/notifications/notification_list_screen.h"
+#include "home/presentation/view/progress_list/progress_list_routes.h"
 #include "home/presentation/view/support_requests/support_request_routes.h"
 #include "home/presentation/view/components/confirmation_dialog.h"
 #include "home/presentation/view/lesson_list/lesson_list_dialogs.h"
@@ -16,17 +18,6 @@ namespace {
 Route standInPage(const QString& name, const QString& screenName)
 {
     return Route::page(name, [screenName] { return std::make_unique<StandInScreen>(screenName); });
-}
-
-Route standInDialog(Navigator& navigator, const QString& screenName)
-{
-    return dialogRoute(
-        [screenName] {
-            auto screen = std::make_unique<StandInScreen>(screenName);
-            screen->setWindowTitle(screenName);
-            return screen;
-        },
-        DialogLook{.widthFraction = 0.4, .heightFraction = 0.3}, navigator);
 }
 
 }  // namespace
@@ -41,7 +32,7 @@ LessonListRoutes lessonListRoutes(ScreenContext& context)
 {
     Navigator& navigator = context.navigator;
     return {
-        .notificationList = [&navigator] { return standInDialog(navigator, QStringLiteral("NotificationListScreen")); },
+        .notificationList = [&context] { return notificationListRoute(context); },
         .moreOptions = [&navigator] { return MoreOptionsMenu::route(navigator); },
         .login = [] { return SessionScreens::loginScreen(false); },
         .welcomeScreen = [&context] { return LessonScreens::buildWelcomeScreenForLessonStart(context); },
@@ -56,7 +47,7 @@ LessonListRoutes lessonListRoutes(ScreenContext& context)
         },
         .editProfile = [] { return standInPage(QString(), QStringLiteral("EditProfileScreen")); },
         .contactDovrel = [&context] { return contactDovrelStatusListRoute(context); },
-        .yourProgress = [] { return standInPage(QString(), QStringLiteral("UserLessonProgressStatusListScreen")); },
+        .yourProgress = [&context] { return userLessonProgressStatusListRoute(context); },
         .dubiousKeysDialog = [&context] { return LessonScreens::dubiousKeysDialog(context); },
         .openThemeDialog = [&context] {
             ThemeDialogOpener::installed().open(context.navigator, context.theme, *context.services.speech);

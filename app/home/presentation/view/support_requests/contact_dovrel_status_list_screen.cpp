@@ -4,6 +4,7 @@
 #include "core/util/dialogs/announcement_field.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/presentation/logic/support_requests/support_request_texts.h"
+#include "home/presentation/view/paged_list/list_status_widgets.h"
 #include "home/presentation/view/support_requests/status_chip.h"
 #include "home/presentation/view/support_requests/support_request_app_bar.h"
 
@@ -19,25 +20,6 @@ namespace tavrinex {
 namespace {
 
 const QString title = QStringLiteral("Contact Dovrel Request's List Screen");
-
-QProgressBar* spinner(QWidget* parent)
-{
-    auto* bar = new QProgressBar(parent);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedSize(40, 20);
-    bar->setAccessibleName(QStringLiteral("Loading"));
-    return bar;
-}
-
-AnnouncementField* statusLine(const QString& text, QWidget* parent)
-{
-    auto* line = new AnnouncementField(text, 22, 2, parent);
-    QFont bold = line->font();
-    bold.setBold(true);
-    line->setFont(bold);
-    return line;
-}
 
 }  // namespace
 
@@ -89,16 +71,16 @@ void ContactDovrelStatusListScreen::showBody(PagedListBody body, const ContactDo
     bool moving = false;
     switch (body) {
     case PagedListBody::progress:
-        body_->addWidget(spinner(this), 0, Qt::AlignCenter);
+        body_->addWidget(listSpinner(this), 0, Qt::AlignCenter);
         break;
     case PagedListBody::failure: {
-        auto* line = statusLine(QStringLiteral("Something went wrong,please try again"), this);
+        auto* line = listStatusLine(QStringLiteral("Something went wrong,please try again"), this);
         body_->addWidget(line, 0, Qt::AlignVCenter);
         asking = line;
         break;
     }
     case PagedListBody::empty: {
-        auto* line = statusLine(QStringLiteral("Request list is empty"), this);
+        auto* line = listStatusLine(QStringLiteral("Request list is empty"), this);
         body_->addStretch();
         body_->addWidget(line);
         QWidget* create = buildCreateButton();
@@ -173,7 +155,7 @@ QWidget* ContactDovrelStatusListScreen::buildRows(const std::vector<ContactDovre
         column->addWidget(buildRow(rows[index], static_cast<int>(index)));
     }
     if (endRow) {
-        QProgressBar* end = spinner(list);
+        QProgressBar* end = listSpinner(list);
         end->setFocusPolicy(Qt::StrongFocus);
         end->installEventFilter(this);
         column->addWidget(end, 0, Qt::AlignHCenter);

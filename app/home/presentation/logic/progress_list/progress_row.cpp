@@ -1,0 +1,94 @@
+#include "home/presentation/logic/progress_list/progress_row.h"
+
+#include "home/presentation/logic/paged_list/shown_date.h"
+
+#include <map>
+
+namespace tavrinex {
+
+ListPage<ProgressRow> readProgressPage(const JsonValue& data, const Clock& clock)
+{
+    // The strict reader would fail the page on a date it cannot read, so such dates are taken
+    // out before it runs and shown as sent.
+    JsonValue readable = data;
+    std::map<std::size_t, QString> sentDates;
+    if (readable.is_object() && readable.contains("user_progress_trackings") && readable["user_progress_trackings"].is_array()) {
+        auto& records = readable["user_progress_trackings"];
+        for (std::size_t index = 0; index < records.size(); ++index) {
+            auto& record = records[index];
+            if (!record.is_object() || !record.contains("last_update_at_server") || !record["last_update_at_server"].is_string())
+                continue;
+            const QString sent = QString::fromStdString(record["last_update_at_server"].get<std::string>());
+            if (!readShownDate(sent)) {
+                sentDates[index] = sent;
+                record.erase("last_update_at_server");
+            }
+        }
+    }
+    const UserLessonProgressStatusListModel model = UserLessonProgressStatusListModel::fromJson(readable, clock);
+    ListPage<ProgressRow> page{.rows = {}, .totalCount = model.totalCount};
+    for (qsizetype index = 0; index < model.userProgressTrackings.size(); ++index) {
+        const UserProgressModel& progress = model.userProgressTrackings[index];
+        const auto sent = sentDates.find(static_cast<std::size_t>(index));
+        page.rows.push_back({progress, sent != sentDates.end() ? sent->second : dayMonthYearAndTime(progress.lastUpdateAtServer)});
+    }
+    return page;
+}
+
+QString progressHeaderText(ProgressColumn column)
+{
+    switch (column) {
+    case ProgressColumn::lessonNumber:
+        return QStringLiteral("Lesson Number");
+    case ProgressColumn::lessonName:
+        return QStringLiteral("Lesson Name");
+    case ProgressColumn::attempts:
+        return QStringLiteral("Attempts");
+    case ProgressColumn::lastUpdated:
+        return QStringLiteral("Last Updated");
+    case ProgressColumn::showAttempts:
+        return QStringLiteral("Show Attempt Details");
+    }
+    return {};
+}
+
+QString progressCellText(ProgressColumn column, const ProgressRow& row)
+{
+    switch (column) {
+    case ProgressColumn::lessonNumber:
+        return QString::number(row.progress.lessonNumber);
+    case ProgressColumn::lessonName:
+        return row.progress.lessonName;
+    case ProgressColumn::attempts:
+        return QString::number(row.progress.attemptCount);
+    case ProgressColumn::lastUpdated:
+        return row.lastUpdated;
+    case ProgressColumn::showAttempts:
+        return QStringLiteral("Show");
+    }
+    return {};
+}
+
+QString progressCellAnnouncement(ProgressColumn column, const ProgressRow& row)
+{
+    if (column == ProgressColumn::showAttempts)
+        return QStringLiteral("Show Attempt details option");
+    return progressHeaderText(column) + u' ' + progressCellText(column, row);
+}
+
+QString attemptStatusText(const QString& status)
+{
+    return status == QStringLiteral("in_progress") ? QStringLiteral("In Progress") : QStringLiteral("Completed");
+}
+
+QColor attemptStatusColor(const QString& status)
+{
+    const QString key = status.toLower();
+    if (key == QStringLiteral("in_progress"))
+        return QColor(0x21, 0x96, 0xF3);
+    if (key == QStringLiteral("completed"))
+        return QColor(0x4C, 0xAF, 0x50);
+    return QColor(0x9E, 0x9E, 0x9E);
+}
+
+}  // namespace tavrinex

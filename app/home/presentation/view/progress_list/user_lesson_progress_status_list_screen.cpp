@@ -1,0 +1,201 @@
+#include "home/presentation/view/progress_list/user_lesson_progress_status_list_screen.h"
+
+#include "core/util/dialogs/action_button.h"
+#include "core/util/dialogs/announcement_field.h"
+#include "home/data/datasource/remote_datasource.h"
+#include "home/presentation/view/components/form_text_field.h"
+#include "home/presentation/view/paged_list/list_status_widgets.h"
+#include "home/presentation/view/progress_list/announced_cell.h"
+#include "home/presentation/view/support_requests/support_request_app_bar.h"
+#include "platform/screen_reader_hiding.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QProgressBar>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace tavrinex {
+namespace {
+
+const QString noProgressText = QStringLiteral("No progress yet");
+
+}  // namespace
+
+UserLessonProgressStatusListScreen::UserLessonProgressStatusListScreen(ScreenContext& context, ProgressListRoutes routes)
+    : context_(context),
+      repository_(HomeRemoteDatasource::instance()),
+      controller_(context, repository_, std::move(routes))
+{
+    setObjectName(QStringLiteral("UserLessonProgressStatusListScreen"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new SupportRequestAppBar(QStringLiteral("Your Progress Screen"), [this] { context_.navigator.pop(); }, this);
+    column->addWidget(bar);
+    search_ = buildSearch();
+    column->addWidget(search_);
+    auto* body = new QWidget(this);
+    body_ = new QVBoxLayout(body);
+    column->addWidget(body, 1);
+    focus_ = std::make_unique<ScreenFocus>(*this, context.navigator, *bar->title());
+
+    render();
+    listening_ = controller_.listState().subscribe([this](const ProgressListState&) { render(); });
+    shownRows_ = controller_.shownProgressList.subscribe([this](const std::vector<ProgressRow>&) { render(); });
+    searchText_ = controller_.searchText.subscribe([this](const QString& text) {
+        if (search_->text() != text)
+            search_->setText(text);
+    });
+}
+
+QLineEdit* UserLessonProgressStatusListScreen::buildSearch()
+{
+    auto* field = new FormTextField(QStringLiteral("Search by lesson number"), this);
+    field->setPlaceholderText(QStringLiteral("Search by lesson number"));
+    field->setMaxLength(3);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));
+    field->setInputMethodHints(Qt::ImhDigitsOnly);
+    connect(field, &QLineEdit::returnPressed, this, [this] { controller_.filterList(search_->text()); });
+    field->hide();
+    return field;
+}
+
+void UserLessonProgressStatusListScreen::render()
+{
+    const ProgressListState& state = controller_.listState().value();
+    const PagedListBody body = pagedListBody(state, progressShown_);
+    if (body == PagedListBody::progress)
+        progressShown_ = true;
+    const bool withRows = body == PagedListBody::rows;
+    Shown next{body, withRows ? controller_.shownProgressList.value() : std::vector<ProgressRow>{},
+               withRows && controller_.pages().hasMorePages()};
+    if (shown_ == next)
+        return;
+    shown_ = next;
+    clearBody();
+
+    search_->setVisible(withRows);
+    if (withRows && !searchOffered_) {
+        searchOffered_ = true;
+        focus_->offer(search_);
+    }
+    QWidget* asking = nullptr;
+    switch (body) {
+    case PagedListBody::progress:
+        body_->addWidget(listSpinner(this), 0, Qt::AlignCenter);
+        break;
+    case PagedListBody::failure:
+        asking = listStatusLine(QStringLiteral("Something went wrong,please try again"), this);
+        body_->addWidget(asking, 0, Qt::AlignVCenter);
+        break;
+    case PagedListBody::empty:
+        asking = listStatusLine(noProgressText, this);
+        body_->addWidget(asking, 0, Qt::AlignVCenter);
+        break;
+    case PagedListBody::rows:
+        if (next.rows.empty()) {
+            asking = listStatusLine(noProgressText, this);
+            body_->addWidget(asking, 0, Qt::AlignTop);
+        } else {
+            body_->addWidget(buildTable(next.rows, next.endRow), 1);
+        }
+        break;
+    }
+    for (int index = 0; index < body_->count(); ++index) {
+        if (QWidget* widget = body_->itemAt(index)->widget())
+            widget->show();
+    }
+    if (scroll_ && !focusedCell_.isEmpty()) {
+        if (auto* again = scroll_->widget()->findChild<QWidget*>(focusedCell_))
+            focus_->move(again);
+    }
+    focusedCell_.clear();
+    if (asking)
+        focus_->offer(asking);
+}
+
+void UserLessonProgressStatusListScreen::clearBody()
+{
+    if (scroll_ && scroll_->isAncestorOf(QApplication::focusWidget()))
+        focusedCell_ = QApplication::focusWidget()->objectName();
+    scroll_ = nullptr;
+    while (QLayoutItem* item = body_->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            focus_->release(*widget);
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+QWidget* UserLessonProgressStatusListScreen::cell(const QString& text, const QString& announcement, bool atOnce,
+                                                  const QString& name)
+{
+    auto* shown = new AnnouncedCell(text, [this, announcement, atOnce] { controller_.announce(announcement, atOnce); });
+    shown->setObjectName(name);
+    return shown;
+}
+
+QWidget* UserLessonProgressStatusListScreen::buildTable(const std::vector<ProgressRow>& rows, bool endRow)
+{
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    auto* table = new QWidget;
+    auto* grid = new QGridLayout(table);
+    grid->setSpacing(0);
+    int column = 0;
+    for (const ProgressColumn kind : progressColumns) {
+        const QString text = progressHeaderText(kind);
+        QWidget* header = cell(text, text, false, QStringLiteral("header %1").arg(column));
+        header->setStyleSheet(header->styleSheet() + QStringLiteral("QLabel { background: #E0E0E0; font-weight: bold; }"));
+        grid->addWidget(header, 0, column++);
+    }
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const int line = static_cast<int>(index) + 1;
+        column = 0;
+        for (const ProgressColumn kind : progressColumns) {
+            const QString name = QStringLiteral("cell %1,%2").arg(index).arg(column);
+            if (kind != ProgressColumn::showAttempts) {
+                grid->addWidget(cell(progressCellText(kind, rows[index]), progressCellAnnouncement(kind, rows[index]), false, name),
+                                line, column++);
+                continue;
+            }
+            // The cell speaks at once; its button after the pause, as the other cells.
+            auto* holder = cell(QString(), progressCellAnnouncement(kind, rows[index]), true, name);
+            auto* layout = new QHBoxLayout(holder);
+            auto* show = new ActionButton(QStringLiteral("Show"), [this, index] {
+                if (context_.navigator.topWidget() == this)
+                    controller_.showAttempts(static_cast<qsizetype>(index));
+            });
+            show->setObjectName(QStringLiteral("show %1").arg(index));
+            show->installEventFilter(this);
+            layout->addWidget(show);
+            grid->addWidget(holder, line, column++);
+        }
+    }
+    if (endRow)
+        grid->addWidget(listSpinner(table), static_cast<int>(rows.size()) + 1, 0, Qt::AlignCenter);
+    grid->setRowStretch(static_cast<int>(rows.size()) + 2, 1);
+    scroll_->setWidget(table);
+    hideFromScreenReader(*scroll_);
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        if (bar->maximum() > 0 && value == bar->maximum())
+            controller_.onScrolledToEnd();
+    });
+    return scroll_;
+}
+
+bool UserLessonProgressStatusListScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched->objectName().startsWith(QStringLiteral("show ")))
+        controller_.announce(showButtonAnnouncement, false);
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tavrinex

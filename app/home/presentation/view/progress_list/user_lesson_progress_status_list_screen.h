@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/util/routing/screen_context.h"
+#include "home/data/repo/home_repository.h"
+#include "home/presentation/logic/progress_list/user_lesson_progress_status_list_controller.h"
+#include "home/presentation/view/support_requests/screen_focus.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QWidget>
+
+
+class QScrollArea;
+class QVBoxLayout;
+
+namespace tavrinex {
+
+// The learner's progress, one row per lesson, with a search by lesson number and a "Show"
+// per row for its attempts. The table is hidden from the screen reader: every cell is
+// announced by the controller's engine as it takes the focus. The next page is asked for when
+// the table is scrolled to its very end.
+class UserLessonProgressStatusListScreen final : public QWidget {
+public:
+    UserLessonProgressStatusListScreen(ScreenContext& context, ProgressListRoutes routes);
+
+    UserLessonProgressStatusListController& controller() { return controller_; }
+    QLineEdit* searchField() const { return search_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Shown {
+        PagedListBody body;
+        std::vector<ProgressRow> rows;
+        bool endRow = false;
+        bool operator==(const Shown&) const = default;
+    };
+
+    void render();
+    void clearBody();
+    QLineEdit* buildSearch();
+    QWidget* buildTable(const std::vector<ProgressRow>& rows, bool endRow);
+    QWidget* cell(const QString& text, const QString& announcement, bool atOnce, const QString& name);
+
+    ScreenContext& context_;
+    HomeRepository repository_;
+    UserLessonProgressStatusListController controller_;
+    std::unique_ptr<ScreenFocus> focus_;
+    bool progressShown_ = false;
+    bool searchOffered_ = false;
+    // The cell that held the focus before the table was rebuilt, by name.
+    QString focusedCell_;
+    QVBoxLayout* body_ = nullptr;
+    QPointer<QLineEdit> search_;
+    QPointer<QScrollArea> scroll_;
+    std::optional<Shown> shown_;
+    Subscription listening_;
+    Subscription shownRows_;
+    Subscription searchText_;
+};
+
+}  // namespace tavrinex

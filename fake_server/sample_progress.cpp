@@ -1,0 +1,147 @@
+#include "sample_progress.h"
+
+#include "paged_answers.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavrinex::fake {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Attempt {
+    Json record;
+    std::string course;  // empty: every course
+};
+
+std::vector<Attempt> startingAttempts()
+{
+    std::vector<Attempt> attempts;
+    for (int lesson = 11; lesson <= 21; ++lesson) {
+        char updated[48];
+        std::snprintf(updated, sizeof updated, "2024-04-%02dT09:05:00.000Z", lesson - 10);
+        attempts.push_back({Json{{"lesson_id", 900 + lesson},
+                                 {"lesson_number", lesson},
+                                 {"lesson_name", "Earlier lesson " + std::to_string(lesson)},
+                                 {"language_code", "EN_MR"},
+                                 {"status", lesson % 2 == 0 ? "in_progress" : "completed"},
+                                 {"sub_lesson_id", 9000 + lesson},
+                                 {"last_update_at_server", updated},
+                                 {"lesson_completed", lesson % 2 != 0}},
+                            "EN_MR"});
+    }
+    attempts.push_back({Json::parse(R"({"lesson_id":3,"lesson_number":1,"lesson_name":"Home row","language_code":"mr",)"
+                                    R"("status":"completed","sub_lesson_id":9,"last_update_at_server":"2024-05-01T08:30:00.000Z",)"
+                                    R"("lesson_completed":true,"score":80.0,"accuracy":95.5,"speed":12.0})"),
+                        ""});
+    return attempts;
+}
+
+// Every route runs under the server's lock, so the book needs none of its own.
+struct ProgressBook {
+    std::vector<Attempt> attempts = startingAttempts();  // oldest first
+
+    std::vector<Json> attemptsOf(const std::string& course, std::int64_t lessonId) const
+    {
+        std::vector<Json> found;
+        for (auto attempt = attempts.rbegin(); attempt != attempts.rend(); ++attempt) {
+            if ((attempt->course.empty() || attempt->course == course) && attempt->record["lesson_id"] == lessonId)
+                found.push_back(attempt->record);
+        }
+        return found;
+    }
+
+    // One row per lesson, the lesson of the newest attempt first.
+    std::vector<Json> lessonRows(const std::string& course) const
+    {
+        std::vector<Json> rows;
+        for (auto attempt = attempts.rbegin(); attempt != attempts.rend(); ++attempt) {
+            if (!attempt->course.empty() && attempt->course != course)
+                continue;
+            const auto& lessonId = attempt->record["lesson_id"];
+            if (std::any_of(rows.begin(), rows.end(), [&](const Json& row) { return row["lesson_id"] == lessonId; }))
+                continue;
+            Json row = attempt->record;
+            row["attempt_count"] = attemptsOf(course, lessonId.get<std::int64_t>()).size();
+            rows.push_back(row);
+        }
+        return rows;
+    }
+};
+
+// The lesson's number and name in the sample course, or none.
+std::pair<std::int64_t, std::string> lessonNamed(const std::string& courseFolder, const std::string& course, std::int64_t id)
+{
+    std::ifstream file(courseFolder + "/" + course + "/lessons.json");
+    const Json document = Json::parse(file, nullptr, false);
+    if (document.is_object() && document.contains("lessons") && document["lessons"].is_array()) {
+        for (const Json& lesson : document["lessons"]) {
+            if (lesson.value("id", std::int64_t{-1}) == id)
+                return {lesson.value("number", std::int64_t{0}), lesson.value("name", std::string())};
+        }
+    }
+    return {0, "Lesson " + std::to_string(id)};
+}
+
+std::int64_t numberIn(const Json& value)
+{
+    try {
+        return value.is_string() ? std::stoll(value.get<std::string>()) : value.get<std::int64_t>();
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+}  // namespace
+
+void addSampleProgressRoutes(FakeServer& server, const std::string& courseFolder)
+{
+    auto book = std::make_shared<ProgressBook>();
+    server.addResetStep([book] { *book = ProgressBook{}; });
+
+    server.addRoute("GET", "user_progress_trackings", [book](const RecordedRequest& request) {
+        const std::vector<Json> rows = book->lessonRows(request.header("Locale").value_or(""));
+        const bool paged = !queryValue(request.target, "page_no").empty();
+        Json data{{"user_progress_trackings", paged ? pageOf(rows, pageNumberOf(request)) : Json(rows)},
+                  {"total_count", rows.size()}};
+        return FakeAnswer{200, Json{{"data", data}}.dump()};
+    });
+
+    server.addRoute("GET", "user_progress_trackings/:id", [book](const RecordedRequest& request) {
+        const std::vector<Json> attempts =
+            book->attemptsOf(request.header("Locale").value_or(""), idAfter(request.target, "user_progress_trackings/"));
+        Json data{{"user_progress_trackings", attempts}, {"total_count", attempts.size()}};
+        return FakeAnswer{200, Json{{"data", data}}.dump()};
+    });
+
+    server.addRoute("POST", "user_progress_trackings", [book, courseFolder](const RecordedRequest& request) {
+        const Json body = Json::parse(request.body, nullptr, false);
+        if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
+            return FakeAnswer{422, R"({"message":"Progress is needed"})"};
+        const std::string course = request.header("Locale").value_or("");
+        for (const Json& sent : body["data"]) {
+            if (!sent.is_object() || !sent.contains("lesson_id"))
+                continue;
+            const std::int64_t lessonId = numberIn(sent["lesson_id"]);
+            const auto [number, name] = lessonNamed(courseFolder, course, lessonId);
+            book->attempts.push_back({Json{{"lesson_id", lessonId},
+                                           {"lesson_number", number},
+                                           {"lesson_name", name},
+                                           {"language_code", course},
+                                           {"status", sent.value("status", std::string())},
+                                           {"sub_lesson_id", sent.contains("sub_lesson_id") ? numberIn(sent["sub_lesson_id"]) : 0},
+                                           {"last_update_at_server", sent.value("created_time", std::string())},
+                                           {"lesson_completed", sent.value("lesson_completed", false)}},
+                                      course});
+        }
+        return FakeAnswer{200, R"({"message":"Saved"})"};
+    });
+}
+
+}  // namespace tavrinex::fake

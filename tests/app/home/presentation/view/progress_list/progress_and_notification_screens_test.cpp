@@ -1,0 +1,114 @@
+// What a learner meets on the progress, attempts and notification screens: the focused element
+// on opening and after each step, and the table cells spoken by the list's own engine.
+#include "home/data/datasource/remote_datasource.h"
+#include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
+#include "home/presentation/view/notifications/notification_list_screen.h"
+#include "home/presentation/view/progress_list/progress_list_routes.h"
+#include "home/presentation/view/progress_list/user_lesson_progress_status_list_screen.h"
+#include "platform/screen_reader_hiding.h"
+#include "platform/stack_navigator.h"
+#include "support/accessibility_probe.h"
+#include "support/event_loop_wait.h"
+#include "support/fake_stores.h"
+#include "support/fake_text_to_speech.h"
+#include "support/qstring_printer.h"
+#include "support/test_server.h"
+#include "support/virtual_scheduler.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+using namespace tavrinex;
+using namespace tavrinex::testing;
+
+namespace {
+
+class ProgressAndNotificationScreensTest : public ::testing::Test {
+protected:
+    ProgressAndNotificationScreensTest()
+    {
+        server.reset();
+        qputenv("TAVRINEX_SUPPORT_DIR", support.path().toUtf8());
+        root.resize(1280, 720);
+        showActive(root);
+        navigator.push(Route::page("Lesson list screen", [] { return std::make_unique<QLabel>("lessons"); }));
+    }
+    ~ProgressAndNotificationScreensTest() override { qunsetenv("TAVRINEX_SUPPORT_DIR"); }
+
+    bool runUntil(const std::function<bool()>& done)
+    {
+        return waitUntil([&] {
+            scheduler.advance(10);
+            return done();
+        });
+    }
+    QPushButton* button(const QString& text) const
+    {
+        for (auto* candidate : navigator.topWidget()->findChildren<QPushButton*>()) {
+            if (candidate->text() == text && candidate->isVisibleTo(navigator.topWidget()))
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir support;
+    FakeStores stores;
+    fake::FakeServer& server = sharedTestServer();
+    VirtualScheduler scheduler;
+    FakeTextToSpeechFactory speech;
+    PlatformServices services{.scheduler = &scheduler, .speech = &speech};
+    FontColorThemeController theme;
+    QWidget root;
+    StackNavigator navigator{root};
+    ScreenContext context{services, navigator, theme};
+};
+
+TEST_F(ProgressAndNotificationScreensTest, TheProgressTableSpeaksItsCellsAndShowOpensTheAttemptsOnTheFirstStatus)
+{
+    server.enqueueAnswer("GET", "user_progress_trackings",
+                         {200, R"({"data":{"user_progress_trackings":[{"lesson_id":107,"lesson_number":7,"lesson_name":"Shift keys",)"
+                               R"("sub_lesson_id":1,"attempt_count":2,"last_update_at_server":"2025-03-05T16:07:00"}],"total_count":1}})"});
+    navigator.push(userLessonProgressStatusListRoute(context));
+    auto* screen = static_cast<UserLessonProgressStatusListScreen*>(navigator.topWidget());
+    EXPECT_EQ(focusedElement().name, "Your Progress Screen");
+    ASSERT_TRUE(runUntil([&] { return screen->searchField()->isVisible(); }));
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "Search by lesson number", true}));
+    auto* table = screen->findChild<QScrollArea*>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(isHiddenFromScreenReader(*table));
+
+    auto* name = table->widget()->findChild<QWidget*>("cell 0,1");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    const auto& engine = *speech.engines().at(0);
+    scheduler.advance(100);
+    EXPECT_EQ(engine.spokenTexts().back(), "Lesson Name Shift keys");
+
+    server.enqueueAnswer("GET", "user_progress_trackings/:id",
+                         {200, R"({"data":{"user_progress_trackings":[{"lesson_id":107,"sub_lesson_id":1,"status":"in_progress",)"
+                               R"("last_update_at_server":"2025-03-05T09:05:00"}],"total_count":1}})"});
+    QTest::mouseClick(button("Show"), Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return focusedElement().name == "Status: In Progress"; }));
+    EXPECT_EQ(server.requests("GET", "user_progress_trackings/:id").back().target, "/api/v2/user_progress_trackings/107");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedElement().name, "Last Updated: 5/3/2025 9:05 AM");
+}
+
+TEST_F(ProgressAndNotificationScreensTest, ANotificationWithoutARequestOpensTheAlertAndOkayMarksItRead)
+{
+    navigator.push(notificationListRoute(context));
+    ASSERT_TRUE(runUntil([&] { return button("Notice 11") != nullptr; }));
+    QTest::mouseClick(button("Notice 11"), Qt::LeftButton);
+    ASSERT_EQ(focusedElement().name, "Notification Alert");
+    QTest::mouseClick(button("OKAY"), Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return server.requests("PATCH", "notifications/:id/mark_read").size() == 1U; }));
+    EXPECT_EQ(server.requests("PATCH", "notifications/:id/mark_read")[0].target, "/api/v2/notifications/11/mark_read");
+    ASSERT_TRUE(runUntil([&] { return server.requests("GET", "notifications").size() == 2U; }));
+}
+
+}  // namespace
