@@ -12,5 +12,7 @@ namespace tavrinex {
 std::unique_ptr<QWidget> characterTestScreen(ScreenContext& context);
 std::unique_ptr<QWidget> wordTestScreen(ScreenContext& context);
 std::unique_ptr<QWidget> characterEditingTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> wordEditingTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> lineEditingTestScreen(ScreenContext& context);
 
 }  // namespace tavrinex

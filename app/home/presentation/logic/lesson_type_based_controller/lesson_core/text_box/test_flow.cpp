@@ -2,6 +2,7 @@
 
 #include "core/util/routing/lesson_screens.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/text_box/test_scoring.h"
+#include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/text_box_practice_key_identity.h"
 #include "platform/diagnostic_log.h"
 
 #include <QStringList>
@@ -27,10 +28,17 @@ TestPolicy testPolicy()
 
 TestFlow::TestFlow(LessonServices& services, ScreenContext& screen, TestPolicy policy, LessonSettings settings)
     : TextBoxLessonController(services, screen, std::move(policy.textBox), std::move(settings)),
+      courseLanguage_(CommonFunctionUtil::shared().getCurrentCourseLanguage()),
       logsMarks_(policy.logsMarks),
+      answerEmptiesList_(policy.answerEmptiesList),
       // The first answer is timed from the test's start, loading and instructions included.
       testStartTime_(services.clock.steadyNow())
 {
+}
+
+QString TestFlow::keyIdentity(const KeyEvent& event, HeldModifiers held)
+{
+    return textBoxPracticeKeyIdentity(event, held, courseLanguage_);
 }
 
 Judgement TestFlow::judge(const QString&)
@@ -48,12 +56,14 @@ Judgement TestFlow::judge(const QString&)
     Constants::totalAttempted += 1;
     logDeveloper(u"Idle scenario timer get cancelled"_s);
     idle().cancelTimer();
-    textBox().clearList();
+    const bool lastAnswer = walk().nextCase() == WalkCase::lastSubTask;
+    if (answerEmptiesList_ || lastAnswer)
+        textBox().clearList();
     const SteadyTime now = services().clock.steadyNow();
     subtaskStatusList_.push_back({right ? 100.0 : 0.0, answerSpeed(box.size(), now - testStartTime_)});
     testStartTime_ = now;
     // At the sub-lesson's end the box empties as the success begins, otherwise once it is heard.
-    if (walk().nextCase() == WalkCase::lastSubTask)
+    if (lastAnswer)
         textBox().clearBox();
     moveToNextTask_SubTask_SubLesson();
     return Judgement::handled;

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/lifetime_guard.h"
 
+#include <optional>
 #include <vector>
 
 namespace tavrinex {
@@ -14,6 +15,9 @@ struct TestPolicy {
     TextBoxPolicy textBox;
     // The lesson's marks are logged before its summary opens.
     bool logsMarks = true;
+    // An answer empties the lesson's copy of the box; a type whose next sub-task goes on editing
+    // the same text keeps it, so a key during the success still edits that text.
+    bool answerEmptiesList = true;
 };
 
 // The policy every test starts from: Enter answers, no feedback, no sub-lesson success text, no
@@ -38,6 +42,9 @@ protected:
     // The type's comparison of the box with the sub-task's expected input.
     virtual bool isRightAnswer(const SubTaskTableData& subTask, const QString& box) = 0;
 
+    // A released key is named "C" with Control held and "S" with Shift (Shift wins), so
+    // Control+arrows reach the word speech and Control+Enter is no answer.
+    QString keyIdentity(const KeyEvent& event, HeldModifiers held) override;
     Judgement judge(const QString& pressedKeyCode) final;
     void successStarted() override;
     SubLessonFigures subLessonFigures() override;
@@ -47,7 +54,9 @@ private:
     void logAnswers() const;
     void moveToTestSummaryOnCompletionOfCurrentLesson();
 
+    std::optional<QString> courseLanguage_;
     bool logsMarks_;
+    bool answerEmptiesList_;
     // Steady time, so a change of the wall clock never makes a speed negative.
     SteadyTime testStartTime_;
     std::vector<SubLessonStatus> subtaskStatusList_;

@@ -29,7 +29,8 @@ public:
                       .speech = this->speech(),
                       .characterVoice = this->characterVoice(),
                       .characters = this->settings().character,
-                      .speechSettings = this->settings().speech}),
+                      .speechSettings = this->settings().speech,
+                      .removedTextPunctuationNames = policy.removedTextPunctuationNames}),
           keySteps_(services.scheduler, box_, typedText_, textBoxPolicy_,
                     CommonFunctionUtil::shared().getCurrentCourseLanguage())
     {

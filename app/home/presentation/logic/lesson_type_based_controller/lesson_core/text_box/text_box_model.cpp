@@ -85,10 +85,11 @@ void TextBoxModel::load(const QString& text, int cursor)
 
 void TextBoxModel::insert(const QString& value)
 {
-    const int offset = cursor();
-    if (offset < 0 || value.isEmpty())
+    if (value.isEmpty())
         return;
-    const int at = std::min(offset, int(typedCharacters_.size()));
+    const int size = int(typedCharacters_.size());
+    // Without a cursor there is no place to insert at but the end.
+    const int at = cursor() < 0 ? size : std::min(cursor(), size);
     const QStringList units = unitsOf(value);
     for (int i = 0; i < units.size(); ++i)
         typedCharacters_.insert(at + i, units[i]);
