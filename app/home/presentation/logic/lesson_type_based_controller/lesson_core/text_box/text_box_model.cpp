@@ -3,6 +3,7 @@
 #include "platform/diagnostic_log.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -111,13 +112,22 @@ std::optional<QString> TextBoxModel::backspace()
 
 QString TextBoxModel::takeDeleted()
 {
-    QStringList left = typedCharacters_;
+    const QString before = typedCharacters_.join(QString());
     typedCharacters_ = unitsOf(text());
-    for (const QString& entry : typedCharacters_)
-        if (const auto at = left.indexOf(entry); at >= 0)
-            left.removeAt(at);
+    // Each unit of the box strikes the first equal unit left in the old list: of every value the
+    // first as many as the box holds go. Counted in one pass, not searched for unit by unit.
+    std::unordered_map<char16_t, int> struck;
+    for (const QChar unit : text())
+        ++struck[unit.unicode()];
+    QString removed;
+    for (const QChar unit : before) {
+        if (const auto it = struck.find(unit.unicode()); it != struck.end() && it->second > 0)
+            --it->second;
+        else
+            removed += unit;
+    }
     lastCursorOffset_ = std::min(lastCursorOffset_, int(typedCharacters_.size()));
-    return left.join(QString());
+    return removed;
 }
 
 void TextBoxModel::applyEditingKey(BoxEditingKey key, bool control, bool select)
