@@ -170,6 +170,8 @@ void registerLessonScreens()
     setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_TEST), wordTestScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_EDITING_TEST), characterEditingTestScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::SENTENCE_TEST), sentenceTestScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_EDITING_TEST), wordEditingTestScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::LINE_EDITING_TEST), lineEditingTestScreen);
     registerLessonScreen<CharacterEditingAcquaintanceScreen>(LessonTypeName::CHARACTER_EDITING_ACQUAINTANCE);
     registerLessonScreen<CharacterNavigationAcquaintanceScreen>(LessonTypeName::CHARACTER_NAVIGATION_ACQUAINTANCE);
     registerLessonScreen<NavigationAcquaintanceScreen>(LessonTypeName::NAVIGATION_ACQUAINTANCE);

@@ -41,6 +41,18 @@ protected:
                     player->finishPlaying();
         }
     }
+    void tapKey(QLatin1StringView key)
+    {
+        keyboard.tap(QString(key).toULongLong());
+        runFor(1000);
+    }
+    QStringList spoken() const
+    {
+        QStringList texts;
+        for (const auto& engine : speech.engines())
+            texts += engine->spokenTexts();
+        return texts;
+    }
     QString topScreen(Application& application) const { return application.navigator().topWidget()->objectName(); }
 
     // Enter on the next welcome screen once it asks for it, then the test it opens.
@@ -97,7 +109,7 @@ protected:
     }
 };
 
-TEST_F(FirstTestEndToEndTest, LessonSevenIsAnsweredRightAndWrongToItsSummaryWithTheSubLessonsMeansStored)
+TEST_F(FirstTestEndToEndTest, LessonSevenIsAnsweredRightAndWrongAndEditedByEarToItsSummaryWithTheSubLessonsMeansStored)
 {
     Application application(services, root);
     logInWithTheSampleAccount();
@@ -141,17 +153,44 @@ TEST_F(FirstTestEndToEndTest, LessonSevenIsAnsweredRightAndWrongToItsSummaryWith
     answer("lad");
     answer("fl");
 
+    // The word editing test by ear: "the cat sta" becomes "the cat sat", then " down" goes on
+    // the same text; the next task's "a big dgo" is mended from its end.
+    ASSERT_NO_FATAL_FAILURE(enterTheTest(application, "WordEditingTest"));
+    tapKey(named_keys::arrowLeft);
+    tapKey(named_keys::backspace);
+    tapKey(named_keys::arrowRight);
+    answer("t");
+    answer(" down");
+    tapKey(named_keys::backspace);
+    tapKey(named_keys::backspace);
+    answer("og");
+
+    // The line editing test: the lines heard with Down and Up, "tow" mended at the first line's end.
+    ASSERT_NO_FATAL_FAILURE(enterTheTest(application, "LineEditingTest"));
+    const auto heard = spoken().size();
+    tapKey(named_keys::arrowDown);
+    tapKey(named_keys::arrowUp);
+    EXPECT_EQ(spoken().mid(heard), (QStringList{"three", "one tow "}));
+    for (int right = 0; right < 7; ++right)
+        tapKey(named_keys::arrowRight);
+    tapKey(named_keys::backspace);
+    tapKey(named_keys::backspace);
+    answer("wo");
+
     ASSERT_TRUE(runUntil([&] { return focusedElement().name.startsWith("Test Score : "); }));
-    EXPECT_EQ(Constants::marksObtained, 7);
-    EXPECT_EQ(Constants::totalAttempted, 8);
+    EXPECT_EQ(Constants::marksObtained, 11);
+    EXPECT_EQ(Constants::totalAttempted, 12);
     // The sub-lessons before the last are stored with their means; the summary stores the lesson.
-    ASSERT_TRUE(runUntil([&] { return !sentCompleted("2200").isEmpty(); }));
+    ASSERT_TRUE(runUntil([&] { return !sentCompleted("3250").isEmpty(); }));
     const QJsonObject characterTest = sentCompleted("2008");
     EXPECT_DOUBLE_EQ(characterTest["accuracy"].toDouble(), 200.0 / 3);
     EXPECT_FALSE(characterTest["lesson_completed"].toBool());
     EXPECT_EQ(sentCompleted("2009")["accuracy"].toDouble(), 100.0);
-    EXPECT_TRUE(sentCompleted("2200")["lesson_completed"].toBool());
+    EXPECT_FALSE(sentCompleted("2200")["lesson_completed"].toBool());
     EXPECT_EQ(sentCompleted("2200")["accuracy"].toDouble(), 100.0);
+    EXPECT_EQ(sentCompleted("3200")["accuracy"].toDouble(), 100.0);
+    EXPECT_TRUE(sentCompleted("3250")["lesson_completed"].toBool());
+    EXPECT_EQ(sentCompleted("3250")["accuracy"].toDouble(), 100.0);
     const auto stored = HomeRemoteDatasource::instance().userProgressTable().select();
     EXPECT_TRUE(std::any_of(stored.begin(), stored.end(), [](const UserProgressTableData& row) {
         return row.sublesson_id == "2008" && row.status == "completed";

@@ -21,7 +21,9 @@ bool showsBox(const LessonRecord& record, const TextBoxPolicy& policy)
 QWidget* textBoxLessonContent(const LessonRecord& record, TextBoxModel& box, const TextBoxPolicy& policy,
                               const TextBoxLessonLook& look)
 {
-    return lessonTextLines(record, [&](QVBoxLayout& lines) {
+    LessonRecord shown = record;
+    shown.showSubTaskInfoSuccess = shown.showSubTaskInfoSuccess && policy.showsSubTaskSuccessText;
+    return lessonTextLines(shown, [&](QVBoxLayout& lines) {
         if (showsBox(record, policy))
             lines.addWidget(new LessonTextBox(box, policy.boxWidth, look.boxShown), 0, Qt::AlignHCenter);
     }, {.openingLine = look.openingLine,

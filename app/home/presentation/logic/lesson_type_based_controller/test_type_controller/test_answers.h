@@ -13,4 +13,8 @@ bool isExactTestAnswer(const QString& expectedInput, const QString& box);
 QString learnerTextOfEditingTest(const QString& box);
 QString expectedTextOfEditingTest(const QString& expectedInput);
 
+// The line editing test's answer: the box trimmed as a whole, its lines joined by " | ", every
+// line but the last without its danda "।"; the lines themselves are not trimmed.
+QString lineEditingAnswer(const QString& box);
+
 }  // namespace tavrinex

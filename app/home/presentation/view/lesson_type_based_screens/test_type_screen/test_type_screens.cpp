@@ -3,6 +3,8 @@
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/character_editing_test_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/character_test_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/sentence_test_controller.h"
+#include "home/presentation/logic/lesson_type_based_controller/test_type_controller/line_editing_test_controller.h"
+#include "home/presentation/logic/lesson_type_based_controller/test_type_controller/word_editing_test_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/word_test_controller.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 
@@ -26,6 +28,16 @@ std::unique_ptr<QWidget> characterEditingTestScreen(ScreenContext& context)
 std::unique_ptr<QWidget> sentenceTestScreen(ScreenContext& context)
 {
     return TextBoxLessonScreen::open<SentenceTestController>(context, QStringLiteral("SentenceTest"));
+}
+
+std::unique_ptr<QWidget> wordEditingTestScreen(ScreenContext& context)
+{
+    return TextBoxLessonScreen::open<WordEditingTestController>(context, QStringLiteral("WordEditingTest"));
+}
+
+std::unique_ptr<QWidget> lineEditingTestScreen(ScreenContext& context)
+{
+    return TextBoxLessonScreen::open<LineEditingTestController>(context, QStringLiteral("LineEditingTest"));
 }
 
 }  // namespace tavrinex

@@ -13,5 +13,7 @@ std::unique_ptr<QWidget> characterTestScreen(ScreenContext& context);
 std::unique_ptr<QWidget> wordTestScreen(ScreenContext& context);
 std::unique_ptr<QWidget> characterEditingTestScreen(ScreenContext& context);
 std::unique_ptr<QWidget> sentenceTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> wordEditingTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> lineEditingTestScreen(ScreenContext& context);
 
 }  // namespace tavrinex

@@ -28,6 +28,7 @@ TestPolicy testPolicy()
 TestFlow::TestFlow(LessonServices& services, ScreenContext& screen, TestPolicy policy, LessonSettings settings)
     : TextBoxLessonController(services, screen, std::move(policy.textBox), std::move(settings)),
       logsMarks_(policy.logsMarks),
+      answerEmptiesList_(policy.answerEmptiesList),
       // The first answer is timed from the test's start, loading and instructions included.
       testStartTime_(services.clock.steadyNow())
 {
@@ -48,12 +49,14 @@ Judgement TestFlow::judge(const QString&)
     Constants::totalAttempted += 1;
     logDeveloper(u"Idle scenario timer get cancelled"_s);
     idle().cancelTimer();
-    textBox().clearList();
+    const bool lastAnswer = walk().nextCase() == WalkCase::lastSubTask;
+    if (answerEmptiesList_ || lastAnswer)
+        textBox().clearList();
     const SteadyTime now = services().clock.steadyNow();
     subtaskStatusList_.push_back({right ? 100.0 : 0.0, answerSpeed(box.size(), now - testStartTime_)});
     testStartTime_ = now;
     // At the sub-lesson's end the box empties as the success begins, otherwise once it is heard.
-    if (walk().nextCase() == WalkCase::lastSubTask)
+    if (lastAnswer)
         textBox().clearBox();
     moveToNextTask_SubTask_SubLesson();
     return Judgement::handled;

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/lifetime_guard.h"
 
+#include <optional>
 #include <vector>
 
 namespace tavrinex {
@@ -14,6 +15,9 @@ struct TestPolicy {
     TextBoxPolicy textBox;
     // The lesson's marks are logged before its summary opens.
     bool logsMarks = true;
+    // An answer empties the lesson's copy of the box; a type whose next sub-task goes on editing
+    // the same text keeps it, so a key during the success still edits that text.
+    bool answerEmptiesList = true;
 };
 
 // The policy every test starts from: Enter answers, no feedback, no sub-lesson success text, no
@@ -48,6 +52,7 @@ private:
     void moveToTestSummaryOnCompletionOfCurrentLesson();
 
     bool logsMarks_;
+    bool answerEmptiesList_;
     // Steady time, so a change of the wall clock never makes a speed negative.
     SteadyTime testStartTime_;
     std::vector<SubLessonStatus> subtaskStatusList_;

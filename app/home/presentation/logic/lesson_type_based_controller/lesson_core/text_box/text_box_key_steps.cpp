@@ -77,7 +77,7 @@ void TextBoxKeySteps::keyDown(const KeyEvent& event, HeldModifiers held)
 void TextBoxKeySteps::type(const KeyEvent& event, HeldModifiers held)
 {
     const auto character = course_keys::getLanguageSpecificCharacter(event, held, courseLanguage_);
-    if (!character || box_.cursor() < 0)
+    if (!character)
         return;
     box_.insert(*character);
     const QString keyCode = typingKeyCode(event, held, courseLanguage_).trimmed();
@@ -142,7 +142,8 @@ void TextBoxKeySteps::cursorSpeech(const QString& keyCode, const TextBoxContent&
 
 void TextBoxKeySteps::backspace()
 {
-    if (const auto removed = box_.backspace())
+    const auto removed = box_.backspace();
+    if (removed && !policy_.silentRemovals.contains(*removed))
         speech_.playCharSoundDeletedByEditingKeys(*removed == u" " ? u"space"_s : *removed);
 }
 

@@ -30,7 +30,8 @@ public:
                       .speech = this->speech(),
                       .characterVoice = this->characterVoice(),
                       .characters = this->settings().character,
-                      .speechSettings = this->settings().speech}),
+                      .speechSettings = this->settings().speech,
+                      .removedTextPunctuationNames = policy.removedTextPunctuationNames}),
           courseLanguage_(CommonFunctionUtil::shared().getCurrentCourseLanguage()),
           keySteps_(services.scheduler, box_, typedText_, textBoxPolicy_, courseLanguage_)
     {

@@ -3,6 +3,7 @@
 #include "platform/diagnostic_log.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -85,10 +86,11 @@ void TextBoxModel::load(const QString& text, int cursor)
 
 void TextBoxModel::insert(const QString& value)
 {
-    const int offset = cursor();
-    if (offset < 0 || value.isEmpty())
+    if (value.isEmpty())
         return;
-    const int at = std::min(offset, int(typedCharacters_.size()));
+    const int size = int(typedCharacters_.size());
+    // Without a cursor there is no place to insert at but the end.
+    const int at = cursor() < 0 ? size : std::min(cursor(), size);
     const QStringList units = unitsOf(value);
     for (int i = 0; i < units.size(); ++i)
         typedCharacters_.insert(at + i, units[i]);
@@ -110,13 +112,22 @@ std::optional<QString> TextBoxModel::backspace()
 
 QString TextBoxModel::takeDeleted()
 {
-    QStringList left = typedCharacters_;
+    const QString before = typedCharacters_.join(QString());
     typedCharacters_ = unitsOf(text());
-    for (const QString& entry : typedCharacters_)
-        if (const auto at = left.indexOf(entry); at >= 0)
-            left.removeAt(at);
+    // Each unit of the box strikes the first equal unit left in the old list: of every value the
+    // first as many as the box holds go. Counted in one pass, not searched for unit by unit.
+    std::unordered_map<char16_t, int> struck;
+    for (const QChar unit : text())
+        ++struck[unit.unicode()];
+    QString removed;
+    for (const QChar unit : before) {
+        if (const auto it = struck.find(unit.unicode()); it != struck.end() && it->second > 0)
+            --it->second;
+        else
+            removed += unit;
+    }
     lastCursorOffset_ = std::min(lastCursorOffset_, int(typedCharacters_.size()));
-    return left.join(QString());
+    return removed;
 }
 
 void TextBoxModel::applyEditingKey(BoxEditingKey key, bool control, bool select)

@@ -59,8 +59,8 @@ public:
     // and recorded.
     void load(const QString& text, int cursor);
 
-    // Inserts a layout value at the cursor (at the list's end when the cursor lies beyond it);
-    // the cursor goes after the whole value. Nothing while the box has no cursor.
+    // Inserts a layout value at the cursor (at the list's end when the cursor lies beyond it, or
+    // while the box has no cursor); the cursor goes after the whole value.
     void insert(const QString& value);
     // Removes the entry before lastCursorOffset and writes the list into the box; the removed
     // entry, nothing when there is none.

@@ -2,6 +2,8 @@
 
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_type_policy.h"
 
+#include <QStringList>
+
 #include <chrono>
 
 namespace tavrinex {
@@ -36,6 +38,12 @@ struct TextBoxPolicy {
     // A right answer stays in the box through its success text; else the box is emptied as
     // soon as the right dialog has closed.
     bool answerShownThroughSuccess = true;
+    // The sub-task's success text is drawn while it sounds.
+    bool showsSubTaskSuccessText = true;
+    // What Backspace and Delete removed is spoken with the punctuation's names.
+    bool removedTextPunctuationNames = true;
+    // Removed characters that say nothing.
+    QStringList silentRemovals;
 };
 
 // Word practice: Enter is the answer, the modifiers' own releases are key-ups of their own.

@@ -75,14 +75,15 @@ void TypedTextSpeech::playCharSoundDeletedByEditingKeys(const QString& removed)
         if (removedTextTts_)
             removedTextTts_->stop();
         removedTextTts_ = services_.speechFactory.createSpeech();
-        speakDirectly(removedTextTts_, text, true);
+        speakDirectly(removedTextTts_, text, true, services_.removedTextPunctuationNames);
     });
     if (row != rows.end() && playCharacterRecording(row->translatedAudio, speak))
         return;
     speak();
 }
 
-void TypedTextSpeech::speakDirectly(const std::shared_ptr<TextToSpeech>& engine, const QString& text, bool rateByLength)
+void TypedTextSpeech::speakDirectly(const std::shared_ptr<TextToSpeech>& engine, const QString& text, bool rateByLength,
+                                    bool punctuationNames)
 {
     const auto& settings = services_.speechSettings;
     try {
@@ -92,7 +93,7 @@ void TypedTextSpeech::speakDirectly(const std::shared_ptr<TextToSpeech>& engine,
             engine->setPitch(1.0);
             engine->setSpeechRate(text.size() <= 3 ? 0.3 : 0.5);
         }
-        engine->speak(settings.spokenForm ? settings.spokenForm(text) : text);
+        engine->speak(settings.spokenForm && punctuationNames ? settings.spokenForm(text) : text);
     } catch (const std::exception& error) {
         logDeveloper(u"Speech failed: "_s + QString::fromUtf8(error.what()));
     }

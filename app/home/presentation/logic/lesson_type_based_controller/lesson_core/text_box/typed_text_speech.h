@@ -28,6 +28,8 @@ struct TypedTextSpeechServices {
     // Left and Right say the character at the cursor with the combining signs after it (the
     // games say the one character alone).
     bool joinsCombiningSigns = true;
+    // A removed text is spoken with the punctuation's names.
+    bool removedTextPunctuationNames = true;
 };
 
 // What the learner hears of the text box: each typed and removed character, the character or
@@ -63,7 +65,8 @@ public:
 private:
     // The row's recording on the character player; false when there is none to try.
     bool playCharacterRecording(const QString& audio, std::function<void()> instead);
-    void speakDirectly(const std::shared_ptr<TextToSpeech>& engine, const QString& text, bool rateByLength);
+    void speakDirectly(const std::shared_ptr<TextToSpeech>& engine, const QString& text, bool rateByLength,
+                       bool punctuationNames = true);
 
     TypedTextSpeechServices services_;
     std::shared_ptr<TextToSpeech> controlNavigationTts_;

@@ -38,5 +38,22 @@ TEST(TestAnswers, CharacterAndWordTestsTrimOnlyTheExpectedInputTheEditingTestIgn
     }
 }
 
+TEST(TestAnswers, TheLineEditingAnswerJoinsTheLinesOfTheTrimmedBox)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\n\nb", "a |  | b"},
+        // Outer blanks and line feeds go, inner lines keep theirs.
+        {"\n  a \n b\n\n ", "a  |  b"},
+        {"एक।\nदो।", "एक | दो।"},
+        // A danda inside the last line stays; inside an earlier one it goes.
+        {"क।ख\nग।घ", "कख | ग।घ"},
+        {"", ""},
+    };
+    for (const auto& [box, answer] : cases) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(lineEditingAnswer(QString::fromUtf8(box)), QString::fromUtf8(answer));
+    }
+}
+
 }  // namespace
 }  // namespace tavrinex

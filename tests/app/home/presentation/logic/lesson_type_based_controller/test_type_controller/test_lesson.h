@@ -83,9 +83,10 @@ protected:
     }
 
     // The controller built and started as its screen does, its instructions heard.
-    void start()
+    void start() { start(settings()); }
+    void start(LessonSettings lessonSettings)
     {
-        controller = std::make_unique<Controller>(fx.services, fx.context, settings());
+        controller = std::make_unique<Controller>(fx.services, fx.context, std::move(lessonSettings));
         const auto addKeys = [this] {
             keys = fx.keyboard.addHandler([this](const KeyEvent& event) { controller->onKeyPressedByUser(event); });
             handlerAdded = true;

@@ -7,6 +7,7 @@
 #include "support/qstring_printer.h"
 
 #include <QAccessible>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ TEST_F(TestTypeScreensTest, EachTestFocusesTheLessonTitleAndDrawsItsBoxAtItsWidt
     const ScreenCase cases[] = {{characterTestScreen, u"CharacterTest"_s, 800},
                                 {wordTestScreen, u"WordTest"_s, 500},
                                 {characterEditingTestScreen, u"CharacterEditingTest"_s, 300},
-                                {sentenceTestScreen, u"SentenceTest"_s, 500}};
+                                {sentenceTestScreen, u"SentenceTest"_s, 500},
+                                {wordEditingTestScreen, u"WordEditingTest"_s, 500}};
     fx.chooseCourse(u"EN"_s);
     storeSubTasks({u"cat"_s});
     for (const ScreenCase& c : cases) {
@@ -47,6 +49,36 @@ TEST_F(TestTypeScreensTest, EachTestFocusesTheLessonTitleAndDrawsItsBoxAtItsWidt
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->width(), c.boxWidth);
     }
+}
+
+TEST_F(TestTypeScreensTest, TheLineEditingTestShowsItsLinesUnderTheFocusedTitleAndNeverTheSuccessText)
+{
+    fx.chooseCourse(u"EN"_s);
+    fx.storeTasks(u"S1"_s, {{.instruction = u"Edit the lines"_s,
+                             .subTasks = {{.expectedInput = u"ab | cd"_s, .instruction = u"Hand it in"_s,
+                                           .infoSuccess = u"Well done"_s}},
+                             .preloadedText = u"ab |cd"_s}});
+    fx.runSubLessons({u"S1"_s});
+    const auto screen = lineEditingTestScreen(fx.context);
+    testing::showActive(*screen);
+    screen->setFocus();
+    finishSpeech(2);
+
+    EXPECT_EQ(screen->objectName(), u"LineEditingTest"_s);
+    const testing::AccessibleElement focused = testing::focusedElement();
+    EXPECT_EQ(focused.role, QAccessible::StaticText);
+    EXPECT_EQ(focused.name, u"1. Keys"_s);
+    EXPECT_EQ(testing::accessibleNamesWithin(screen.get()), QStringList{u"1. Keys"_s});
+    const auto* box = screen->findChild<LessonTextBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width(), 600);
+
+    fx.keyboard.tap(4294967309);  // Enter
+    fx.scheduler.advance(150);
+    const auto labels = screen->findChildren<QLabel*>();
+    EXPECT_TRUE(std::none_of(labels.begin(), labels.end(),
+                             [](const QLabel* label) { return label->text().contains(u"Well done"_s); }));
+    EXPECT_EQ(Constants::totalAttempted, 1);
 }
 
 }  // namespace

@@ -33,6 +33,17 @@ TEST(TextBoxModelTest, TypingGoesInAtTheCursorWhereverTheBoxMovedIt)
     EXPECT_EQ(box.cursor(), 1);
 }
 
+TEST(TextBoxModelTest, TypingIntoABoxWithoutACursorGoesInAtTheEnd)
+{
+    TextBoxModel box = typed({u"a"_s, u"b"_s});
+    box.replaceText(u"ab"_s);
+    ASSERT_EQ(box.cursor(), -1);
+    box.insert(u"क्ष"_s);
+    EXPECT_EQ(box.text(), u"abक्ष"_s);
+    EXPECT_EQ(box.typedCharacters().join(QString()), box.text());
+    EXPECT_EQ(box.cursor(), 5);
+}
+
 TEST(TextBoxModelTest, AValueOfSeveralUnitsKeepsListAndBoxInStep)
 {
     // "क्ष" is three UTF-16 units; one entry per unit keeps a box offset an index of the list.
