@@ -22,7 +22,7 @@ QWidget* textBoxLessonContent(const LessonRecord& record, TextBoxModel& box, con
                               const TextBoxLessonLook& look)
 {
     return lessonTextLines(record, [&](QVBoxLayout& lines) {
-        if (showsBox(record, policy))
+        if (look.hasBox && showsBox(record, policy))
             lines.addWidget(new LessonTextBox(box, policy.boxWidth, look.boxShown), 0, Qt::AlignHCenter);
     }, {.openingLine = look.openingLine,
         .subTaskSuccessPoints = policy.largeSubTaskSuccessText ? std::optional(largeSuccessPoints) : std::nullopt});

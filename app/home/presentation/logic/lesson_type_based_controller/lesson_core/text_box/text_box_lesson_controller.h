@@ -42,6 +42,7 @@ public:
 
 protected:
     TypedTextSpeech& typedTextSpeech() { return typedText_; }
+    TextBoxKeySteps& textBoxKeySteps() { return keySteps_; }
 
     void keyDown(const KeyEvent& event, HeldModifiers held) override { keySteps_.keyDown(event, held); }
     bool ownCommand(const QString& keyCode) override

@@ -25,6 +25,8 @@ struct TextBoxPolicy {
     TabKey tab = TabKey::beepAndFocus;
     // Left and Right speech, the word speech of Ctrl+Left and Ctrl+Right, Backspace and Delete.
     bool cursorSpeechAndEditing = true;
+    // Backspace and Delete edit the list at every key-up; else the type applies them itself.
+    bool backspaceAndDeleteOnEveryKeyUp = true;
     // F7 spells the expected answer.
     bool spellsWithF7 = true;
     // lastCursorOffset follows each key-up.
@@ -36,6 +38,8 @@ struct TextBoxPolicy {
     // A right answer stays in the box through its success text; else the box is emptied as
     // soon as the right dialog has closed.
     bool answerShownThroughSuccess = true;
+    // The text-box practice frame: from a right answer to its right dialog.
+    std::chrono::milliseconds rightDialogDelay{2000};
 };
 
 // Word practice: Enter is the answer, the modifiers' own releases are key-ups of their own.
