@@ -164,6 +164,8 @@ void registerLessonScreens()
     setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_NAVIGATION_PRACTICE),
                           characterNavigationPracticeScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::LINE_NAVIGATION_PRACTICE), lineNavigationPracticeScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_EDITING_PRACTICE), wordEditingPracticeScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_NAVIGATION_PRACTICE), wordNavigationPracticeScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::HELP),
                           [](ScreenContext& context) { return std::make_unique<Help>(context); });
     setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_TEST), characterTestScreen);

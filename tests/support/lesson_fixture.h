@@ -31,6 +31,9 @@ struct StoredSubTask {
     QString infoSuccess;
     QString infoSuccessAudio = QStringLiteral("null");
     int startingCursorPos = 0;
+    int expectedCursorPos = 0;
+    // The id of its expected-input type (Constants::expectedInputTypeWithIdMap).
+    QString expectedInputTypeId = QStringLiteral("null");
     // How many presses in a row the key asks for; empty: not said.
     QString keystrokesCount;
 };

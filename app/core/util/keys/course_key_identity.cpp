@@ -43,16 +43,22 @@ std::optional<QString> getLanguageSpecificCharacter(const KeyEvent& event, HeldM
 {
     if (!courseLanguage)
         return std::nullopt;
+    const bool german = layoutOf(*courseLanguage) == CourseLayout::german;
+    return characterOfKeyCode(german ? getLanguageSpecificKeyCode(event, held) : logicalKeyCode(event, held),
+                              courseLanguage);
+}
+
+std::optional<QString> characterOfKeyCode(const QString& keyCode, const std::optional<QString>& courseLanguage)
+{
+    if (!courseLanguage)
+        return std::nullopt;
     const std::optional<CourseLayout> layout = layoutOf(*courseLanguage);
     if (layout == CourseLayout::english)
-        return valueFor(KeyCodeMapping(*courseLanguage).englishCharacterByKeyCode,
-                        logicalKeyCode(event, held).trimmed());
+        return valueFor(KeyCodeMapping(*courseLanguage).englishCharacterByKeyCode, keyCode.trimmed());
     if (layout == CourseLayout::german)
-        return valueFor(KeyCodeMappingGerman().characterByKeyCode,
-                        getLanguageSpecificKeyCode(event, held).trimmed());
+        return valueFor(KeyCodeMappingGerman().characterByKeyCode, keyCode.trimmed());
     if (layout == CourseLayout::inscript)
-        return valueFor(KeyCodeMapping(*courseLanguage).devanagariCharacterByKeyCode,
-                        logicalKeyCode(event, held).trimmed());
+        return valueFor(KeyCodeMapping(*courseLanguage).devanagariCharacterByKeyCode, keyCode.trimmed());
     return std::nullopt;
 }
 

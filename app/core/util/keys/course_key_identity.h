@@ -19,6 +19,9 @@ QString getLanguageSpecificKeyCode(const KeyEvent& event, HeldModifiers held);
 std::optional<QString> getLanguageSpecificCharacter(const KeyEvent& event, HeldModifiers held,
                                                     const std::optional<QString>& courseLanguage);
 
+// The character a key identity ("C"/"S" forms, German identities in "de") types in the course.
+std::optional<QString> characterOfKeyCode(const QString& keyCode, const std::optional<QString>& courseLanguage);
+
 // Whether keyCode names the Space key, unmodified, in the course.
 bool checkSpaceTapped(const std::optional<QString>& courseLanguage, const QString& keyCode);
 

@@ -24,7 +24,7 @@ QWidget* textBoxLessonContent(const LessonRecord& record, TextBoxModel& box, con
     LessonRecord shown = record;
     shown.showSubTaskInfoSuccess = shown.showSubTaskInfoSuccess && policy.showsSubTaskSuccessText;
     return lessonTextLines(shown, [&](QVBoxLayout& lines) {
-        if (showsBox(record, policy))
+        if (look.hasBox && showsBox(record, policy))
             lines.addWidget(new LessonTextBox(box, policy.boxWidth, look.boxShown), 0, Qt::AlignHCenter);
     }, {.openingLine = look.openingLine,
         .subTaskSuccessPoints = policy.largeSubTaskSuccessText ? std::optional(largeSuccessPoints) : std::nullopt});

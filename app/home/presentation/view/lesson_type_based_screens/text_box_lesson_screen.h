@@ -14,9 +14,11 @@
 
 namespace tavrinex {
 
-// What a type shows beyond the common record: a line above the instructions, the box's text.
+// What a type shows beyond the common record: a line above the instructions, the box at all,
+// the box's text.
 struct TextBoxLessonLook {
     std::optional<QString> openingLine;
+    bool hasBox = true;
     bool boxShown = true;
 };
 

@@ -71,6 +71,8 @@ bool LessonKeyRouter::handle(const KeyEvent& event, HeldModifiers held)
         (held.control && settings_.modifierRelease == ModifierRelease::skippedAfterShiftOrControl))
         ignoreKeyUpUntilKeyDown_ = true;
     pressedKeyCode_ = settings_.identity(event, held);
+    releasedKey_ = event;
+    heldAtRelease_ = held;
     neverJudged_ = commands_.neverJudged ? commands_.neverJudged() : settings_.neverJudged;
     if (blocked && commands_.blockedKeyUp)
         commands_.blockedKeyUp(pressedKeyCode_);

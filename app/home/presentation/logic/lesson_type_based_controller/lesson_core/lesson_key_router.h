@@ -80,6 +80,9 @@ public:
     void dispose();
 
     const QString& pressedKeyCode() const { return pressedKeyCode_; }
+    // The key-up being handled, with the modifiers held at its release.
+    const KeyEvent& releasedKey() const { return releasedKey_; }
+    HeldModifiers heldAtRelease() const { return heldAtRelease_; }
 
 private:
     // True when the key-up ends here.
@@ -93,6 +96,8 @@ private:
     LessonKeyCommands commands_;
     bool ignoreKeyUpUntilKeyDown_ = false;
     QString pressedKeyCode_;
+    KeyEvent releasedKey_;
+    HeldModifiers heldAtRelease_;
     QStringList neverJudged_;
     std::vector<TimerHandle> pending_;
     LifetimeGuard guard_;

@@ -164,6 +164,8 @@ protected:
     ShortcutKeyImplementation& shortcuts() { return shortcuts_; }
     const TaskWalk& walk() const { return walk_; }
     const QString& pressedKeyCode() const { return router_.pressedKeyCode(); }
+    const KeyEvent& releasedKey() const { return router_.releasedKey(); }
+    HeldModifiers heldAtRelease() const { return router_.heldAtRelease(); }
 
     // Right when an expected key identity was found and the pressed one is the same.
     static Judgement judgeAgainst(const std::optional<QString>& expected, const QString& pressedKeyCode);

@@ -1,11 +1,6 @@
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/text_box_practice_controller.h"
 
 namespace tavrinex {
-namespace {
-
-constexpr std::chrono::seconds rightDialogDelay{2};
-
-}  // namespace
 
 TextBoxPracticeController::TextBoxPracticeController(LessonServices& services, ScreenContext& screen,
                                                      TextBoxPolicy policy, LessonSettings settings)
@@ -16,7 +11,7 @@ TextBoxPracticeController::TextBoxPracticeController(LessonServices& services, S
 
 Judgement TextBoxPracticeController::judge(const QString& pressedKeyCode)
 {
-    const Judgement judgement = TextBoxLessonController::judge(pressedKeyCode);
+    const Judgement judgement = judgeAnswer(pressedKeyCode);
     if (judgement != Judgement::right)
         restoreAfterWrong();
     return judgement;
@@ -26,7 +21,7 @@ void TextBoxPracticeController::rightStep(const QString& pressedKeyCode, std::fu
 {
     acceptSelection();
     rightAnswer(pressedKeyCode);
-    rightDialog_ = services().scheduler.runAfter(rightDialogDelay, guard_.wrap([this, next = std::move(next)] {
+    rightDialog_ = services().scheduler.runAfter(textBoxPolicy().rightDialogDelay, guard_.wrap([this, next = std::move(next)] {
         // A key during the wait restarted the idle timer.
         idle().cancelTimer();
         callRightWrongDialogWithAudio(true, [this, next] {

@@ -16,7 +16,7 @@ namespace tavrinex {
 //
 // A type gives its policy (textBoxPracticePolicy() and its own values) and its steps:
 // rightAnswer (after currentSelection took the box's selection), restoreAfterWrong (before the
-// wrong count) and, where it differs, restoreWhileBlocked.
+// wrong count) and, where they differ, restoreWhileBlocked and judgeAnswer.
 class TextBoxPracticeController : public TextBoxLessonController<NoLessonExtra> {
 public:
     TextBoxPracticeController(LessonServices& services, ScreenContext& screen, TextBoxPolicy policy,
@@ -30,6 +30,11 @@ protected:
     virtual void rightAnswer(const QString& pressedKeyCode) = 0;
     virtual void restoreAfterWrong() = 0;
     virtual void restoreWhileBlocked() { restoreSelection(); }
+    // The verdict on the key; by default the key the expected input names.
+    virtual Judgement judgeAnswer(const QString& pressedKeyCode)
+    {
+        return TextBoxLessonController::judge(pressedKeyCode);
+    }
 
     void acceptSelection() { currentSelection_ = textBox().selection(); }
     void restoreSelection() { textBox().setSelection(currentSelection_); }

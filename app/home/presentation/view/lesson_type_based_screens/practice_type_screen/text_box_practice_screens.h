@@ -12,5 +12,7 @@ namespace tavrinex {
 std::unique_ptr<QWidget> characterEditingPracticeScreen(ScreenContext& context);
 std::unique_ptr<QWidget> characterNavigationPracticeScreen(ScreenContext& context);
 std::unique_ptr<QWidget> lineNavigationPracticeScreen(ScreenContext& context);
+std::unique_ptr<QWidget> wordEditingPracticeScreen(ScreenContext& context);
+std::unique_ptr<QWidget> wordNavigationPracticeScreen(ScreenContext& context);
 
 }  // namespace tavrinex

@@ -100,9 +100,9 @@ bool TextBoxKeySteps::keyUp(const QString& keyCode, bool helpKeysOpen)
     if (wordSpeech(keyCode))
         return true;
     cursorSpeech(keyCode, before);
-    if (courseLanguage_ && keyCode == named_keys::backspace)
+    if (policy_.backspaceAndDeleteOnEveryKeyUp && keyCode == named_keys::backspace)
         backspace();
-    if (courseLanguage_ && keyCode == named_keys::deleteKey)
+    if (policy_.backspaceAndDeleteOnEveryKeyUp && keyCode == named_keys::deleteKey)
         deleteKey();
     return false;
 }
@@ -140,8 +140,22 @@ void TextBoxKeySteps::cursorSpeech(const QString& keyCode, const TextBoxContent&
         speech_.playBeepSound();
 }
 
+void TextBoxKeySteps::typeReleasedKey(const KeyEvent& event, HeldModifiers held, const QString& keyCode)
+{
+    if (guard_.isReleased())
+        return;
+    const auto character = course_keys::getLanguageSpecificCharacter(event, held, courseLanguage_);
+    if (!character || box_.cursor() < 0)
+        return;
+    if (keyCode != named_keys::arrowLeft && keyCode != named_keys::arrowRight && keyCode != named_keys::enter)
+        speech_.playCharacterSoundPressedByUser(keyCode);
+    box_.insert(*character);
+}
+
 void TextBoxKeySteps::backspace()
 {
+    if (!courseLanguage_)
+        return;
     const auto removed = box_.backspace();
     if (removed && !policy_.silentRemovals.contains(*removed))
         speech_.playCharSoundDeletedByEditingKeys(*removed == u" " ? u"space"_s : *removed);
@@ -149,13 +163,15 @@ void TextBoxKeySteps::backspace()
 
 void TextBoxKeySteps::deleteKey()
 {
+    if (!courseLanguage_)
+        return;
     const QString removed = box_.takeDeleted();
     speech_.playCharSoundDeletedByEditingKeys(removed == u" " ? u"space"_s : removed);
 }
 
 void TextBoxKeySteps::keyUpDone()
 {
-    if (!guard_.isReleased() && policy_.recordsCursor)
+    if (!guard_.isReleased() && policy_.recordsCursor && !cursorRecordPaused_)
         box_.recordCursor();
 }
 

@@ -33,12 +33,19 @@ public:
     void keyUpDone();
     void dispose();
 
+    // Typing on key-up: the released key's character, heard at once (keyCode) and inserted.
+    void typeReleasedKey(const KeyEvent& event, HeldModifiers held, const QString& keyCode);
+    // The list follows the box's Backspace or Delete and the removed text is heard; nothing
+    // without a course language.
+    void backspace();
+    void deleteKey();
+    // While paused, key-ups leave lastCursorOffset as it is.
+    void pauseCursorRecord(bool paused) { cursorRecordPaused_ = paused; }
+
 private:
     void type(const KeyEvent& event, HeldModifiers held);
     bool wordSpeech(const QString& keyCode);
     void cursorSpeech(const QString& keyCode, const TextBoxContent& before);
-    void backspace();
-    void deleteKey();
 
     Scheduler& scheduler_;
     TextBoxModel& box_;
@@ -47,6 +54,7 @@ private:
     std::optional<QString> courseLanguage_;
     int leftArrowAtStartCount_ = 0;
     int controlLeftAtStartCount_ = 0;
+    bool cursorRecordPaused_ = false;
     LifetimeGuard guard_;
 };
 

@@ -46,6 +46,7 @@ public:
 
 protected:
     TypedTextSpeech& typedTextSpeech() { return typedText_; }
+    TextBoxKeySteps& textBoxKeySteps() { return keySteps_; }
 
     // Released keys are named with Control too, so Ctrl+Enter is no answer and Ctrl+Left is a word move.
     QString keyIdentity(const KeyEvent& event, HeldModifiers held) override

@@ -98,9 +98,10 @@ void TextBoxModel::insert(const QString& value)
     logDeveloper(u"Text on screen is "_s + text());
 }
 
-std::optional<QString> TextBoxModel::backspace()
+std::optional<QString> TextBoxModel::backspace(bool clampToList)
 {
-    const int index = lastCursorOffset_ - 1;
+    const int offset = clampToList ? std::min(lastCursorOffset_, int(typedCharacters_.size())) : lastCursorOffset_;
+    const int index = offset - 1;
     logDeveloper(u"Backspace is pressed by user at index :- "_s + QString::number(index));
     if (index < 0 || index >= typedCharacters_.size())
         return std::nullopt;

@@ -63,8 +63,9 @@ public:
     // while the box has no cursor); the cursor goes after the whole value.
     void insert(const QString& value);
     // Removes the entry before lastCursorOffset and writes the list into the box; the removed
-    // entry, nothing when there is none.
-    std::optional<QString> backspace();
+    // entry, nothing when there is none. An offset beyond the list removes nothing, or with
+    // clampToList the list's last entry.
+    std::optional<QString> backspace(bool clampToList = false);
     // After the box has deleted on its own: the list rebuilt from the box, and what the box
     // took out of it, joined.
     QString takeDeleted();
@@ -77,6 +78,8 @@ public:
     void recordCursor();
     // Writes the list back into the box, undoing what the box did with a key.
     void writeList();
+    // ... with the cursor at `cursor`, clamped to the text.
+    void writeList(int cursor);
     // The answer is judged: the list starts again, the box keeps its text until cleared.
     void clearList();
     void clearBox();
@@ -86,8 +89,6 @@ public:
     std::optional<QString> takeTypedCharacterAt(int index);
 
 private:
-    void writeList(int cursor);
-
     Observable<TextBoxContent> content_{TextBoxContent{}};
     QStringList typedCharacters_;
     int lastCursorOffset_ = 0;

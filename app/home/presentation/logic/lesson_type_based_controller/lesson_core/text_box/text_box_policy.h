@@ -27,6 +27,8 @@ struct TextBoxPolicy {
     TabKey tab = TabKey::beepAndFocus;
     // Left and Right speech, the word speech of Ctrl+Left and Ctrl+Right, Backspace and Delete.
     bool cursorSpeechAndEditing = true;
+    // Backspace and Delete edit the list at every key-up; else the type applies them itself.
+    bool backspaceAndDeleteOnEveryKeyUp = true;
     // F7 spells the expected answer.
     bool spellsWithF7 = true;
     // lastCursorOffset follows each key-up.
@@ -44,6 +46,8 @@ struct TextBoxPolicy {
     bool removedTextPunctuationNames = true;
     // Removed characters that say nothing.
     QStringList silentRemovals;
+    // The text-box practice frame: from a right answer to its right dialog.
+    std::chrono::milliseconds rightDialogDelay{2000};
 };
 
 // Word practice: Enter is the answer, the modifiers' own releases are key-ups of their own.

@@ -57,7 +57,9 @@ TEST_F(TextBoxPracticeScreensTest, EachScreenFocusesTheTitleAndItsBoxIsNoEditabl
     };
     const Case cases[] = {{characterEditingPracticeScreen, u"CharacterEditingPractice"_s, 200},
                           {characterNavigationPracticeScreen, u"CharacterNavigationPractice"_s, 200},
-                          {lineNavigationPracticeScreen, u"LineNavigationPractice"_s, 600}};
+                          {lineNavigationPracticeScreen, u"LineNavigationPractice"_s, 600},
+                          {wordEditingPracticeScreen, u"WordEditingPractice"_s, 200},
+                          {wordNavigationPracticeScreen, u"WordNavigationPractice"_s, 200}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         runTheLesson();
@@ -115,6 +117,13 @@ TEST_F(TextBoxPracticeScreensTest, APressAnywhereGivesTheBoxItsCursorBack)
     QTest::mouseClick(screen.get(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(controller.textBox().cursor(), 1);
     controller.disposeAudioObject();
+}
+
+TEST_F(TextBoxPracticeScreensTest, TheWordNavigationBoxIsAbsentWhileTheFirstTaskBringsNoText)
+{
+    storeTasks({{QString(), u"RightArrow"_s}, {u"later text"_s, u"RightArrow"_s}});
+    const auto screen = open(wordNavigationPracticeScreen);
+    EXPECT_EQ(shownBox(*screen), nullptr);
 }
 
 }  // namespace
