@@ -167,6 +167,9 @@ void registerLessonScreens()
     setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_TEST), characterTestScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_TEST), wordTestScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_EDITING_TEST), characterEditingTestScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_NAVIGATION_TEST), characterNavigationTestScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_NAVIGATION_TEST), wordNavigationTestScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::LINE_NAVIGATION_TEST), lineNavigationTestScreen);
     registerLessonScreen<CharacterEditingAcquaintanceScreen>(LessonTypeName::CHARACTER_EDITING_ACQUAINTANCE);
     registerLessonScreen<CharacterNavigationAcquaintanceScreen>(LessonTypeName::CHARACTER_NAVIGATION_ACQUAINTANCE);
     registerLessonScreen<NavigationAcquaintanceScreen>(LessonTypeName::NAVIGATION_ACQUAINTANCE);

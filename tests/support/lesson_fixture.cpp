@@ -46,6 +46,7 @@ void LessonFixture::storeTasks(const QString& subLessonId, const std::vector<Sto
                                                {"info_success", subTask.infoSuccess},
                                                {"info_success_audio", subTask.infoSuccessAudio},
                                                {"starting_cursor_pos", qint64(subTask.startingCursorPos)},
+                                               {"expected_cursor_pos", qint64(subTask.expectedCursorPos)},
                                                {"keystrokes_count", subTask.keystrokesCount},
                                                {"course_language_id", course}});
     }

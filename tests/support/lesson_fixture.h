@@ -31,6 +31,7 @@ struct StoredSubTask {
     QString infoSuccess;
     QString infoSuccessAudio = QStringLiteral("null");
     int startingCursorPos = 0;
+    int expectedCursorPos = 0;
     // How many presses in a row the key asks for; empty: not said.
     QString keystrokesCount;
 };

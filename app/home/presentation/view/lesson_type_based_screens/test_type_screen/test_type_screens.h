@@ -12,5 +12,8 @@ namespace tavrinex {
 std::unique_ptr<QWidget> characterTestScreen(ScreenContext& context);
 std::unique_ptr<QWidget> wordTestScreen(ScreenContext& context);
 std::unique_ptr<QWidget> characterEditingTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> characterNavigationTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> wordNavigationTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> lineNavigationTestScreen(ScreenContext& context);
 
 }  // namespace tavrinex
