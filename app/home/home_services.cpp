@@ -174,6 +174,9 @@ void registerLessonScreens()
     setRouteScreenBuilder(enumTextForm(LessonTypeName::SENTENCE_TEST), sentenceTestScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_EDITING_TEST), wordEditingTestScreen);
     setRouteScreenBuilder(enumTextForm(LessonTypeName::LINE_EDITING_TEST), lineEditingTestScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::CHARACTER_NAVIGATION_TEST), characterNavigationTestScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::WORD_NAVIGATION_TEST), wordNavigationTestScreen);
+    setRouteScreenBuilder(enumTextForm(LessonTypeName::LINE_NAVIGATION_TEST), lineNavigationTestScreen);
     registerLessonScreen<CharacterEditingAcquaintanceScreen>(LessonTypeName::CHARACTER_EDITING_ACQUAINTANCE);
     registerLessonScreen<CharacterNavigationAcquaintanceScreen>(LessonTypeName::CHARACTER_NAVIGATION_ACQUAINTANCE);
     registerLessonScreen<NavigationAcquaintanceScreen>(LessonTypeName::NAVIGATION_ACQUAINTANCE);

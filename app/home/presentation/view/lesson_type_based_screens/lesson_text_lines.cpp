@@ -42,10 +42,8 @@ QWidget* lessonTextLines(const LessonRecord& record, const std::function<void(QV
         column->addWidget(lessonText(record.subTask->instruction));
         column->addSpacing(gap);
     }
-    if (typeLines)
-        typeLines(*column);
-    column->addSpacing(spaceAboveSuccess);
-    if (record.subTask && record.showSubTaskInfoSuccess) {
+    const bool successShown = options.subTaskSuccessShown && record.subTask && record.showSubTaskInfoSuccess;
+    const auto addSuccess = [&] {
         QLabel* success = lessonText(record.subTask->infoSuccess);
         if (options.subTaskSuccessPoints) {
             QFont font = success->font();
@@ -53,7 +51,14 @@ QWidget* lessonTextLines(const LessonRecord& record, const std::function<void(QV
             success->setFont(font);
         }
         column->addWidget(success);
-    }
+    };
+    if (successShown && options.subTaskSuccessAlsoAbove)
+        addSuccess();
+    if (typeLines)
+        typeLines(*column);
+    column->addSpacing(spaceAboveSuccess);
+    if (successShown)
+        addSuccess();
     if (record.showSublessonInfoSuccess)
         column->addWidget(lessonText(record.sublessonInfoSuccess));
     column->addStretch(1);

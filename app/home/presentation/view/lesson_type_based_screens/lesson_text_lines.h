@@ -16,6 +16,9 @@ struct LessonTextOptions {
     std::optional<QString> openingLine;
     // The sub-task's success text at this size, else at the theme's.
     std::optional<int> subTaskSuccessPoints;
+    // The sub-task's success text stands above the type's lines as well; or nowhere.
+    bool subTaskSuccessAlsoAbove = false;
+    bool subTaskSuccessShown = true;
 };
 
 // The lines every lesson shows, top to bottom: the task's and the sub-task's instructions, the

@@ -27,7 +27,9 @@ QWidget* textBoxLessonContent(const LessonRecord& record, TextBoxModel& box, con
         if (look.hasBox && showsBox(record, policy))
             lines.addWidget(new LessonTextBox(box, policy.boxWidth, look.boxShown), 0, Qt::AlignHCenter);
     }, {.openingLine = look.openingLine,
-        .subTaskSuccessPoints = policy.largeSubTaskSuccessText ? std::optional(largeSuccessPoints) : std::nullopt});
+        .subTaskSuccessPoints = policy.largeSubTaskSuccessText ? std::optional(largeSuccessPoints) : std::nullopt,
+        .subTaskSuccessAlsoAbove = policy.successTextPlace == SuccessTextPlace::aboveAndBelowBox,
+        .subTaskSuccessShown = policy.successTextPlace != SuccessTextPlace::hidden});
 }
 
 void TextBoxLessonScreen::build(const QString& name, std::unique_ptr<LessonSkeleton> controller, TextBoxModel& box,

@@ -175,6 +175,7 @@ void LessonSkeleton::fetchTaskAndSubTaskData(const QString& subLessonServerId)
         if (!services_.repository)
             throw AppError(u"No repository to read the tasks from"_s);
         walk_ = loadSubLessonTasks(*services_.repository, subLessonServerId, policy_.taskWithoutSubTasks);
+        checkLoadedTasks(walk_);
     } catch (const std::exception& error) {
         logDeveloper(u"Exception accur in fetchTaskAndSubTaskData "_s + QString::fromUtf8(error.what()));
         return putRecord(LessonRecord::loadFailedRecord(), RecordChange::fresh);

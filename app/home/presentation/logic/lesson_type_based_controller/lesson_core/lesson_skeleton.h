@@ -141,6 +141,8 @@ protected:
     virtual void onDispose() {}
     // At the start of init, before the sub-lesson is loaded.
     virtual void onInit() {}
+    // The sub-lesson's tasks as loaded, before the first is shown; throwing fails the load.
+    virtual void checkLoadedTasks(const TaskWalk&) {}
     // A counted key-up while the keyboard is free silences the instruction and the reminder.
     virtual void cutInstruction();
     // The keys whose answer is dropped, noted as each key is released.

@@ -1,10 +1,13 @@
 #include "home/presentation/view/lesson_type_based_screens/test_type_screen/test_type_screens.h"
 
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/character_editing_test_controller.h"
+#include "home/presentation/logic/lesson_type_based_controller/test_type_controller/character_navigation_test_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/character_test_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/sentence_test_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/line_editing_test_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/word_editing_test_controller.h"
+#include "home/presentation/logic/lesson_type_based_controller/test_type_controller/line_navigation_test_controller.h"
+#include "home/presentation/logic/lesson_type_based_controller/test_type_controller/word_navigation_test_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/word_test_controller.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 
@@ -38,6 +41,22 @@ std::unique_ptr<QWidget> wordEditingTestScreen(ScreenContext& context)
 std::unique_ptr<QWidget> lineEditingTestScreen(ScreenContext& context)
 {
     return TextBoxLessonScreen::open<LineEditingTestController>(context, QStringLiteral("LineEditingTest"));
+}
+
+std::unique_ptr<QWidget> characterNavigationTestScreen(ScreenContext& context)
+{
+    return TextBoxLessonScreen::open<CharacterNavigationTestController>(context,
+                                                                        QStringLiteral("CharacterNavigationTest"));
+}
+
+std::unique_ptr<QWidget> wordNavigationTestScreen(ScreenContext& context)
+{
+    return TextBoxLessonScreen::open<WordNavigationTestController>(context, QStringLiteral("WordNavigationTest"));
+}
+
+std::unique_ptr<QWidget> lineNavigationTestScreen(ScreenContext& context)
+{
+    return TextBoxLessonScreen::open<LineNavigationTestController>(context, QStringLiteral("LineNavigationTest"));
 }
 
 }  // namespace tavrinex

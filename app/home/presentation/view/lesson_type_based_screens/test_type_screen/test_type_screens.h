@@ -15,5 +15,8 @@ std::unique_ptr<QWidget> characterEditingTestScreen(ScreenContext& context);
 std::unique_ptr<QWidget> sentenceTestScreen(ScreenContext& context);
 std::unique_ptr<QWidget> wordEditingTestScreen(ScreenContext& context);
 std::unique_ptr<QWidget> lineEditingTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> characterNavigationTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> wordNavigationTestScreen(ScreenContext& context);
+std::unique_ptr<QWidget> lineNavigationTestScreen(ScreenContext& context);
 
 }  // namespace tavrinex

@@ -94,12 +94,14 @@ bool TextBoxKeySteps::keyUp(const QString& keyCode, bool helpKeysOpen)
             speech_.playBeepSound();
         box_.placeCursorIfNone();
     }
-    if (helpKeysOpen || !policy_.cursorSpeechAndEditing)
+    if ((helpKeysOpen && !policy_.cursorSpeechBeforeHelpKeys) || !policy_.cursorSpeechAndEditing)
         return false;
     const TextBoxContent before = box_.content().value();
     if (wordSpeech(keyCode))
         return true;
     cursorSpeech(keyCode, before);
+    if (helpKeysOpen)
+        return false;
     if (policy_.backspaceAndDeleteOnEveryKeyUp && keyCode == named_keys::backspace)
         backspace();
     if (policy_.backspaceAndDeleteOnEveryKeyUp && keyCode == named_keys::deleteKey)

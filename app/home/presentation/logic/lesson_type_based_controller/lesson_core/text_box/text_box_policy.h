@@ -11,6 +11,9 @@ namespace tavrinex {
 // When the box takes the course character of a key.
 enum class TextBoxTyping { onKeyDown, onKeyUp, none };
 
+// Where a sub-task's success text stands while it is shown.
+enum class SuccessTextPlace { belowBox, aboveAndBelowBox, hidden };
+
 // What Tab does: a beep and the focus back into the box, or only the focus when it was lost.
 enum class TabKey { beepAndFocus, focusIfLost };
 
@@ -21,14 +24,18 @@ struct TextBoxPolicy {
     // the theme's size.
     int boxWidth = 200;
     bool largeSubTaskSuccessText = true;
+    SuccessTextPlace successTextPlace = SuccessTextPlace::belowBox;
     TextBoxTyping typing = TextBoxTyping::onKeyDown;
     // From the typing key-down to the character's sound.
     std::chrono::milliseconds characterSoundDelay{30};
     TabKey tab = TabKey::beepAndFocus;
     // Left and Right speech, the word speech of Ctrl+Left and Ctrl+Right, Backspace and Delete.
     bool cursorSpeechAndEditing = true;
-    // Backspace and Delete edit the list at every key-up; else the type applies them itself.
+    // Backspace and Delete take from the typed list at every key-up and say what they removed;
+    // else the type applies them itself, or they edit nothing.
     bool backspaceAndDeleteOnEveryKeyUp = true;
+    // Left and Right speak before F1 opens the help keys (their at-start count sees F1).
+    bool cursorSpeechBeforeHelpKeys = false;
     // F7 spells the expected answer.
     bool spellsWithF7 = true;
     // lastCursorOffset follows each key-up.

@@ -157,6 +157,18 @@ void TypedTextSpeech::speakTextDueToControlNavigationPressed(const QString& word
     speakDirectly(controlNavigationTts_, word, false);
 }
 
+void TypedTextSpeech::tuneControlNavigationSpeech(const QString& language, double rate)
+{
+    try {
+        controlNavigationTts_->setLanguage(language);
+        controlNavigationTts_->setSpeechRate(rate);
+        controlNavigationTts_->setVolume(1.0);
+        controlNavigationTts_->setPitch(1.0);
+    } catch (const std::exception& error) {
+        logDeveloper(u"Speech failed: "_s + QString::fromUtf8(error.what()));
+    }
+}
+
 void TypedTextSpeech::playBeepSound()
 {
     if (guard_.isReleased())

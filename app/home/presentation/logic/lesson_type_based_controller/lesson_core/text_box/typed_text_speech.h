@@ -54,6 +54,9 @@ public:
     void speakTextOnScreenAfterCursor(const QString& text);
     // Ctrl+Left and Ctrl+Right: the word, on the word engine, with no rate or pitch of its own.
     void speakTextDueToControlNavigationPressed(const QString& word);
+    // The word engine's own voice, for a type that gives it one; its language is set again for
+    // every word.
+    void tuneControlNavigationSpeech(const QString& language, double rate);
     void playBeepSound();
     void dispose();
 
