@@ -4,6 +4,7 @@
 #include "core/util/dialogs/theme_dialog_opener.h"
 #include "core/util/routing/navigation_service.h"
 #include "core/util/routing/stand_in_screen.h"
+#include "home/presentation/view/account_screens/account_screen_routes.h"
 #include "home/presentation/view/base_screens/lesson_list_screen.h"
 #include "home/presentation/view/support_requests/support_request_routes.h"
 #include "home/presentation/view/components/confirmation_dialog.h"
@@ -54,7 +55,7 @@ LessonListRoutes lessonListRoutes(ScreenContext& context)
         .logoutConfirmation = [&navigator] {
             return ConfirmationDialog::route(navigator, QStringLiteral("Are you sure, you want to logout"), false);
         },
-        .editProfile = [] { return standInPage(QString(), QStringLiteral("EditProfileScreen")); },
+        .editProfile = [&context] { return editProfileScreenRoute(context); },
         .contactDovrel = [&context] { return contactDovrelStatusListRoute(context); },
         .yourProgress = [] { return standInPage(QString(), QStringLiteral("UserLessonProgressStatusListScreen")); },
         .dubiousKeysDialog = [&context] { return LessonScreens::dubiousKeysDialog(context); },
@@ -76,8 +77,8 @@ LoginScreenRoutes loginScreenRoutes(ScreenContext& context)
 {
     return {
         [&context] { return lessonListRoute(context); },
-        [] { return standInPage(QString(), QStringLiteral("SignUpScreen1")); },
-        [] { return standInPage(QString(), QStringLiteral("ForgotPinScreen")); },
+        [&context] { return signUpScreen1Route(context); },
+        [&context] { return forgotPinScreenRoute(context); },
     };
 }
 
