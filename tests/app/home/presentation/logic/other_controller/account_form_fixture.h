@@ -3,6 +3,8 @@
 // A navigator with a page under the forms, the shared fake server and virtual time: what the
 // account forms' controllers are tested on.
 #include "core/util/dialogs/show_alert_dialog.h"
+#include "core/util/routing/navigation_service.h"
+#include "core/util/routing/screen_context.h"
 #include "fake_server/sample_account.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/data/repo/home_repository.h"
@@ -52,8 +54,10 @@ protected:
     QStringList openAlerts() const
     {
         QStringList messages;
-        for (ShowAlertDialog* alert : root.findChildren<ShowAlertDialog*>())
-            messages << accessibleNamesWithin(alert).value(1);
+        for (QWidget* widget : root.findChildren<QWidget*>()) {
+            if (dynamic_cast<ShowAlertDialog*>(widget))
+                messages << accessibleNamesWithin(widget).value(1);
+        }
         return messages;
     }
     QString topAlert() const { return navigator.depth() < 2 ? QString() : accessibleNamesWithin(navigator.topWidget()).value(1); }
