@@ -54,7 +54,7 @@ FakeAnswer registration(AccountBook& book, const RecordedRequest& request)
     const std::string userName = textOf(user, "username");
     if (userName.empty() || textOf(user, "password").empty())
         return {422, R"({"message":"User name and password are required"})"};
-    if (book.taken(userName))
+    if (book.find(userName))
         return {422, R"({"message":"Username has already been taken"})"};
     Json stored = {{"id", book.nextId++},
                    {"name", textOf(user, "name")},
@@ -83,13 +83,12 @@ FakeAnswer userNameCheck(const AccountBook& book, const RecordedRequest& request
     return {200, Json{{"data", {{"suggestions", suggestions}}}}.dump()};
 }
 
-FakeAnswer pinRecovery(const AccountBook& book, const RecordedRequest& request)
+FakeAnswer pinRecovery(const RecordedRequest& request)
 {
     const std::string name = textOf(Json::parse(request.body, nullptr, false), "username");
-    const bool known = book.taken(name) || name == "asha@example.org" || name == "ravi@example.org";
-    if (!known)
-        return {404, R"({"message":"No account found for this user name or e-mail"})"};
-    return {200, R"({"message":"A new PIN has been sent to your registered e-mail address"})"};
+    if (name.empty())
+        return {422, R"({"message":"User name should not be empty"})"};
+    return {200, R"({"message":"A new PIN has been sent"})"};
 }
 
 }  // namespace
@@ -113,7 +112,7 @@ void addSampleAccountRoutes(FakeServer& server)
     server.addRoute("POST", "users", [book](const RecordedRequest& request) { return registration(*book, request); });
     server.addRoute("GET", "user/unique_username", [book](const RecordedRequest& request) { return userNameCheck(*book, request); });
     server.addRoute("POST", "sessions/forgot_password",
-                    [book](const RecordedRequest& request) { return pinRecovery(*book, request); });
+                    [](const RecordedRequest& request) { return pinRecovery(request); });
     server.addRoute("POST", "sessions/login", [book](const RecordedRequest& request) {
         const auto body = nlohmann::json::parse(request.body, nullptr, false);
         const auto text = [&body](const char* key) {

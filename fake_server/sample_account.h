@@ -22,10 +22,10 @@ std::string lockingSampleUserJson();
 
 // "sessions/login": a sample account's or a registered learner's token and user for its
 // credentials, exactly as typed; 400 with "Invalid username or password" for anything else.
-// "users" registers a learner under a user name nobody has (422 otherwise);
-// "user/unique_username" suggests free names for a taken one; "sessions/forgot_password"
-// answers a known user name or e-mail with its message (404 otherwise). Registrations last
-// until the server's reset.
+// "users" registers a learner under a user name not registered before (422 otherwise);
+// "user/unique_username" suggests free names for a taken one (a sample account's or a
+// registered one); "sessions/forgot_password" answers any user name with its message.
+// Registrations last until the server's reset.
 void addSampleAccountRoutes(FakeServer& server);
 
 }  // namespace tavrinex::fake

@@ -46,7 +46,7 @@ TEST_F(AccountFormsTest, ARefusedPasswordChangeKeepsTheFields)
     EXPECT_EQ(controller.confirmPasswordController.value(), "abcdefgh");
 }
 
-TEST_F(AccountFormsTest, ForgotPinWithBlanksOnlySendsNothingAndAKnownNameGetsTheServersMessage)
+TEST_F(AccountFormsTest, ForgotPinWithBlanksOnlySendsNothingAndANameGetsTheServersMessage)
 {
     ForgotPinScreenController controller(context, repository);
     std::vector<FormFields> focus;
@@ -63,7 +63,7 @@ TEST_F(AccountFormsTest, ForgotPinWithBlanksOnlySendsNothingAndAKnownNameGetsThe
     const auto requests = server.requests("POST", "sessions/forgot_password");
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_EQ(nlohmann::json::parse(requests[0].body)["username"], "asha01");
-    EXPECT_EQ(topAlert(), "A new PIN has been sent to your registered e-mail address");
+    EXPECT_EQ(topAlert(), "A new PIN has been sent");
     pressOkay();
     EXPECT_TRUE(onlyLoginLeft());
 }

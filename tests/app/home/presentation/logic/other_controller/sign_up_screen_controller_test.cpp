@@ -124,11 +124,14 @@ TEST_F(SignUpScreenControllerTest, WithoutACourseTheRegistrationSucceedsSilently
 
 TEST_F(SignUpScreenControllerTest, ARefusalKeepsTheEntriesAndNoPlayerRunsAfterTheStepGoes)
 {
-    fillStepTwo(fake::sampleAccount.userName, "Secr3t!!xx");
+    fillStepTwo("twice", "Secr3t!!xx");
+    controller.signUp(stepOne);
+    ASSERT_TRUE(settle([&] { return topAlert() == "User Registered Successfully"; }));
+    pressOkay();
     controller.signUp(stepOne);
     ASSERT_TRUE(settle([&] { return topAlert() == "Username has already been taken"; }));
     EXPECT_EQ(controller.signupUserState.value(), (SignupUserState{.started = true, .loading = false}));
-    EXPECT_EQ(controller.userNameController.value(), fake::sampleAccount.userName);
+    EXPECT_EQ(controller.userNameController.value(), "twice");
 
     // A check pending as its step goes never runs.
     {
