@@ -21,6 +21,8 @@ struct RegisteredAccount {
 struct AccountBook {
     std::vector<RegisteredAccount> accounts;
     std::int64_t nextId = 100;
+    // The learner of the last login, whose profile an update changes.
+    Json signedIn = Json::parse(sampleUserJson());
 
     const RegisteredAccount* find(const std::string& userName) const
     {
@@ -83,6 +85,22 @@ FakeAnswer userNameCheck(const AccountBook& book, const RecordedRequest& request
     return {200, Json{{"data", {{"suggestions", suggestions}}}}.dump()};
 }
 
+// The profile fields sent replace the signed-in learner's; the date of birth stays as stored,
+// in the server's own form.
+FakeAnswer profileUpdate(AccountBook& book, const RecordedRequest& request)
+{
+    const Json sent = memberOf(Json::parse(request.body, nullptr, false), "user");
+    for (const char* field : {"name", "mobile", "gender", "state"}) {
+        if (sent.is_object() && sent.contains(field))
+            book.signedIn[field] = textOf(sent, field);
+    }
+    for (RegisteredAccount& account : book.accounts) {
+        if (account.user["id"] == book.signedIn["id"])
+            account.user = book.signedIn;
+    }
+    return {200, Json{{"data", {{"user", book.signedIn}}}}.dump()};
+}
+
 FakeAnswer pinRecovery(const RecordedRequest& request)
 {
     const std::string name = textOf(Json::parse(request.body, nullptr, false), "username");
@@ -111,6 +129,7 @@ void addSampleAccountRoutes(FakeServer& server)
     server.addResetStep([book] { *book = AccountBook(); });
     server.addRoute("POST", "users", [book](const RecordedRequest& request) { return registration(*book, request); });
     server.addRoute("GET", "user/unique_username", [book](const RecordedRequest& request) { return userNameCheck(*book, request); });
+    server.addRoute("PUT", "user", [book](const RecordedRequest& request) { return profileUpdate(*book, request); });
     server.addRoute("POST", "sessions/forgot_password",
                     [](const RecordedRequest& request) { return pinRecovery(request); });
     server.addRoute("POST", "sessions/login", [book](const RecordedRequest& request) {
@@ -122,13 +141,16 @@ void addSampleAccountRoutes(FakeServer& server)
         const auto is = [&text](const SampleAccount& account) {
             return text("username") == account.userName && text("password") == account.password;
         };
+        const RegisteredAccount* account = book->find(text("username"));
         if (is(sampleAccount))
-            return FakeAnswer{200, R"({"data":{"token":"access-1","user":)" + sampleUserJson() + "}}"};
-        if (is(lockingSampleAccount))
-            return FakeAnswer{200, R"({"data":{"token":"access-1","user":)" + lockingSampleUserJson() + "}}"};
-        if (const RegisteredAccount* account = book->find(text("username")); account && account->password == text("password"))
-            return FakeAnswer{200, Json{{"data", {{"token", "access-1"}, {"user", account->user}}}}.dump()};
-        return FakeAnswer{400, R"({"message":"Invalid username or password"})"};
+            book->signedIn = Json::parse(sampleUserJson());
+        else if (is(lockingSampleAccount))
+            book->signedIn = Json::parse(lockingSampleUserJson());
+        else if (account && account->password == text("password"))
+            book->signedIn = account->user;
+        else
+            return FakeAnswer{400, R"({"message":"Invalid username or password"})"};
+        return FakeAnswer{200, Json{{"data", {{"token", "access-1"}, {"user", book->signedIn}}}}.dump()};
     });
 }
 

@@ -24,7 +24,8 @@ std::string lockingSampleUserJson();
 // credentials, exactly as typed; 400 with "Invalid username or password" for anything else.
 // "users" registers a learner under a user name not registered before (422 otherwise);
 // "user/unique_username" suggests free names for a taken one (a sample account's or a
-// registered one); "sessions/forgot_password" answers any user name with its message.
+// registered one); "sessions/forgot_password" answers any user name with its message; "user"
+// (PUT) takes the profile fields sent into the learner of the last login and answers that user.
 // Registrations last until the server's reset.
 void addSampleAccountRoutes(FakeServer& server);
 
