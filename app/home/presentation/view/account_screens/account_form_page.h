@@ -2,29 +2,20 @@
 
 #include "core/util/enums/enumerations.h"
 #include "core/util/routing/screen_context.h"
-#include "platform/observable.h"
-
-#include <QWidget>
+#include "home/presentation/view/account_screens/form_page.h"
 
 #include <functional>
 #include <map>
-#include <vector>
 
 #include <QLineEdit>
 class QVBoxLayout;
 
 namespace tavrinex {
 
-class FormFieldSpeech;
-
-// What the account forms share: an app bar with the way back, the read-only title that takes
-// the focus when the screen opens, a scrolling column of fields, Arrow Up and Down moving the
-// focus like Shift+Tab and Tab, and Left and Right speaking the character at the cursor. The
-// focus comes back where it was when a route over the form closes.
-class AccountFormPage : public QWidget {
-public:
-    ~AccountFormPage() override;
-
+// The account forms after login: an app bar with the way back, the read-only title that takes
+// the focus when the screen opens, a scrolling column of fields with the keys and focus of
+// every form (FormPage), and Left and Right speaking the character at the cursor.
+class AccountFormPage : public FormPage {
 protected:
     // withMenu: the accessibility menu in the app bar.
     AccountFormPage(ScreenContext& context, const QString& title, bool withMenu);
@@ -38,24 +29,15 @@ protected:
     void nameField(FormFields field, QWidget* widget) { fields_[field] = widget; }
     // After the fields are added: the arrows on every focusable child, the title focused.
     void finishForm();
-    // A control added after finishForm.
-    void watchArrows(QWidget* widget);
     void focusField(FormFields field);
-    void keep(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     ScreenContext& context_;
 
 private:
-    void rememberFocus(QWidget* now);
-
     QWidget* body_ = nullptr;
     QVBoxLayout* column_ = nullptr;
     QWidget* title_ = nullptr;
     std::map<FormFields, QWidget*> fields_;
-    std::vector<Subscription> subscriptions_;
-    QMetaObject::Connection focusChanges_;
 };
 
 }  // namespace tavrinex
