@@ -30,7 +30,6 @@ LessonListController::LessonListController(Services services, LessonListRoutes r
 {
     // An edited profile reaches the header through the record's notification.
     userRecordChanges_ = services_.userRecord.addListener(guard_.wrap([this] { showStoredUserName(); }));
-    services_.userRecord.fetchUserData();
     // The screen is being built: dialogs and screens it opens must come over it.
     services_.scheduler.post(guard_.wrap([this] { init(); }));
 }
@@ -53,6 +52,8 @@ LessonListController::~LessonListController()
 
 void LessonListController::init()
 {
+    // Once the screen listens: what the record's notification shows must reach the header.
+    services_.userRecord.fetchUserData();
     speechEngine_->setLanguage(CommonFunctionUtil::shared().getForCurrentLanguageTTS(false));
     speechEngine_->setPitch(1.1);
     speechEngine_->setSpeechRate(0.5);

@@ -86,7 +86,7 @@ public:
         UserDataUpdateController& userRecord;
     };
 
-    // Asks the learner's record to reload and follows it; starts init once the screen is built.
+    // Follows the learner's record; starts init once the screen is built.
     LessonListController(Services services, LessonListRoutes routes);
     // Stops and releases the player and the speech engine; nothing it started runs afterwards.
     ~LessonListController();
@@ -126,8 +126,8 @@ public:
         return scrollRequests_.add(std::move(listener));
     }
 
-    // Sets up speech and player, reads the learner's name and the course, and loads the course;
-    // with no course stored the learner chooses one first.
+    // Asks the learner's record to reload, sets up speech and player, reads the learner's name
+    // and the course, and loads the course; with no course stored the learner chooses one first.
     void init();
     // After the course's last lesson or a test summary: the current lesson again, once.
     void refreshData(std::function<void()> done);
