@@ -20,8 +20,13 @@ std::string sampleUserJson();
 // The locking account's user object ("lesson_locking_flag" true).
 std::string lockingSampleUserJson();
 
-// "sessions/login": a sample account's token and user for its credentials, exactly as typed;
-// 400 with "Invalid username or password" for anything else.
+// "sessions/login": a sample account's or a registered learner's token and user for its
+// credentials, exactly as typed; 400 with "Invalid username or password" for anything else.
+// "users" registers a learner under a user name not registered before (422 otherwise);
+// "user/unique_username" suggests free names for a taken one (a sample account's or a
+// registered one); "sessions/forgot_password" answers any user name with its message; "user"
+// (PUT) takes the profile fields sent into the learner of the last login and answers that user.
+// Registrations last until the server's reset.
 void addSampleAccountRoutes(FakeServer& server);
 
 }  // namespace tavrinex::fake

@@ -38,7 +38,7 @@ ShowProgressDialog::ShowProgressDialog(ProgressDialogState state, const QString&
 
 std::vector<ControlFactory> ShowProgressDialog::getActions() const
 {
-    if (!state_.isUpdated)
+    if (!state_.isUpdated && !state_.closable)
         return {};
     Navigator* navigator = &navigator_;
     return {[navigator] {

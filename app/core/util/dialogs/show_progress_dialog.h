@@ -11,6 +11,8 @@ namespace tavrinex {
 struct ProgressDialogState {
     bool isLoading = false;
     bool isUpdated = false;
+    // "Okay" without an update too: a failure is read, then dismissed.
+    bool closable = false;
 };
 
 // A spinner while the update runs, its title (which takes the focus) and, once the update
@@ -20,7 +22,7 @@ class ShowProgressDialog final : public QWidget {
 public:
     ShowProgressDialog(ProgressDialogState state, const QString& title, Navigator& navigator);
 
-    // None, or "Okay" once the update succeeded.
+    // None, or "Okay" once the update succeeded or when the dialog is closable.
     std::vector<ControlFactory> getActions() const;
 
     static DialogLook look();

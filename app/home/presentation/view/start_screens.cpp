@@ -3,7 +3,7 @@
 #include "core/util/dialogs/dialog_frame.h"
 #include "core/util/dialogs/theme_dialog_opener.h"
 #include "core/util/routing/navigation_service.h"
-#include "core/util/routing/stand_in_screen.h"
+#include "home/presentation/view/account_screens/account_screen_routes.h"
 #include "home/presentation/view/base_screens/lesson_list_screen.h"
 #include "home/presentation/view/notifications/notification_list_screen.h"
 #include "home/presentation/view/progress_list/progress_list_routes.h"
@@ -13,14 +13,6 @@
 #include "home/presentation/view/lesson_list/more_options_menu.h"
 
 namespace tavrinex {
-namespace {
-
-Route standInPage(const QString& name, const QString& screenName)
-{
-    return Route::page(name, [screenName] { return std::make_unique<StandInScreen>(screenName); });
-}
-
-}  // namespace
 
 Route lessonListRoute(ScreenContext& context)
 {
@@ -45,7 +37,7 @@ LessonListRoutes lessonListRoutes(ScreenContext& context)
         .logoutConfirmation = [&navigator] {
             return ConfirmationDialog::route(navigator, QStringLiteral("Are you sure, you want to logout"), false);
         },
-        .editProfile = [] { return standInPage(QString(), QStringLiteral("EditProfileScreen")); },
+        .editProfile = [&context] { return editProfileScreenRoute(context); },
         .contactDovrel = [&context] { return contactDovrelStatusListRoute(context); },
         .yourProgress = [&context] { return userLessonProgressStatusListRoute(context); },
         .dubiousKeysDialog = [&context] { return LessonScreens::dubiousKeysDialog(context); },
@@ -67,8 +59,8 @@ LoginScreenRoutes loginScreenRoutes(ScreenContext& context)
 {
     return {
         [&context] { return lessonListRoute(context); },
-        [] { return standInPage(QString(), QStringLiteral("SignUpScreen1")); },
-        [] { return standInPage(QString(), QStringLiteral("ForgotPinScreen")); },
+        [&context] { return signUpScreen1Route(context); },
+        [&context] { return forgotPinScreenRoute(context); },
     };
 }
 

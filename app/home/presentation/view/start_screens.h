@@ -18,8 +18,7 @@ LessonListRoutes lessonListRoutes(ScreenContext& context);
 // Where the splash leads: the lesson list, or the login screen (unnamed, from SessionScreens).
 StartScreenRoutes startScreenRoutes(ScreenContext& context);
 
-// Where the login screen leads: the lesson list, and the first sign-up step and PIN recovery
-// (stand-ins until those screens are part of the application).
+// Where the login screen leads: the lesson list, the first sign-up step and PIN recovery.
 LoginScreenRoutes loginScreenRoutes(ScreenContext& context);
 
 }  // namespace tavrinex

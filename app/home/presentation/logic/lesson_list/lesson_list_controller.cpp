@@ -28,6 +28,8 @@ LessonListController::LessonListController(Services services, LessonListRoutes r
       offlineImport_(contentSync_, services_.filePicker),
       lessonNameSpeech_(services_.scheduler, playLessonNamePlayer_, speechEngine_)
 {
+    // An edited profile reaches the header through the record's notification.
+    userRecordChanges_ = services_.userRecord.addListener(guard_.wrap([this] { showStoredUserName(); }));
     // The screen is being built: dialogs and screens it opens must come over it.
     services_.scheduler.post(guard_.wrap([this] { init(); }));
 }
@@ -50,6 +52,8 @@ LessonListController::~LessonListController()
 
 void LessonListController::init()
 {
+    // Once the screen listens: what the record's notification shows must reach the header.
+    services_.userRecord.fetchUserData();
     speechEngine_->setLanguage(CommonFunctionUtil::shared().getForCurrentLanguageTTS(false));
     speechEngine_->setPitch(1.1);
     speechEngine_->setSpeechRate(0.5);
@@ -117,10 +121,15 @@ void LessonListController::onScreenShown()
             searchText.set(QString());
             filterList(QString());
         }
-        const StoredUserDetails stored = readStoredUserDetails();
-        if (stored.status == StoredUserDetails::Status::read)
-            userName.set(stored.user.name);
+        showStoredUserName();
     }));
+}
+
+void LessonListController::showStoredUserName()
+{
+    const StoredUserDetails stored = readStoredUserDetails();
+    if (stored.status == StoredUserDetails::Status::read)
+        userName.set(stored.user.name);
 }
 
 void LessonListController::onSearchTextEdited(const QString& text)

@@ -12,6 +12,7 @@
 #include "home/presentation/logic/lesson_list/lesson_list_focus.h"
 #include "home/presentation/logic/lesson_list/lesson_name_speech.h"
 #include "home/presentation/logic/lesson_list/offline_content_import.h"
+#include "home/presentation/logic/parent_controllers/user_data_update_controller.h"
 #include "home/presentation/view_state/lesson_list_busy_states.h"
 #include "platform/audio_player.h"
 #include "platform/clock.h"
@@ -81,9 +82,11 @@ public:
         UrlOpener& urlOpener;
         // Whether the lesson list is the top screen, with no screen or dialog over it.
         std::function<bool()> isTopScreen;
+        // The signed-in learner's record; each change of it shows the stored name again.
+        UserDataUpdateController& userRecord;
     };
 
-    // Starts init once the screen is built.
+    // Follows the learner's record; starts init once the screen is built.
     LessonListController(Services services, LessonListRoutes routes);
     // Stops and releases the player and the speech engine; nothing it started runs afterwards.
     ~LessonListController();
@@ -123,8 +126,8 @@ public:
         return scrollRequests_.add(std::move(listener));
     }
 
-    // Sets up speech and player, reads the learner's name and the course, and loads the course;
-    // with no course stored the learner chooses one first.
+    // Asks the learner's record to reload, sets up speech and player, reads the learner's name
+    // and the course, and loads the course; with no course stored the learner chooses one first.
     void init();
     // After the course's last lesson or a test summary: the current lesson again, once.
     void refreshData(std::function<void()> done);
@@ -189,6 +192,8 @@ private:
     void chooseFirstCourse();
     // False (and the learner sent to the login screen) when no signed-in user is stored.
     bool readUserName();
+    // The stored learner's name, when one can be read; kept otherwise.
+    void showStoredUserName();
     void leaveForLogin();
     void requestFocus(LessonListFocus target);
     void stopSpeaking();
@@ -214,6 +219,7 @@ private:
     TimerHandle focusTimer_;
     TimerHandle nextFrame_;
     LifetimeGuard guard_;
+    Subscription userRecordChanges_;
 };
 
 }  // namespace tavrinex

@@ -9,9 +9,7 @@
 #include "home/presentation/view/components/asset_picture.h"
 #include "home/presentation/view/components/form_text_field.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -39,12 +37,11 @@ QLineEdit* labelledField(const QString& label, QVBoxLayout& column, QWidget& par
     return new FormTextField(label, &parent);
 }
 
-QString visibilityTooltip(bool visible) { return visible ? QStringLiteral("Hide pin") : QStringLiteral("Show pin"); }
-
 }  // namespace
 
 LoginScreen::LoginScreen(ScreenContext& context, bool fromSplash, LoginScreenRoutes routes, SiteSettings site)
-    : context_(context),
+    : FormPage(context.navigator),
+      context_(context),
       fromSplash_(fromSplash),
       repository_(HomeRemoteDatasource::instance()),
       controller_(context, repository_, std::move(routes), std::move(site))
@@ -81,17 +78,10 @@ LoginScreen::LoginScreen(ScreenContext& context, bool fromSplash, LoginScreenRou
     column->addWidget(scroll, 1);
 
     // Arrow Up and Down move the focus anywhere in the body, fields and buttons alike.
-    for (QWidget* child : body->findChildren<QWidget*>()) {
-        if (child->focusPolicy() & Qt::TabFocus)
-            child->installEventFilter(this);
-    }
+    watchArrowsWithin(*body);
     bindFields();
     setFocusProxy(userName_);
-    focusChanges_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { rememberFocus(now); });
 }
-
-// The focus leaves the children while QWidget takes them down, after this class is gone.
-LoginScreen::~LoginScreen() { disconnect(focusChanges_); }
 
 QWidget* LoginScreen::buildAppBar()
 {
@@ -130,8 +120,8 @@ QWidget* LoginScreen::buildFields()
     column->addWidget(userName_);
 
     password_ = labelledField(QStringLiteral("*Password with star"), *column, *panel);
-    password_->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    visibility_ = new ActionButton(visibilityTooltip(false), [this] { controller_.togglePasswordVisibility(); }, panel);
+    visibility_ = secretFieldEye(*password_, controller_.isPasswordVisible, [this] { controller_.togglePasswordVisibility(); },
+                                 controller_.speech(), panel);
     visibility_->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 4px; }"
                                               "QPushButton:focus { border: 2px solid palette(highlight); }"));
     auto* row = new QHBoxLayout;
@@ -141,7 +131,6 @@ QWidget* LoginScreen::buildFields()
     connect(password_, &QLineEdit::returnPressed, this, [this] { controller_.login(); });
 
     new FormFieldSpeechAttachment(*userName_, controller_.speech());
-    passwordSpeech_ = new FormFieldSpeechAttachment(*password_, controller_.speech(), FormFieldSpeechAttachment::Secrecy::secret);
     return panel;
 }
 
@@ -197,59 +186,16 @@ QPushButton* LoginScreen::buildFooterButton(const QString& label, std::function<
 
 void LoginScreen::bindFields()
 {
-    const auto mirror = [this](QLineEdit* field, Observable<QString>& text) {
-        connect(field, &QLineEdit::textChanged, this, [&text](const QString& typed) { text.set(typed); });
-        subscriptions_.push_back(text.subscribe([field](const QString& value) {
-            if (field->text() != value)
-                field->setText(value);
-        }));
-    };
-    mirror(userName_, controller_.userNameController);
-    mirror(password_, controller_.passwordController);
-
-    const auto showVisibility = [this](bool visible) {
-        passwordSpeech_->setShown(visible);
-        visibility_->setText(visibilityTooltip(visible));
-        visibility_->setToolTip(visibilityTooltip(visible));
-        visibility_->setAccessibleName(visibilityTooltip(visible));
-    };
-    showVisibility(controller_.isPasswordVisible.value());
-    subscriptions_.push_back(controller_.isPasswordVisible.subscribe(showVisibility));
-    subscriptions_.push_back(controller_.loginUserState.subscribe(
+    mirror(*userName_, controller_.userNameController);
+    mirror(*password_, controller_.passwordController);
+    keep(controller_.loginUserState.subscribe(
         [this](const LoginUserState& state) { progress_->setVisible(state.started && state.busy); }));
-    subscriptions_.push_back(controller_.onFocusRequested([this](LoginField field) { focusField(field); }));
+    keep(controller_.onFocusRequested([this](LoginField field) { focusField(field); }));
 }
 
 void LoginScreen::handleContactUs() { ContactDialog::show(context_.navigator, controller_.contactText()); }
 
-void LoginScreen::focusField(LoginField field)
-{
-    QLineEdit* target = field == LoginField::userName ? userName_ : password_;
-    // Under an alert the field takes the focus once the alert is gone.
-    setFocusProxy(target);
-    if (context_.navigator.topWidget() == this)
-        target->setFocus(Qt::OtherFocusReason);
-}
-
-// The screen gives the focus back where it was when a route over it closes.
-void LoginScreen::rememberFocus(QWidget* now)
-{
-    if (now && now != focusProxy() && isAncestorOf(now))
-        setFocusProxy(now);
-}
-
-bool LoginScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
-            focusNextPrevChild(key->key() == Qt::Key_Down);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
+void LoginScreen::focusField(LoginField field) { focusOn(field == LoginField::userName ? userName_ : password_); }
 
 void LoginScreen::resizeEvent(QResizeEvent* event)
 {

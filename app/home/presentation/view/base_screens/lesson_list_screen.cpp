@@ -56,7 +56,7 @@ LessonListScreen::LessonListScreen(ScreenContext& context, LessonListRoutes rout
                                          context.services.filePicker ? *context.services.filePicker
                                                                      : *ownFilePicker_,
                                          context.navigator, *chooser_, urlOpenerOf(context.services),
-                                         [this] { return isTopScreen(); }},
+                                         [this] { return isTopScreen(); }, UserDataUpdateController::shared()},
           std::move(routes))),
       header_(new LessonListHeader(*controller_, isDark(context), this)),
       column_(new QVBoxLayout(this))

@@ -122,6 +122,8 @@ TEST_F(SessionCallsTest, ResultsOfStatus200)
     EXPECT_EQ(testing::successValue<JsonValue>(run([&](Completion c) { datasource.refreshToken("d", c); })), "access-2");
     EXPECT_EQ(testing::successValue<JsonValue>(run([&](Completion c) { datasource.sendEmailForForgotPassword("a", c); })),
               "A new PIN has been sent");
+    // The fake server registers learners under new ids; this answer is the sample user's.
+    server.enqueueAnswer("POST", "users", {200, R"({"data":{"user":)" + fake::sampleUserJson() + "}}"});
     const auto user = testing::successValue<FinalUserDetailsModel>(run([&](Completion c) { datasource.signupUser(asha, "a", c); }));
     EXPECT_EQ(user.id, 7);
     EXPECT_EQ(user.name, "Asha");

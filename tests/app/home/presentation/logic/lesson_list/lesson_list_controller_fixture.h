@@ -78,7 +78,7 @@ protected:
     {
         controller = std::make_unique<LessonListController>(
             LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator,
-                                           learner, urlOpener, [this] { return listOnTop; }},
+                                           learner, urlOpener, [this] { return listOnTop; }, userRecord},
             routes());
         focusRequests = controller->onFocusRequest([this](LessonListFocus target) { focusTargets.push_back(target); });
         scrollRequests = controller->onScrollRequest([this](int row) { scrolledTo.push_back(row); });
@@ -147,6 +147,8 @@ protected:
     StackNavigator navigator{container};
     LearnerChoosingACourse learner;
     FakeUrlOpener urlOpener;
+    HomeRepository userRepository{HomeRemoteDatasource::instance()};
+    UserDataUpdateController userRecord{userRepository};
     bool listOnTop = true;
     std::function<void()> lockedDialogOkay;
     int themeDialogsOpened = 0;

@@ -37,6 +37,23 @@ TEST_F(LessonListControllerTest, StoredCourseIsShownAndNamedOnceLoaded)
     EXPECT_TRUE(learner.firstRunForms.empty());
 }
 
+TEST_F(LessonListControllerTest, TheLearnersNameFollowsTheUserRecordWhileScreensAreOverTheList)
+{
+    StoredLessonCourse::signIn("Asha");
+    StoredLessonCourse::chooseCourse();
+    StoredLessonCourse::storeLessons(3);
+    open();
+    listOnTop = false;  // the edit-profile screen is over the list
+
+    LocalSfStorage().updateUserData(nlohmann::ordered_json::parse(R"({"data":{"user":{"id":7,"name":"Asha K","topics":[]}}})"));
+    EXPECT_EQ(controller->userName.value(), "Asha");
+    userRecord.fetchUserData();
+    EXPECT_EQ(controller->userName.value(), "Asha K");
+
+    controller.reset();
+    userRecord.fetchUserData();  // a record outliving the list calls no one
+}
+
 TEST_F(LessonListControllerTest, TheCourseBoxStaysEmptyUntilAStoredCourseHasLoaded)
 {
     StoredLessonCourse::signIn();
@@ -44,7 +61,7 @@ TEST_F(LessonListControllerTest, TheCourseBoxStaysEmptyUntilAStoredCourseHasLoad
     StoredLessonCourse::storeLessons(3);
     controller = std::make_unique<LessonListController>(
         LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator,
-                                       learner, urlOpener, [] { return true; }},
+                                       learner, urlOpener, [] { return true; }, userRecord},
         LessonListRoutes{});
     QStringList events;
     Subscription ready = controller->contentSync().fetchDataFromServerState.subscribe(
