@@ -28,6 +28,8 @@ AccountFormPage::AccountFormPage(ScreenContext& context, const QString& title, b
 
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A container, not a stop of its own: Tab and the arrows go from field to field.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
     body_ = new QWidget;

@@ -55,6 +55,8 @@ LoginScreen::LoginScreen(ScreenContext& context, bool fromSplash, LoginScreenRou
 
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A container, not a stop of its own: Tab and the arrows go from field to field.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget;
