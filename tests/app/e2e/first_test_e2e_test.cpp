@@ -20,27 +20,6 @@ namespace {
 
 class FirstTestEndToEndTest : public ApplicationEndToEndTest {
 protected:
-    // Lets the network, the workers and virtual time go on; every utterance and sound ends.
-    bool runUntil(const std::function<bool()>& done)
-    {
-        return waitUntil([&] {
-            runFor(20);
-            return done();
-        }, std::chrono::seconds(120));
-    }
-    void runFor(int milliseconds)
-    {
-        for (int passed = 0; passed < milliseconds; passed += 20) {
-            scheduler.advance(20);
-            // Copies: an ending sound may start the next on a new player or engine.
-            for (const auto& engine : std::vector(speech.engines()))
-                if (engine->isSpeaking())
-                    engine->finishSpeaking();
-            for (const auto& player : std::vector(players.players()))
-                if (player->state() == PlayerState::playing)
-                    player->finishPlaying();
-        }
-    }
     void tapKey(QLatin1StringView key)
     {
         keyboard.tap(QString(key).toULongLong());
@@ -59,14 +38,14 @@ protected:
     void enterTheTest(Application& application, const QString& test)
     {
         WelcomeToSubLEssonScreen* welcome = nullptr;
-        ASSERT_TRUE(runUntil([&] {
+        ASSERT_TRUE(hearUntil([&] {
             welcome = dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget());
             return welcome != nullptr;
         }));
-        ASSERT_TRUE(runUntil([&] { return welcome->controller().pressEnterPromptShown.value(); }));
+        ASSERT_TRUE(hearUntil([&] { return welcome->controller().pressEnterPromptShown.value(); }));
         runFor(2000);
         keyboard.tap(QString(named_keys::enter).toULongLong());
-        ASSERT_TRUE(runUntil([&] { return topScreen(application) == test; }));
+        ASSERT_TRUE(hearUntil([&] { return topScreen(application) == test; }));
         runFor(5000);
     }
     // Types the text key by key, each character heard, and hands it in; its success is heard.
@@ -85,14 +64,6 @@ protected:
         const QString folder = *courseContentFolder(AppDirectories::applicationSupport(), "en_mr", subFolders);
         QFile file(toFileSystemPath(folder + fileName));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    bool played(const QByteArray& bytes) const
-    {
-        for (const auto& player : players.players())
-            for (const QByteArray& sound : player->playedBytes())
-                if (sound == bytes)
-                    return true;
-        return false;
     }
     // The last completed record of the sub-lesson sent to the server. The local row keeps what
     // the welcome screen stored as it began; completing it changes only its status.
@@ -113,7 +84,7 @@ TEST_F(FirstTestEndToEndTest, LessonSevenIsAnsweredRightAndWrongAndEditedByEarTo
 {
     Application application(services, root);
     logInWithTheSampleAccount();
-    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() &&
+    ASSERT_TRUE(hearUntil([&] { return QApplication::focusWidget() &&
                                       focusedElement().name == QStringLiteral("Course Language Option"); }));
     press(Qt::Key_Tab);
     for (int down = 0; down < 3; ++down)
@@ -121,9 +92,9 @@ TEST_F(FirstTestEndToEndTest, LessonSevenIsAnsweredRightAndWrongAndEditedByEarTo
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
     auto& list = *static_cast<LessonListScreen*>(application.navigator().topWidget());
-    ASSERT_TRUE(runUntil([&] { return list.rowsView() && list.rowsView()->row(9); }));
+    ASSERT_TRUE(hearUntil([&] { return list.rowsView() && list.rowsView()->row(9); }));
     ASSERT_EQ(*Constants::getCurrentCourseLanguage(), "EN_MR");
-    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() == list.rowsView()->row(0); }));
+    ASSERT_TRUE(hearUntil([&] { return QApplication::focusWidget() == list.rowsView()->row(0); }));
     for (int down = 0; down < 6; ++down)
         press(Qt::Key_Down);
     ASSERT_EQ(QApplication::focusWidget(), list.rowsView()->row(6));
@@ -177,11 +148,11 @@ TEST_F(FirstTestEndToEndTest, LessonSevenIsAnsweredRightAndWrongAndEditedByEarTo
     tapKey(named_keys::backspace);
     answer("wo");
 
-    ASSERT_TRUE(runUntil([&] { return focusedElement().name.startsWith("Test Score : "); }));
+    ASSERT_TRUE(hearUntil([&] { return focusedElement().name.startsWith("Test Score : "); }));
     EXPECT_EQ(Constants::marksObtained, 11);
     EXPECT_EQ(Constants::totalAttempted, 12);
     // The sub-lessons before the last are stored with their means; the summary stores the lesson.
-    ASSERT_TRUE(runUntil([&] { return !sentCompleted("3250").isEmpty(); }));
+    ASSERT_TRUE(hearUntil([&] { return !sentCompleted("3250").isEmpty(); }));
     const QJsonObject characterTest = sentCompleted("2008");
     EXPECT_DOUBLE_EQ(characterTest["accuracy"].toDouble(), 200.0 / 3);
     EXPECT_FALSE(characterTest["lesson_completed"].toBool());

@@ -26,7 +26,7 @@ TEST_F(HelpLessonEndToEndTest, GamesListFromAWelcomeScreenThenTheHelpLessonWithA
 {
     Application application(services, root);
     logInWithTheSampleAccount();
-    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() &&
+    ASSERT_TRUE(hearUntil([&] { return QApplication::focusWidget() &&
                                       focusedElement().name == QStringLiteral("Course Language Option"); }));
     press(Qt::Key_Tab);
     for (int down = 0; down < 3; ++down)
@@ -34,37 +34,37 @@ TEST_F(HelpLessonEndToEndTest, GamesListFromAWelcomeScreenThenTheHelpLessonWithA
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
     LessonListScreen* list = nullptr;
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(hearUntil([&] {
         list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
         return list && list->rowsView() && QApplication::focusWidget() == list->rowsView()->row(0);
     }));
     // Lesson 2's welcome screen waits for Enter, so F10 opens the list there.
     press(Qt::Key_Down);
     press(Qt::Key_Return);
-    ASSERT_TRUE(runUntil([&] { return application.navigator().depth() == 2; }));
+    ASSERT_TRUE(hearUntil([&] { return application.navigator().depth() == 2; }));
     scheduler.advance(1000);
 
     keyboard.tap(f10Key);
     GameAndTestTypeLessonListScreen* games = nullptr;
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(hearUntil([&] {
         games = dynamic_cast<GameAndTestTypeLessonListScreen*>(application.navigator().topWidget());
         return games != nullptr;
     }));
-    ASSERT_TRUE(runUntil([&] { return games->controller().keyboardHandlerAdded(); }));
+    ASSERT_TRUE(hearUntil([&] { return games->controller().keyboardHandlerAdded(); }));
     keyboard.tap(f4Key);
     scheduler.advance(300);
     keyboard.tap(f4Key);
-    ASSERT_TRUE(runUntil([&] { return application.navigator().depth() == 2; }));
+    ASSERT_TRUE(hearUntil([&] { return application.navigator().depth() == 2; }));
     EXPECT_EQ(Constants::navigationState, NavigationState::before_f10_f11);
     scheduler.advance(1500);
 
     keyboard.tap(f8Key);
     scheduler.advance(300);
     keyboard.tap(f8Key);
-    ASSERT_TRUE(runUntil([&] { return Constants::currentLessonTitle == QStringLiteral("2. हेल्प मार्गदर्शक"); }));
+    ASSERT_TRUE(hearUntil([&] { return Constants::currentLessonTitle == QStringLiteral("2. हेल्प मार्गदर्शक"); }));
     scheduler.advance(1000);
     keyboard.tap(named_keys::enter.toString().toULongLong());
-    ASSERT_TRUE(runUntil([&] { return dynamic_cast<Help*>(application.navigator().topWidget()) != nullptr; }));
+    ASSERT_TRUE(hearUntil([&] { return dynamic_cast<Help*>(application.navigator().topWidget()) != nullptr; }));
     scheduler.advance(3000);
 
     // A feedback message heard: one of the category's recordings played, or its text spoken.
@@ -87,10 +87,10 @@ TEST_F(HelpLessonEndToEndTest, GamesListFromAWelcomeScreenThenTheHelpLessonWithA
         return false;
     };
     keyboard.tap('q');
-    ASSERT_TRUE(runUntil([&] { return heard(Constants::listOfWarningMsg, Constants::listOfWarningAudio); }));
-    ASSERT_TRUE(runUntil([&] { return !Constants::keyboardBlocked; }));
+    ASSERT_TRUE(hearUntil([&] { return heard(Constants::listOfWarningMsg, Constants::listOfWarningAudio); }));
+    ASSERT_TRUE(hearUntil([&] { return !Constants::keyboardBlocked; }));
     keyboard.tap(f1Key);
-    ASSERT_TRUE(runUntil([&] { return heard(Constants::listOfAppreciationMsg, Constants::listOfAppreciationAudio); }));
+    ASSERT_TRUE(hearUntil([&] { return heard(Constants::listOfAppreciationMsg, Constants::listOfAppreciationAudio); }));
 }
 
 }  // namespace

@@ -25,27 +25,6 @@ constexpr std::uint64_t controlLeftKey = 8589934848;
 
 class NavigationLessonsEndToEndTest : public ApplicationEndToEndTest {
 protected:
-    // Lets the network, the workers and virtual time go on; every utterance and sound ends.
-    bool runUntil(const std::function<bool()>& done)
-    {
-        return waitUntil([&] {
-            runFor(20);
-            return done();
-        }, std::chrono::seconds(120));
-    }
-    void runFor(int milliseconds)
-    {
-        for (int passed = 0; passed < milliseconds; passed += 20) {
-            scheduler.advance(20);
-            // Copies: an ending sound may start the next on a new player or engine.
-            for (const auto& engine : std::vector(speech.engines()))
-                if (engine->isSpeaking())
-                    engine->finishSpeaking();
-            for (const auto& player : std::vector(players.players()))
-                if (player->state() == PlayerState::playing)
-                    player->finishPlaying();
-        }
-    }
     // How often a player has played the course's recording of this feedback message.
     int timesPlayed(const QString& message) const
     {
@@ -71,12 +50,12 @@ protected:
     // From the next sub-lesson's welcome screen, by Enter, to its lesson screen.
     void enter(Application& application, const QString& screen)
     {
-        ASSERT_TRUE(runUntil([&] {
+        ASSERT_TRUE(hearUntil([&] {
             return dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget()) != nullptr;
         }));
         runFor(3000);
         keyboard.tap(enterKey);
-        ASSERT_TRUE(runUntil([&] { return topScreen(application) == screen; }));
+        ASSERT_TRUE(hearUntil([&] { return topScreen(application) == screen; }));
         runFor(5000);
     }
     // A wrong key, heard as the warning, then right keys.
@@ -91,7 +70,7 @@ protected:
     }
     void leave(Application& application, const QString& screen)
     {
-        ASSERT_TRUE(runUntil([&] { return topScreen(application) != screen; }));
+        ASSERT_TRUE(hearUntil([&] { return topScreen(application) != screen; }));
     }
 };
 
@@ -99,7 +78,7 @@ TEST_F(NavigationLessonsEndToEndTest, LessonElevenIsPassedSubLessonBySubLessonAn
 {
     Application application(services, root);
     logInWithTheSampleAccount();
-    ASSERT_TRUE(runUntil([&] { return application.navigator().routeNames() == QStringList({"Lesson list screen", ""}); }));
+    ASSERT_TRUE(hearUntil([&] { return application.navigator().routeNames() == QStringList({"Lesson list screen", ""}); }));
     press(Qt::Key_Tab);
     for (int step = 0; step < 3; ++step)
         press(Qt::Key_Down);
@@ -107,8 +86,8 @@ TEST_F(NavigationLessonsEndToEndTest, LessonElevenIsPassedSubLessonBySubLessonAn
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
     auto& list = *static_cast<LessonListScreen*>(application.navigator().topWidget());
-    ASSERT_TRUE(runUntil([&] { return list.rowsView() && list.rowsView()->row(10); }));
-    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() == list.rowsView()->row(0); }));
+    ASSERT_TRUE(hearUntil([&] { return list.rowsView() && list.rowsView()->row(10); }));
+    ASSERT_TRUE(hearUntil([&] { return QApplication::focusWidget() == list.rowsView()->row(0); }));
     for (int row = 0; row < 10; ++row)
         press(Qt::Key_Down);
     ASSERT_EQ(QApplication::focusWidget(), list.rowsView()->row(10));
@@ -146,7 +125,7 @@ TEST_F(NavigationLessonsEndToEndTest, LessonElevenIsPassedSubLessonBySubLessonAn
                 return true;
         return false;
     };
-    ASSERT_TRUE(runUntil(sentCompleted));
+    ASSERT_TRUE(hearUntil(sentCompleted));
     const auto rows = HomeRemoteDatasource::instance().database().query(
         "SELECT sublesson_id FROM user_progress_table WHERE lesson_id = '2011' AND status = 'completed'");
     EXPECT_FALSE(rows.empty());

@@ -23,14 +23,14 @@ protected:
     void enterTheTest(Application& application)
     {
         WelcomeToSubLEssonScreen* welcome = nullptr;
-        ASSERT_TRUE(runUntil([&] {
+        ASSERT_TRUE(hearUntil([&] {
             welcome = dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget());
             return welcome != nullptr;
         }));
-        ASSERT_TRUE(runUntil([&] { return welcome->controller().pressEnterPromptShown.value(); }));
+        ASSERT_TRUE(hearUntil([&] { return welcome->controller().pressEnterPromptShown.value(); }));
         runFor(2000);
         keyboard.tap(QString(named_keys::enter).toULongLong());
-        ASSERT_TRUE(runUntil([&] { return topScreen(application) == "SentenceTest"; }));
+        ASSERT_TRUE(hearUntil([&] { return topScreen(application) == "SentenceTest"; }));
         runFor(5000);
     }
     // The sentence typed key by key, each character heard, then Enter; its success is heard.
@@ -54,7 +54,7 @@ TEST_F(SentenceTestEndToEndTest, LessonNineIsTypedSentenceBySentenceToAGoodSumma
 {
     Application application(services, root);
     logInWithTheSampleAccount();
-    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() &&
+    ASSERT_TRUE(hearUntil([&] { return QApplication::focusWidget() &&
                                       focusedElement().name == QStringLiteral("Course Language Option"); }));
     // English typing with Marathi instructions.
     press(Qt::Key_Tab);
@@ -63,7 +63,7 @@ TEST_F(SentenceTestEndToEndTest, LessonNineIsTypedSentenceBySentenceToAGoodSumma
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
     LessonListScreen* list = nullptr;
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(hearUntil([&] {
         list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
         return list && list->rowsView() && list->rowsView()->row(9) && QApplication::focusWidget() == list->rowsView()->row(0);
     }));
@@ -83,10 +83,10 @@ TEST_F(SentenceTestEndToEndTest, LessonNineIsTypedSentenceBySentenceToAGoodSumma
     answer("lads ask dad");
     answer("a fall");
 
-    ASSERT_TRUE(runUntil([&] { return focusedElement().name == "Test Score : Good"; }));
+    ASSERT_TRUE(hearUntil([&] { return focusedElement().name == "Test Score : Good"; }));
     EXPECT_EQ(Constants::marksObtained, 6);
     EXPECT_EQ(Constants::totalAttempted, 6);
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(hearUntil([&] {
         const auto rows = HomeRemoteDatasource::instance().userProgressTable().select();
         return std::any_of(rows.begin(), rows.end(), [](const UserProgressTableData& row) {
             return row.sublesson_id == "3000" && row.status == "completed" && row.lesson_completed == 1;

@@ -17,26 +17,6 @@ constexpr std::uint64_t rightKey = 4294968067;
 
 class TextBoxPracticeEndToEndTest : public ApplicationEndToEndTest {
 protected:
-    // Lets the network, the workers and virtual time go on; every utterance and sound ends.
-    bool runUntil(const std::function<bool()>& done)
-    {
-        return waitUntil([&] {
-            runFor(20);
-            return done();
-        }, std::chrono::seconds(120));
-    }
-    void runFor(int milliseconds)
-    {
-        for (int passed = 0; passed < milliseconds; passed += 20) {
-            scheduler.advance(20);
-            for (const auto& engine : std::vector(speech.engines()))
-                if (engine->isSpeaking())
-                    engine->finishSpeaking();
-            for (const auto& player : std::vector(players.players()))
-                if (player->state() == PlayerState::playing)
-                    player->finishPlaying();
-        }
-    }
     QStringList spoken() const
     {
         QStringList texts;
@@ -70,7 +50,7 @@ TEST_F(TextBoxPracticeEndToEndTest, LessonSixMovesThroughItsTextByArrowsAndStore
 {
     Application application(services, root);
     logInWithTheSampleAccount();
-    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() &&
+    ASSERT_TRUE(hearUntil([&] { return QApplication::focusWidget() &&
                                       focusedElement().name == QStringLiteral("Course Language Option"); }));
     press(Qt::Key_Tab);
     for (int step = 0; step < 3; ++step)
@@ -78,7 +58,7 @@ TEST_F(TextBoxPracticeEndToEndTest, LessonSixMovesThroughItsTextByArrowsAndStore
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
     LessonListScreen* list = nullptr;
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(hearUntil([&] {
         list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
         return list && list->rowsView() && list->rowsView()->row(5) &&
                QApplication::focusWidget() == list->rowsView()->row(0);
@@ -89,7 +69,7 @@ TEST_F(TextBoxPracticeEndToEndTest, LessonSixMovesThroughItsTextByArrowsAndStore
     press(Qt::Key_Return);
     runFor(10000);
     keyboard.tap(named_keys::enter.toString().toULongLong());
-    ASSERT_TRUE(runUntil([&] { return topScreen(application) == "CharacterNavigationPractice"; }));
+    ASSERT_TRUE(hearUntil([&] { return topScreen(application) == "CharacterNavigationPractice"; }));
     auto& screen = static_cast<TextBoxLessonScreen&>(*application.navigator().topWidget());
     auto& box = static_cast<CharacterNavigationPracticeController&>(screen.controller()).textBox();
     runFor(10000);
@@ -117,14 +97,14 @@ TEST_F(TextBoxPracticeEndToEndTest, LessonSixMovesThroughItsTextByArrowsAndStore
     EXPECT_EQ(box.cursor(), 2);
     answer(leftKey);
 
-    ASSERT_TRUE(runUntil([&] { return topScreen(application) != "CharacterNavigationPractice"; }));
+    ASSERT_TRUE(hearUntil([&] { return topScreen(application) != "CharacterNavigationPractice"; }));
     const auto sentCompleted = [&] {
         for (const auto& request : server.requests("POST", "user_progress_trackings"))
             if (request.body.find("2007") != std::string::npos && request.body.find("completed") != std::string::npos)
                 return true;
         return false;
     };
-    ASSERT_TRUE(runUntil(sentCompleted));
+    ASSERT_TRUE(hearUntil(sentCompleted));
     const auto rows = HomeRemoteDatasource::instance().database().query(
         "SELECT status FROM user_progress_table WHERE sublesson_id = '2007'");
     ASSERT_FALSE(rows.empty());

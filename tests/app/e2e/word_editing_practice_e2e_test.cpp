@@ -23,26 +23,6 @@ constexpr std::uint64_t sKey = 115;
 
 class WordEditingPracticeEndToEndTest : public ApplicationEndToEndTest {
 protected:
-    // Lets the network, the workers and virtual time go on; every utterance and sound ends.
-    bool runUntil(const std::function<bool()>& done)
-    {
-        return waitUntil([&] {
-            runFor(20);
-            return done();
-        }, std::chrono::seconds(120));
-    }
-    void runFor(int milliseconds)
-    {
-        for (int passed = 0; passed < milliseconds; passed += 20) {
-            scheduler.advance(20);
-            for (const auto& engine : std::vector(speech.engines()))
-                if (engine->isSpeaking())
-                    engine->finishSpeaking();
-            for (const auto& player : std::vector(players.players()))
-                if (player->state() == PlayerState::playing)
-                    player->finishPlaying();
-        }
-    }
     int recordingsPlayed() const
     {
         int count = 0;
@@ -68,11 +48,11 @@ protected:
         keyboard.tap(f2Key);
         keyboard.release(shiftKey);
         // The welcome screen follows the progress save.
-        if (!runUntil([&] { return topScreen(application) != current; }))
+        if (!hearUntil([&] { return topScreen(application) != current; }))
             return false;
         runFor(10000);
         keyboard.tap(named_keys::enter.toString().toULongLong());
-        return runUntil([&] { return topScreen(application) == next; });
+        return hearUntil([&] { return topScreen(application) == next; });
     }
     // A key answered, its feedback heard: whether a feedback recording played.
     bool answerHeard(std::uint64_t key, std::optional<std::uint64_t> modifier = std::nullopt)
@@ -94,7 +74,7 @@ TEST_F(WordEditingPracticeEndToEndTest, LessonSixEditsAWordMovesByWordsAndStores
 {
     Application application(services, root);
     logInWithTheSampleAccount();
-    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() &&
+    ASSERT_TRUE(hearUntil([&] { return QApplication::focusWidget() &&
                                       focusedElement().name == QStringLiteral("Course Language Option"); }));
     press(Qt::Key_Tab);
     for (int step = 0; step < 3; ++step)
@@ -102,7 +82,7 @@ TEST_F(WordEditingPracticeEndToEndTest, LessonSixEditsAWordMovesByWordsAndStores
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
     LessonListScreen* list = nullptr;
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(hearUntil([&] {
         list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
         return list && list->rowsView() && list->rowsView()->row(5) &&
                QApplication::focusWidget() == list->rowsView()->row(0);
@@ -112,7 +92,7 @@ TEST_F(WordEditingPracticeEndToEndTest, LessonSixEditsAWordMovesByWordsAndStores
     press(Qt::Key_Return);
     runFor(10000);
     keyboard.tap(named_keys::enter.toString().toULongLong());
-    ASSERT_TRUE(runUntil([&] { return topScreen(application) == "CharacterNavigationPractice"; }));
+    ASSERT_TRUE(hearUntil([&] { return topScreen(application) == "CharacterNavigationPractice"; }));
     runFor(10000);
     ASSERT_TRUE(skipTo(application, "CharacterEditingPractice"));
     ASSERT_TRUE(skipTo(application, "LineNavigationPractice"));
@@ -143,14 +123,14 @@ TEST_F(WordEditingPracticeEndToEndTest, LessonSixEditsAWordMovesByWordsAndStores
     EXPECT_TRUE(answerHeard(rightKey, controlKey));
     EXPECT_TRUE(answerHeard(leftKey, controlKey));
 
-    ASSERT_TRUE(runUntil([&] { return topScreen(application) != "WordNavigationPractice"; }));
+    ASSERT_TRUE(hearUntil([&] { return topScreen(application) != "WordNavigationPractice"; }));
     const auto sentCompleted = [&] {
         for (const auto& request : server.requests("POST", "user_progress_trackings"))
             if (request.body.find("3120") != std::string::npos && request.body.find("completed") != std::string::npos)
                 return true;
         return false;
     };
-    ASSERT_TRUE(runUntil(sentCompleted));
+    ASSERT_TRUE(hearUntil(sentCompleted));
     const auto rows = HomeRemoteDatasource::instance().database().query(
         "SELECT status FROM user_progress_table WHERE sublesson_id = '3120'");
     ASSERT_FALSE(rows.empty());

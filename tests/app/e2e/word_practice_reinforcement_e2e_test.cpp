@@ -39,7 +39,7 @@ TEST_F(WordPracticeReinforcementEndToEndTest, LessonFiveRunsItsTaskAgainAfterThe
 {
     Application application(services, root);
     logInWithTheSampleAccount();
-    ASSERT_TRUE(runUntil([&] { return application.navigator().routeNames() == QStringList({"Lesson list screen", ""}); }));
+    ASSERT_TRUE(hearUntil([&] { return application.navigator().routeNames() == QStringList({"Lesson list screen", ""}); }));
     // The course choice: English typing with Marathi instructions.
     press(Qt::Key_Tab);
     press(Qt::Key_Down);
@@ -48,7 +48,7 @@ TEST_F(WordPracticeReinforcementEndToEndTest, LessonFiveRunsItsTaskAgainAfterThe
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
     LessonListScreen* list = nullptr;
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(hearUntil([&] {
         list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
         return list && list->rowsView() && list->rowsView()->row(9) && QApplication::focusWidget() == list->rowsView()->row(0);
     }));
@@ -60,9 +60,9 @@ TEST_F(WordPracticeReinforcementEndToEndTest, LessonFiveRunsItsTaskAgainAfterThe
     press(Qt::Key_Return);
     runFor(10000);
     keyboard.tap(QString(named_keys::enter).toULongLong());
-    ASSERT_TRUE(runUntil([&] { return application.navigator().topWidget()->objectName() == "WordPracticeReinforcement"; }));
+    ASSERT_TRUE(hearUntil([&] { return application.navigator().topWidget()->objectName() == "WordPracticeReinforcement"; }));
     auto& screen = *static_cast<TextBoxLessonScreen*>(application.navigator().topWidget());
-    ASSERT_TRUE(runUntil([&] { return screen.controller().record().subTask.has_value(); }));
+    ASSERT_TRUE(hearUntil([&] { return screen.controller().record().subTask.has_value(); }));
     EXPECT_EQ(focusedElement().role, QAccessible::StaticText);
 
     // The course's "Last" messages, one drawn for the run.
@@ -73,22 +73,22 @@ TEST_F(WordPracticeReinforcementEndToEndTest, LessonFiveRunsItsTaskAgainAfterThe
     answer("ask");
     answer("flask");
     // The course repeats a reinforced task once: its one run again opens with a "Last" message.
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(hearUntil([&] {
         return std::any_of(lastMessages.begin(), lastMessages.end(),
                            [&](const QByteArray& message) { return !message.isEmpty() && played(message); });
     }));
-    ASSERT_TRUE(runUntil([&] { return screen.controller().record().subTask->expectedInput == "ask"; }));
+    ASSERT_TRUE(hearUntil([&] { return screen.controller().record().subTask->expectedInput == "ask"; }));
     answer("ask");
     answer("flask");
 
-    ASSERT_TRUE(runUntil([&] { return application.navigator().topWidget()->objectName() != "WordPracticeReinforcement"; }));
+    ASSERT_TRUE(hearUntil([&] { return application.navigator().topWidget()->objectName() != "WordPracticeReinforcement"; }));
     const auto sentCompleted = [&] {
         for (const auto& request : server.requests("POST", "user_progress_trackings"))
             if (request.body.find("2006") != std::string::npos && request.body.find("completed") != std::string::npos)
                 return true;
         return false;
     };
-    ASSERT_TRUE(runUntil(sentCompleted));
+    ASSERT_TRUE(hearUntil(sentCompleted));
     const auto rows = HomeRemoteDatasource::instance().database().query(
         "SELECT sublesson_id FROM user_progress_table WHERE lesson_id = '2005'");
     ASSERT_FALSE(rows.empty());

@@ -37,8 +37,11 @@ std::string record(int number, const std::string& updated = "\"2025-03-05T16:07:
 fake::FakeAnswer page(int first, int count, int total)
 {
     std::string rows;
-    for (int number = first; number < first + count; ++number)
-        rows += (rows.empty() ? "" : ",") + record(number);
+    for (int number = first; number < first + count; ++number) {
+        if (!rows.empty())
+            rows += ',';
+        rows += record(number);
+    }
     return {200, R"({"data":{"user_progress_trackings":[)" + rows + R"(],"total_count":)" + std::to_string(total) + "}}"};
 }
 
