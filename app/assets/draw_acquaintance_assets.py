@@ -178,7 +178,7 @@ SPECIAL_KEYS = {
 SPECIAL_ARROWS = {"Å": "up", "È": "down", "Ç": "left", "Æ": "right"}
 
 
-def special_key_glyphs():
+def key_picture_glyphs():
     glyphs = {}
     for character, name in SPECIAL_KEYS.items():
         glyphs[character] = key_cap(name, wide=2.0 if character == " " else 1.0)
@@ -286,13 +286,16 @@ def draw_pictures():
 
 
 def font_file_name(family):
-    """The font file's name: the family in snake case ("SpecialKey" -> "special_key.ttf")."""
+    """The font file's name: the family in snake case ("Clipart_English" -> "clipart_english.ttf"),
+    except the key pictures, whose file says what they hold."""
+    if family == "SpecialKey":
+        return "key_pictures.ttf"
     return re.sub(r"(?<=[a-z])([A-Z])", r"_\1", family).lower() + ".ttf"
 
 
 def main():
     fonts = {
-        "SpecialKey": special_key_glyphs(),
+        "SpecialKey": key_picture_glyphs(),
         "all": label_glyphs(plain_label),
         "Orientation": label_glyphs(plain_label),
         "Orientation_English": label_glyphs(plain_label),

@@ -176,18 +176,22 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // From the login to the "HI" course's lessons on the lesson list.
-    void logInAndChooseHindi()
+    // From the login to the course at `downs` below the prompt of the first-run course choice.
+    void logInAndChooseCourse(int downs)
     {
         logInWithTheSampleAccount();
         ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() &&
                                           focusedElement().name == QStringLiteral("Course Language Option"); }));
         press(Qt::Key_Tab);
-        press(Qt::Key_Down);
-        press(Qt::Key_Down);
+        for (int down = 0; down < downs; ++down)
+            press(Qt::Key_Down);
         press(Qt::Key_Tab);
         press(Qt::Key_Return);
     }
+    // From the login to the "HI" course's lessons on the lesson list.
+    void logInAndChooseHindi() { logInAndChooseCourse(2); }
+    // From the login to the English course with Marathi instructions ("EN_MR").
+    void logInAndChooseEnglishMarathi() { logInAndChooseCourse(3); }
 
     fake::FakeServer& server = serverForTheProgram();
     QTemporaryDir support;

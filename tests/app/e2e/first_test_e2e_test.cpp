@@ -83,14 +83,7 @@ protected:
 TEST_F(FirstTestEndToEndTest, LessonSevenIsAnsweredRightAndWrongAndEditedByEarToItsSummaryWithTheSubLessonsMeansStored)
 {
     Application application(services, root);
-    logInWithTheSampleAccount();
-    ASSERT_TRUE(hearUntil([&] { return QApplication::focusWidget() &&
-                                      focusedElement().name == QStringLiteral("Course Language Option"); }));
-    press(Qt::Key_Tab);
-    for (int down = 0; down < 3; ++down)
-        press(Qt::Key_Down);
-    press(Qt::Key_Tab);
-    press(Qt::Key_Return);
+    logInAndChooseEnglishMarathi();
     auto& list = *static_cast<LessonListScreen*>(application.navigator().topWidget());
     ASSERT_TRUE(hearUntil([&] { return list.rowsView() && list.rowsView()->row(9); }));
     ASSERT_EQ(*Constants::getCurrentCourseLanguage(), "EN_MR");

@@ -25,14 +25,7 @@ using HelpLessonEndToEndTest = ApplicationEndToEndTest;
 TEST_F(HelpLessonEndToEndTest, GamesListFromAWelcomeScreenThenTheHelpLessonWithAWrongAndARightKey)
 {
     Application application(services, root);
-    logInWithTheSampleAccount();
-    ASSERT_TRUE(hearUntil([&] { return QApplication::focusWidget() &&
-                                      focusedElement().name == QStringLiteral("Course Language Option"); }));
-    press(Qt::Key_Tab);
-    for (int down = 0; down < 3; ++down)
-        press(Qt::Key_Down);
-    press(Qt::Key_Tab);
-    press(Qt::Key_Return);
+    logInAndChooseEnglishMarathi();
     LessonListScreen* list = nullptr;
     ASSERT_TRUE(hearUntil([&] {
         list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());

@@ -53,15 +53,7 @@ protected:
 TEST_F(SentenceTestEndToEndTest, LessonNineIsTypedSentenceBySentenceToAGoodSummaryAndItsCompletedRow)
 {
     Application application(services, root);
-    logInWithTheSampleAccount();
-    ASSERT_TRUE(hearUntil([&] { return QApplication::focusWidget() &&
-                                      focusedElement().name == QStringLiteral("Course Language Option"); }));
-    // English typing with Marathi instructions.
-    press(Qt::Key_Tab);
-    for (int down = 0; down < 3; ++down)
-        press(Qt::Key_Down);
-    press(Qt::Key_Tab);
-    press(Qt::Key_Return);
+    logInAndChooseEnglishMarathi();
     LessonListScreen* list = nullptr;
     ASSERT_TRUE(hearUntil([&] {
         list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());

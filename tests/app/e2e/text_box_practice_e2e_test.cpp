@@ -49,14 +49,7 @@ protected:
 TEST_F(TextBoxPracticeEndToEndTest, LessonSixMovesThroughItsTextByArrowsAndStoresItsProgress)
 {
     Application application(services, root);
-    logInWithTheSampleAccount();
-    ASSERT_TRUE(hearUntil([&] { return QApplication::focusWidget() &&
-                                      focusedElement().name == QStringLiteral("Course Language Option"); }));
-    press(Qt::Key_Tab);
-    for (int step = 0; step < 3; ++step)
-        press(Qt::Key_Down);
-    press(Qt::Key_Tab);
-    press(Qt::Key_Return);
+    logInAndChooseEnglishMarathi();
     LessonListScreen* list = nullptr;
     ASSERT_TRUE(hearUntil([&] {
         list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());

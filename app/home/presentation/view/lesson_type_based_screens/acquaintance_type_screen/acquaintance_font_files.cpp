@@ -10,9 +10,12 @@
 namespace tavrinex {
 namespace {
 
-// The family in snake case: "SpecialKey" is in fonts/special_key.ttf.
+// The family in snake case ("Clipart_English" in fonts/clipart_english.ttf), except the key
+// pictures, whose file says what they hold.
 QString fontFile(QLatin1StringView family)
 {
+    if (family == acquaintance_fonts::specialKey)
+        return QStringLiteral("fonts/key_pictures.ttf");
     const QString name = family;
     QString file = QStringLiteral("fonts/");
     for (qsizetype index = 0; index < name.size(); ++index) {
