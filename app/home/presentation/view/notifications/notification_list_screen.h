@@ -3,12 +3,9 @@
 #include "core/util/routing/screen_context.h"
 #include "home/data/repo/home_repository.h"
 #include "home/presentation/logic/notifications/notification_list_controller.h"
-#include "home/presentation/view/support_requests/screen_focus.h"
+#include "home/presentation/view/paged_list/paged_list_page.h"
 
-#include <QPointer>
 #include <QWidget>
-
-class QVBoxLayout;
 
 namespace tavrinex {
 
@@ -20,23 +17,15 @@ public:
 
     NotificationListController& controller() { return controller_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void render(const NotificationListState& state);
-    void clearBody();
-    QWidget* buildRows(const std::vector<NotificationDetailsModel>& rows, bool endRow);
     QWidget* buildRow(const NotificationDetailsModel& notification, int index);
-    void askForNextPageIfEndRowShown();
 
     ScreenContext& context_;
     HomeRepository repository_;
     NotificationListController controller_;
-    std::unique_ptr<ScreenFocus> focus_;
+    PagedListPage page_;
     bool progressShown_ = false;
-    QVBoxLayout* body_ = nullptr;
-    QPointer<QWidget> endRow_;
     std::optional<PagedListBody> shownBody_;
     std::vector<NotificationDetailsModel> shownRows_;
     bool shownEndRow_ = false;

@@ -6,14 +6,12 @@
 #include "home/presentation/logic/support_requests/support_request_texts.h"
 #include "home/presentation/view/paged_list/list_status_widgets.h"
 #include "home/presentation/view/support_requests/status_chip.h"
-#include "home/presentation/view/support_requests/support_request_app_bar.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tavrinex {
@@ -28,18 +26,10 @@ ContactDovrelStatusListScreen::ContactDovrelStatusListScreen(ScreenContext& cont
     : context_(context),
       repository_(HomeRemoteDatasource::instance()),
       controller_(repository_, context.navigator, std::move(routes)),
+      page_(*this, title, context.navigator, [this] { controller_.loadNextPage(); }),
       progressShown_(progressShown)
 {
     setObjectName(QStringLiteral("ContactDovrelStatusListScreen"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new SupportRequestAppBar(title, [this] { context_.navigator.pop(); }, this);
-    column->addWidget(bar);
-    auto* body = new QWidget(this);
-    body_ = new QVBoxLayout(body);
-    column->addWidget(body, 1);
-    focus_ = std::make_unique<ScreenFocus>(*this, context.navigator, *bar->title());
-
     render(controller_.listState().value());
     listening_ = controller_.listState().subscribe([this](const ContactDovrelStatusListState& state) { render(state); });
 }
@@ -60,9 +50,9 @@ void ContactDovrelStatusListScreen::showBody(PagedListBody body, const ContactDo
         return;
     // The learner who reached the end row goes on at the first row of the new page; while it
     // loads, the last row holds the focus.
-    if (endRow_ && endRow_->hasFocus())
+    if (page_.endRowFocused())
         continueAt_ = static_cast<int>(shownRows_.size());
-    clearBody();
+    page_.clear();
     shownBody_ = body;
     shownRows_ = rows;
     shownEndRow_ = endRow;
@@ -71,29 +61,31 @@ void ContactDovrelStatusListScreen::showBody(PagedListBody body, const ContactDo
     bool moving = false;
     switch (body) {
     case PagedListBody::progress:
-        body_->addWidget(listSpinner(this), 0, Qt::AlignCenter);
+        page_.body().addWidget(listSpinner(this), 0, Qt::AlignCenter);
         break;
     case PagedListBody::failure: {
         auto* line = listStatusLine(QStringLiteral("Something went wrong,please try again"), this);
-        body_->addWidget(line, 0, Qt::AlignVCenter);
+        page_.body().addWidget(line, 0, Qt::AlignVCenter);
         asking = line;
         break;
     }
     case PagedListBody::empty: {
         auto* line = listStatusLine(QStringLiteral("Request list is empty"), this);
-        body_->addStretch();
-        body_->addWidget(line);
+        page_.body().addStretch();
+        page_.body().addWidget(line);
         QWidget* create = buildCreateButton();
-        body_->addWidget(create, 0, Qt::AlignHCenter);
-        body_->addStretch();
+        page_.body().addWidget(create, 0, Qt::AlignHCenter);
+        page_.body().addStretch();
         asking = line;
         break;
     }
     case PagedListBody::rows: {
-        body_->addWidget(buildRows(rows, endRow), 1);
+        QScrollArea* list =
+            page_.buildRows(static_cast<int>(rows.size()), [&](int index) { return buildRow(rows[static_cast<std::size_t>(index)], index); }, endRow);
+        page_.body().addWidget(list, 1);
         QWidget* create = buildCreateButton();
-        body_->addWidget(create, 0, Qt::AlignRight);
-        const auto rowButtons = scroll_->widget()->findChildren<QPushButton*>(QStringLiteral("RequestRow"));
+        page_.body().addWidget(create, 0, Qt::AlignRight);
+        const auto rowButtons = list->widget()->findChildren<QPushButton*>(QStringLiteral("RequestRow"));
         moving = continueAt_.has_value() && !rowButtons.isEmpty();
         asking = create;
         if (moving) {
@@ -106,65 +98,13 @@ void ContactDovrelStatusListScreen::showBody(PagedListBody body, const ContactDo
     }
     if (body != PagedListBody::rows)
         continueAt_.reset();
-    showBodyNow();
+    page_.showNow();
     if (asking && moving)
-        focus_->move(asking);
+        page_.focus().move(asking);
     else if (asking)
-        focus_->offer(asking);
+        page_.focus().offer(asking);
     if (endRow)
-        askForNextPageIfEndRowShown();
-}
-
-// A layout shows new children only from the event loop; the focus needs them shown now.
-void ContactDovrelStatusListScreen::showBodyNow()
-{
-    for (int index = 0; index < body_->count(); ++index) {
-        if (QWidget* widget = body_->itemAt(index)->widget())
-            widget->show();
-    }
-}
-
-void ContactDovrelStatusListScreen::clearBody()
-{
-    endRow_ = nullptr;
-    scroll_ = nullptr;
-    while (QLayoutItem* item = body_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            focus_->release(*widget);
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
-
-QWidget* ContactDovrelStatusListScreen::buildRows(const std::vector<ContactDovrelDetailsModel>& rows, bool endRow)
-{
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (index > 0) {
-            auto* divider = new QFrame(list);
-            divider->setFrameShape(QFrame::HLine);
-            column->addWidget(divider);
-        }
-        column->addWidget(buildRow(rows[index], static_cast<int>(index)));
-    }
-    if (endRow) {
-        QProgressBar* end = listSpinner(list);
-        end->setFocusPolicy(Qt::StrongFocus);
-        end->installEventFilter(this);
-        column->addWidget(end, 0, Qt::AlignHCenter);
-        endRow_ = end;
-    }
-    column->addStretch();
-    scroll_->setWidget(list);
-    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { askForNextPageIfEndRowShown(); });
-    return scroll_;
+        page_.askForNextPageIfEndRowShown();
 }
 
 QWidget* ContactDovrelStatusListScreen::buildRow(const ContactDovrelDetailsModel& request, int index)
@@ -197,22 +137,6 @@ QWidget* ContactDovrelStatusListScreen::buildCreateButton()
     create->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #2196F3; padding: 8px 16px; border-radius: 6px; }"
                                          "QPushButton:focus { border: 2px solid palette(highlight); }"));
     return create;
-}
-
-void ContactDovrelStatusListScreen::askForNextPageIfEndRowShown()
-{
-    if (!endRow_ || controller_.listState().value().loading)
-        return;
-    if (endRow_->hasFocus() || !endRow_->visibleRegion().isEmpty())
-        controller_.loadNextPage();
-}
-
-bool ContactDovrelStatusListScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == endRow_ && (type == QEvent::FocusIn || type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
-        askForNextPageIfEndRowShown();
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace tavrinex
