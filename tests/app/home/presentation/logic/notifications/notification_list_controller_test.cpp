@@ -1,17 +1,9 @@
 #include "home/presentation/logic/notifications/notification_list_controller.h"
 
-#include "home/data/datasource/remote_datasource.h"
-#include "home/data/repo/home_repository.h"
-#include "platform/stack_navigator.h"
 #include "support/event_loop_wait.h"
-#include "support/fake_stores.h"
 #include "support/log_capture.h"
+#include "support/paged_list_controller_fixture.h"
 #include "support/qstring_printer.h"
-#include "support/test_server.h"
-#include "support/virtual_scheduler.h"
-
-#include <QLabel>
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -20,29 +12,14 @@ using namespace tavrinex::testing;
 
 namespace {
 
-std::unique_ptr<QWidget> named(const QString& name)
-{
-    auto label = std::make_unique<QLabel>(name);
-    label->setObjectName(name);
-    return label;
-}
-
-class NotificationListControllerTest : public ::testing::Test {
+class NotificationListControllerTest : public PagedListControllerTest {
 protected:
-    NotificationListControllerTest()
-    {
-        server.reset();
-        qputenv("TAVRINEX_SUPPORT_DIR", support.path().toUtf8());
-        navigator.push(Route::page("list", [] { return named("list"); }));
-    }
-    ~NotificationListControllerTest() override { qunsetenv("TAVRINEX_SUPPORT_DIR"); }
-
     std::unique_ptr<NotificationListController> open()
     {
         auto controller = std::make_unique<NotificationListController>(
             repository, navigator,
-            NotificationListRoutes{[](const QString& text) { return Route::page("", [text] { return named("alert " + text); }); },
-                                   [](qint64 id) { return Route::page("", [id] { return named("details " + QString::number(id)); }); }});
+            NotificationListRoutes{[](const QString& text) { return Route::page("", [text] { return namedPage("alert " + text); }); },
+                                   [](qint64 id) { return Route::page("", [id] { return namedPage("details " + QString::number(id)); }); }});
         settle(*controller);
         return controller;
     }
@@ -52,14 +29,6 @@ protected:
     }
     std::size_t listings() const { return server.requests("GET", "notifications").size(); }
     std::size_t marks() const { return server.requests("PATCH", "notifications/:id/mark_read").size(); }
-
-    QTemporaryDir support;
-    FakeStores stores;
-    fake::FakeServer& server = sharedTestServer();
-    VirtualScheduler scheduler;
-    QWidget root;
-    StackNavigator navigator{root};
-    HomeRepository repository{HomeRemoteDatasource::instance(), scheduler};
 };
 
 TEST_F(NotificationListControllerTest, OneWithoutARequestOpensTheAlertWhoseOkayMarksItReadAndReloadsPageOne)

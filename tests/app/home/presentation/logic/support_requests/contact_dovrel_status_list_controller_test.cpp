@@ -1,17 +1,9 @@
 #include "home/presentation/logic/support_requests/contact_dovrel_status_list_controller.h"
 
-#include "home/data/datasource/remote_datasource.h"
-#include "home/data/repo/home_repository.h"
-#include "platform/stack_navigator.h"
 #include "support/event_loop_wait.h"
-#include "support/fake_stores.h"
 #include "support/log_capture.h"
+#include "support/paged_list_controller_fixture.h"
 #include "support/qstring_printer.h"
-#include "support/test_server.h"
-#include "support/virtual_scheduler.h"
-
-#include <QLabel>
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -43,30 +35,15 @@ fake::FakeAnswer page(int first, int count, std::optional<int> total)
     return {200, R"({"data":)" + data + "}}"};
 }
 
-std::unique_ptr<QWidget> named(const QString& name)
-{
-    auto label = std::make_unique<QLabel>(name);
-    label->setObjectName(name);
-    return label;
-}
-
-class ContactDovrelStatusListControllerTest : public ::testing::Test {
+class ContactDovrelStatusListControllerTest : public PagedListControllerTest {
 protected:
-    ContactDovrelStatusListControllerTest()
-    {
-        server.reset();
-        qputenv("TAVRINEX_SUPPORT_DIR", support.path().toUtf8());
-        navigator.push(Route::page("list", [] { return named("list"); }));
-    }
-    ~ContactDovrelStatusListControllerTest() override { qunsetenv("TAVRINEX_SUPPORT_DIR"); }
-
     std::unique_ptr<ContactDovrelStatusListController> open()
     {
         auto controller = std::make_unique<ContactDovrelStatusListController>(
             repository, navigator,
             ContactDovrelStatusListRoutes{
-                [] { return Route::page("", [] { return named("form"); }); },
-                [](qint64 id) { return Route::page("", [id] { return named("details " + QString::number(id)); }); }});
+                [] { return Route::page("", [] { return namedPage("form"); }); },
+                [](qint64 id) { return Route::page("", [id] { return namedPage("details " + QString::number(id)); }); }});
         settle(*controller);
         return controller;
     }
@@ -82,14 +59,6 @@ protected:
         return shown;
     }
     std::size_t listings() const { return server.requests("GET", "complaints").size(); }
-
-    QTemporaryDir support;
-    FakeStores stores;
-    fake::FakeServer& server = sharedTestServer();
-    VirtualScheduler scheduler;
-    QWidget root;
-    StackNavigator navigator{root};
-    HomeRepository repository{HomeRemoteDatasource::instance(), scheduler};
 };
 
 TEST_F(ContactDovrelStatusListControllerTest, PagesFollowTheTotalCount)
