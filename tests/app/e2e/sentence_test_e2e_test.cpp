@@ -3,10 +3,7 @@
 #include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
 #include "home/data/datasource/remote_datasource.h"
-#include "home/presentation/view/base_screens/lesson_list_screen.h"
 #include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
-#include "home/presentation/view/lesson_list/lesson_row.h"
-#include "home/presentation/view/lesson_list/lesson_rows_view.h"
 
 #include <QFile>
 
@@ -54,17 +51,8 @@ TEST_F(SentenceTestEndToEndTest, LessonNineIsTypedSentenceBySentenceToAGoodSumma
 {
     Application application(services, root);
     logInAndChooseEnglishMarathi();
-    LessonListScreen* list = nullptr;
-    ASSERT_TRUE(hearUntil([&] {
-        list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
-        return list && list->rowsView() && list->rowsView()->row(9) && QApplication::focusWidget() == list->rowsView()->row(0);
-    }));
-    for (int down = 0; down < 8; ++down)
-        press(Qt::Key_Down);
-    ASSERT_EQ(QApplication::focusWidget(), list->rowsView()->row(8));
-    press(Qt::Key_Return);
-
-    ASSERT_NO_FATAL_FAILURE(enterTheTest(application));
+    ASSERT_NO_FATAL_FAILURE(openLessonFromTheList(application, 8, "SentenceTest"));
+    runFor(5000);
     EXPECT_EQ(Constants::currentLessonTitle, "9. अंतिम चाचणी");
     answer("dad asks a lad");
     EXPECT_TRUE(played(recording({"sub_tasks", "audios", "info_success"}, "sub_task_info_success_2026.wav")));

@@ -2,9 +2,6 @@
 #include "core/util/keys/named_keys.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/character_navigation_practice_controller.h"
-#include "home/presentation/view/base_screens/lesson_list_screen.h"
-#include "home/presentation/view/lesson_list/lesson_row.h"
-#include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 
 using namespace tavrinex;
@@ -50,19 +47,7 @@ TEST_F(TextBoxPracticeEndToEndTest, LessonSixMovesThroughItsTextByArrowsAndStore
 {
     Application application(services, root);
     logInAndChooseEnglishMarathi();
-    LessonListScreen* list = nullptr;
-    ASSERT_TRUE(hearUntil([&] {
-        list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
-        return list && list->rowsView() && list->rowsView()->row(5) &&
-               QApplication::focusWidget() == list->rowsView()->row(0);
-    }));
-    for (int row = 0; row < 5; ++row)
-        press(Qt::Key_Down);
-    ASSERT_EQ(QApplication::focusWidget(), list->rowsView()->row(5));
-    press(Qt::Key_Return);
-    runFor(10000);
-    keyboard.tap(named_keys::enter.toString().toULongLong());
-    ASSERT_TRUE(hearUntil([&] { return topScreen(application) == "CharacterNavigationPractice"; }));
+    ASSERT_NO_FATAL_FAILURE(openLessonFromTheList(application, 5, "CharacterNavigationPractice"));
     auto& screen = static_cast<TextBoxLessonScreen&>(*application.navigator().topWidget());
     auto& box = static_cast<CharacterNavigationPracticeController&>(screen.controller()).textBox();
     runFor(10000);

@@ -3,9 +3,6 @@
 #include "home/data/datasource/remote_datasource.h"
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/word_editing_practice_controller.h"
 #include "home/presentation/logic/lesson_type_based_controller/practice_type_controller/word_navigation_practice_controller.h"
-#include "home/presentation/view/base_screens/lesson_list_screen.h"
-#include "home/presentation/view/lesson_list/lesson_row.h"
-#include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 
 using namespace tavrinex;
@@ -74,18 +71,7 @@ TEST_F(WordEditingPracticeEndToEndTest, LessonSixEditsAWordMovesByWordsAndStores
 {
     Application application(services, root);
     logInAndChooseEnglishMarathi();
-    LessonListScreen* list = nullptr;
-    ASSERT_TRUE(hearUntil([&] {
-        list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
-        return list && list->rowsView() && list->rowsView()->row(5) &&
-               QApplication::focusWidget() == list->rowsView()->row(0);
-    }));
-    for (int row = 0; row < 5; ++row)
-        press(Qt::Key_Down);
-    press(Qt::Key_Return);
-    runFor(10000);
-    keyboard.tap(named_keys::enter.toString().toULongLong());
-    ASSERT_TRUE(hearUntil([&] { return topScreen(application) == "CharacterNavigationPractice"; }));
+    ASSERT_NO_FATAL_FAILURE(openLessonFromTheList(application, 5, "CharacterNavigationPractice"));
     runFor(10000);
     ASSERT_TRUE(skipTo(application, "CharacterEditingPractice"));
     ASSERT_TRUE(skipTo(application, "LineNavigationPractice"));

@@ -3,9 +3,6 @@
 #include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
 #include "home/data/datasource/remote_datasource.h"
-#include "home/presentation/view/base_screens/lesson_list_screen.h"
-#include "home/presentation/view/lesson_list/lesson_row.h"
-#include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "home/presentation/view/lesson_type_based_screens/text_box_lesson_screen.h"
 
 #include <QFile>
@@ -38,29 +35,8 @@ protected:
 TEST_F(WordPracticeReinforcementEndToEndTest, LessonFiveRunsItsTaskAgainAfterTheLastMessageAndStoresItsProgress)
 {
     Application application(services, root);
-    logInWithTheSampleAccount();
-    ASSERT_TRUE(hearUntil([&] { return application.navigator().routeNames() == QStringList({"Lesson list screen", ""}); }));
-    // The course choice: English typing with Marathi instructions.
-    press(Qt::Key_Tab);
-    press(Qt::Key_Down);
-    press(Qt::Key_Down);
-    press(Qt::Key_Down);
-    press(Qt::Key_Tab);
-    press(Qt::Key_Return);
-    LessonListScreen* list = nullptr;
-    ASSERT_TRUE(hearUntil([&] {
-        list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
-        return list && list->rowsView() && list->rowsView()->row(9) && QApplication::focusWidget() == list->rowsView()->row(0);
-    }));
-
-    // Lesson 5 from the list, its welcome screen, then Enter.
-    for (int row = 0; row < 4; ++row)
-        press(Qt::Key_Down);
-    ASSERT_EQ(QApplication::focusWidget(), list->rowsView()->row(4));
-    press(Qt::Key_Return);
-    runFor(10000);
-    keyboard.tap(QString(named_keys::enter).toULongLong());
-    ASSERT_TRUE(hearUntil([&] { return application.navigator().topWidget()->objectName() == "WordPracticeReinforcement"; }));
+    logInAndChooseEnglishMarathi();
+    ASSERT_NO_FATAL_FAILURE(openLessonFromTheList(application, 4, "WordPracticeReinforcement"));
     auto& screen = *static_cast<TextBoxLessonScreen*>(application.navigator().topWidget());
     ASSERT_TRUE(hearUntil([&] { return screen.controller().record().subTask.has_value(); }));
     EXPECT_EQ(focusedElement().role, QAccessible::StaticText);
