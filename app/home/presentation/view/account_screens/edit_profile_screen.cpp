@@ -6,14 +6,12 @@
 #include "home/presentation/view/components/profile_drop_down.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace tavrinex {
 
 EditProfileScreen::EditProfileScreen(ScreenContext& context, EditProfileRoutes routes)
-    : AccountFormPage(context, QStringLiteral("Edit Profile Screen"), false),
+    : ProfileFormPage(context, QStringLiteral("Edit Profile Screen"), false),
       repository_(HomeRemoteDatasource::instance()),
       controller_(context, repository_, UserDataUpdateController::shared(), std::move(routes))
 {
@@ -23,26 +21,11 @@ EditProfileScreen::EditProfileScreen(ScreenContext& context, EditProfileRoutes r
     addWidget(fieldsMarkedWithStarText());
     addTextField(QStringLiteral("*User Type with star"), controller_.userTypeController, speech)->setReadOnly(true);
     nameField(FormFields::name, addTextField(QStringLiteral("*Name with star"), controller_.nameController, speech));
-    QLineEdit* mobile = addTextField(QStringLiteral("Mobile"), controller_.mobileController, speech);
-    mobile->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), mobile));
-    nameField(FormFields::mobile, mobile);
+    addMobileField(controller_.mobileController, speech);
     addTextField(QStringLiteral("*Email with star"), controller_.emailController, speech)->setReadOnly(true);
-    auto* birthHeading = new QLabel(QStringLiteral("*Date of birth with star"));
-    birthHeading->setFocusPolicy(Qt::StrongFocus);
-    birthHeading->setAccessibleName(birthHeading->text());
-    addWidget(birthHeading);
-    QWidget* birth = dateOfBirthDropDown(controller_.selectedDate, controller_.selectedMonth, controller_.selectedYear);
-    const auto dropDowns = birth->findChildren<ProfileDropDown*>();
-    nameField(FormFields::date, dropDowns.at(0));
-    nameField(FormFields::month, dropDowns.at(1));
-    nameField(FormFields::year, dropDowns.at(2));
-    addWidget(birth);
-    QWidget* gender = genderDropDown(controller_.selectedGender);
-    nameField(FormFields::userGender, gender->findChild<ProfileDropDown*>());
-    addWidget(gender);
-    QWidget* state = stateDropDown(controller_.selectedState);
-    nameField(FormFields::state, state->findChild<ProfileDropDown*>());
-    addWidget(state);
+    addDateOfBirth(controller_.selectedDate, controller_.selectedMonth, controller_.selectedYear);
+    addGender(controller_.selectedGender);
+    addState(controller_.selectedState);
 
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);

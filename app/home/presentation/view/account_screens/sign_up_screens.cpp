@@ -5,36 +5,30 @@
 #include "home/data/datasource/remote_datasource.h"
 #include "home/presentation/view/components/profile_drop_down.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace tavrinex {
 
 SignUpScreen1::SignUpScreen1(ScreenContext& context, SignUpScreenRoutes routes)
-    : AccountFormPage(context, QStringLiteral("Sign Up Screen 1"), true),
+    : ProfileFormPage(context, QStringLiteral("Sign Up Screen 1"), true),
       repository_(HomeRemoteDatasource::instance()),
       controller_(context, repository_, std::move(routes))
 {
     setObjectName(QStringLiteral("SignUpScreen1"));
     addWidget(fieldsMarkedWithStarText());
     nameField(FormFields::name, addTextField(QStringLiteral("*Name with star"), controller_.nameController, controller_.speech()));
-    QLineEdit* mobile = addTextField(QStringLiteral("Mobile"), controller_.mobileController, controller_.speech());
-    mobile->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), mobile));
-    nameField(FormFields::mobile, mobile);
+    addMobileField(controller_.mobileController, controller_.speech());
     nameField(FormFields::email, addTextField(QStringLiteral("*Email with star"), controller_.emailController, controller_.speech()));
-    QWidget* gender = genderDropDown(controller_.selectedGender);
-    nameField(FormFields::userGender, gender->findChild<ProfileDropDown*>());
-    addWidget(gender);
+    addGender(controller_.selectedGender);
     addWidget(new ActionButton(QStringLiteral("Next"), [this] { controller_.next(); }), Qt::AlignHCenter);
     finishForm();
     keep(controller_.onFocusRequested([this](FormFields field) { focusField(field); }));
 }
 
 SignUpScreen2::SignUpScreen2(ScreenContext& context, UserDetailsEntity userDetails)
-    : AccountFormPage(context, QStringLiteral("Sign Up Screen 2"), true),
+    : ProfileFormPage(context, QStringLiteral("Sign Up Screen 2"), true),
       userDetails_(std::move(userDetails)),
       repository_(HomeRemoteDatasource::instance()),
       controller_(context, repository_, {})
@@ -55,19 +49,8 @@ SignUpScreen2::SignUpScreen2(ScreenContext& context, UserDetailsEntity userDetai
               addSecretField(QStringLiteral("*Confirm password with star"), controller_.confirmPasswordController,
                              controller_.confirmPasswordVisible, [this] { controller_.toggleConfirmPasswordVisibility(); },
                              controller_.speech()));
-    auto* birthHeading = new QLabel(QStringLiteral("*Date of birth with star"));
-    birthHeading->setFocusPolicy(Qt::StrongFocus);
-    birthHeading->setAccessibleName(birthHeading->text());
-    addWidget(birthHeading);
-    QWidget* birth = dateOfBirthDropDown(controller_.selectedDate, controller_.selectedMonth, controller_.selectedYear);
-    const auto dropDowns = birth->findChildren<ProfileDropDown*>();
-    nameField(FormFields::date, dropDowns.at(0));
-    nameField(FormFields::month, dropDowns.at(1));
-    nameField(FormFields::year, dropDowns.at(2));
-    addWidget(birth);
-    QWidget* state = stateDropDown(controller_.selectedState);
-    nameField(FormFields::state, state->findChild<ProfileDropDown*>());
-    addWidget(state);
+    addDateOfBirth(controller_.selectedDate, controller_.selectedMonth, controller_.selectedYear);
+    addState(controller_.selectedState);
     addWidget(new ActionButton(QStringLiteral("Sign Up"), [this] { controller_.signUp(userDetails_); }), Qt::AlignHCenter);
     progress_ = new QProgressBar;
     progress_->setRange(0, 0);

@@ -2,14 +2,14 @@
 
 #include "home/data/repo/home_repository.h"
 #include "home/presentation/logic/other_controller/sign_up_screen_controller.h"
-#include "home/presentation/view/account_screens/account_form_page.h"
+#include "home/presentation/view/account_screens/profile_form_page.h"
 
 class QProgressBar;
 
 namespace tavrinex {
 
 // Sign-up step 1: name, mobile (digits only, at most 10), e-mail, gender and "Next".
-class SignUpScreen1 final : public AccountFormPage {
+class SignUpScreen1 final : public ProfileFormPage {
 public:
     SignUpScreen1(ScreenContext& context, SignUpScreenRoutes routes);
     SignUpScreenController& controller() { return controller_; }
@@ -21,7 +21,7 @@ private:
 
 // Sign-up step 2 for the record step 1 filled: user name with its availability check and
 // suggestions, password and confirmation, date of birth, state and "Sign Up".
-class SignUpScreen2 final : public AccountFormPage {
+class SignUpScreen2 final : public ProfileFormPage {
 public:
     SignUpScreen2(ScreenContext& context, UserDetailsEntity userDetails);
     SignUpScreenController& controller() { return controller_; }
