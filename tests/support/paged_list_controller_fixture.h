@@ -4,25 +4,16 @@
 #include "home/data/repo/home_repository.h"
 #include "platform/stack_navigator.h"
 #include "support/fake_stores.h"
+#include "support/named_page.h"
 #include "support/test_server.h"
 #include "support/virtual_scheduler.h"
 
-#include <QLabel>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace tavrinex::testing {
-
-// A stand-in screen the tests find on the navigator by its object name.
-inline std::unique_ptr<QWidget> namedPage(const QString& name)
-{
-    auto label = std::make_unique<QLabel>(name);
-    label->setObjectName(name);
-    return label;
-}
 
 // A server list's controller over the shared fake server, reset, with a support folder of its
 // own and the list's screen ("list") on the navigator, which the routes it opens go over.

@@ -16,6 +16,7 @@
 #include "support/fake_stores.h"
 #include "support/fake_text_to_speech.h"
 #include "support/log_capture.h"
+#include "support/named_page.h"
 #include "support/test_server.h"
 #include "support/virtual_scheduler.h"
 
@@ -27,13 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace tavrinex::testing {
-
-inline std::unique_ptr<QWidget> namedPage(const QString& name)
-{
-    auto label = std::make_unique<QLabel>(name);
-    label->setObjectName(name);
-    return label;
-}
 
 class AccountFormTest : public ::testing::Test {
 protected:
