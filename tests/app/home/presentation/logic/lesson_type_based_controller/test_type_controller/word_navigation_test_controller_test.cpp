@@ -11,6 +11,7 @@ namespace {
 constexpr std::uint64_t leftKey = 4294968066;
 constexpr std::uint64_t rightKey = 4294968067;
 constexpr std::uint64_t controlKey = 8589934848;
+constexpr std::uint64_t shiftKey = 8589934850;
 constexpr std::uint64_t f3Key = 4294969347;
 
 class WordNavigationTestTest : public testing::TestLesson<WordNavigationTestController> {
@@ -61,6 +62,21 @@ TEST_F(WordNavigationTestTest, ControlLeftSpeaksThePartBeforeTheCursorAndMovesTo
     EXPECT_EQ(box().cursor(), 4);
     controlLeftKeyUp();
     EXPECT_TRUE(fx.spokenTexts().contains("fox"));
+    EXPECT_EQ(box().cursor(), 4);
+}
+
+TEST_F(WordNavigationTestTest, ControlShiftLeftCountsAsControlLeft)
+{
+    storeText("red fox jumps", {subTask(6, 0)});
+    start();
+    placeCursor(6);
+    fx.keyboard.press(shiftKey);
+    fx.keyboard.press(controlKey);
+    fx.keyboard.release(leftKey);
+    fx.keyboard.release(controlKey);
+    fx.keyboard.release(shiftKey);
+    hearEverything(3);
+    EXPECT_TRUE(fx.spokenTexts().contains("fo"));
     EXPECT_EQ(box().cursor(), 4);
 }
 
