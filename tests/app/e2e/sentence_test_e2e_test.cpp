@@ -17,6 +17,22 @@ namespace {
 
 class SentenceTestEndToEndTest : public LessonEndToEndTest {
 protected:
+    QString topScreen(Application& application) const { return application.navigator().topWidget()->objectName(); }
+
+    // Enter on the next welcome screen once it asks for it, then the sentence test it opens.
+    void enterTheTest(Application& application)
+    {
+        WelcomeToSubLEssonScreen* welcome = nullptr;
+        ASSERT_TRUE(hearUntil([&] {
+            welcome = dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget());
+            return welcome != nullptr;
+        }));
+        ASSERT_TRUE(hearUntil([&] { return welcome->controller().pressEnterPromptShown.value(); }));
+        runFor(2000);
+        keyboard.tap(QString(named_keys::enter).toULongLong());
+        ASSERT_TRUE(hearUntil([&] { return topScreen(application) == "SentenceTest"; }));
+        runFor(5000);
+    }
     // The sentence typed key by key, each character heard, then Enter; its success is heard.
     void answer(const QString& sentence)
     {
@@ -48,14 +64,14 @@ TEST_F(SentenceTestEndToEndTest, LessonNineIsTypedSentenceBySentenceToAGoodSumma
     ASSERT_EQ(QApplication::focusWidget(), list->rowsView()->row(8));
     press(Qt::Key_Return);
 
-    ASSERT_NO_FATAL_FAILURE(enterTheTest(application, "SentenceTest"));
+    ASSERT_NO_FATAL_FAILURE(enterTheTest(application));
     EXPECT_EQ(Constants::currentLessonTitle, "9. अंतिम चाचणी");
     answer("dad asks a lad");
     EXPECT_TRUE(played(recording({"sub_tasks", "audios", "info_success"}, "sub_task_info_success_2026.wav")));
     for (const char* sentence : {"all lads fall", "a sad dad", "ask a lad"})
         answer(sentence);
 
-    ASSERT_NO_FATAL_FAILURE(enterTheTest(application, "SentenceTest"));
+    ASSERT_NO_FATAL_FAILURE(enterTheTest(application));
     answer("lads ask dad");
     answer("a fall");
 
