@@ -1,4 +1,4 @@
-#include "application_end_to_end.h"
+#include "lesson_end_to_end.h"
 #include "core/util/content/content_file.h"
 #include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
@@ -9,16 +9,13 @@
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 using namespace tavrinex;
 using namespace tavrinex::testing;
 
 namespace {
 
-class FirstTestEndToEndTest : public ApplicationEndToEndTest {
+class FirstTestEndToEndTest : public LessonEndToEndTest {
 protected:
     void tapKey(QLatin1StringView key)
     {
@@ -31,22 +28,6 @@ protected:
         for (const auto& engine : speech.engines())
             texts += engine->spokenTexts();
         return texts;
-    }
-    QString topScreen(Application& application) const { return application.navigator().topWidget()->objectName(); }
-
-    // Enter on the next welcome screen once it asks for it, then the test it opens.
-    void enterTheTest(Application& application, const QString& test)
-    {
-        WelcomeToSubLEssonScreen* welcome = nullptr;
-        ASSERT_TRUE(hearUntil([&] {
-            welcome = dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget());
-            return welcome != nullptr;
-        }));
-        ASSERT_TRUE(hearUntil([&] { return welcome->controller().pressEnterPromptShown.value(); }));
-        runFor(2000);
-        keyboard.tap(QString(named_keys::enter).toULongLong());
-        ASSERT_TRUE(hearUntil([&] { return topScreen(application) == test; }));
-        runFor(5000);
     }
     // Types the text key by key, each character heard, and hands it in; its success is heard.
     void answer(const QString& typed)
@@ -64,19 +45,6 @@ protected:
         const QString folder = *courseContentFolder(AppDirectories::applicationSupport(), "en_mr", subFolders);
         QFile file(toFileSystemPath(folder + fileName));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // The last completed record of the sub-lesson sent to the server. The local row keeps what
-    // the welcome screen stored as it began; completing it changes only its status.
-    QJsonObject sentCompleted(const QString& subLesson) const
-    {
-        QJsonObject found;
-        for (const auto& request : server.requests("POST", "user_progress_trackings")) {
-            const auto body = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
-            for (const QJsonValue record : body.value("data").toArray())
-                if (record["sub_lesson_id"].toString() == subLesson && record["status"].toString() == "completed")
-                    found = record.toObject();
-        }
-        return found;
     }
 };
 

@@ -3,6 +3,9 @@
 #include "application_end_to_end.h"
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace tavrinex::testing {
 
@@ -14,6 +17,38 @@ protected:
     {
         keyboard.tap(key);
         runFor(10000);
+    }
+
+    static QString topScreen(Application& application) { return application.navigator().topWidget()->objectName(); }
+
+    // Enter on the next welcome screen once it asks for it, then the test it opens, whose
+    // instructions are heard.
+    void enterTheTest(Application& application, const QString& test)
+    {
+        WelcomeToSubLEssonScreen* welcome = nullptr;
+        ASSERT_TRUE(hearUntil([&] {
+            welcome = dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget());
+            return welcome != nullptr;
+        }));
+        ASSERT_TRUE(hearUntil([&] { return welcome->controller().pressEnterPromptShown.value(); }));
+        runFor(2000);
+        keyboard.tap(QString(named_keys::enter).toULongLong());
+        ASSERT_TRUE(hearUntil([&] { return topScreen(application) == test; }));
+        runFor(5000);
+    }
+
+    // The last completed record of the sub-lesson sent to the server. The local row keeps what
+    // the welcome screen stored as it began; completing it changes only its status.
+    QJsonObject sentCompleted(const QString& subLesson) const
+    {
+        QJsonObject found;
+        for (const auto& request : server.requests("POST", "user_progress_trackings")) {
+            const auto body = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+            for (const QJsonValue record : body.value("data").toArray())
+                if (record["sub_lesson_id"].toString() == subLesson && record["status"].toString() == "completed")
+                    found = record.toObject();
+        }
+        return found;
     }
 };
 

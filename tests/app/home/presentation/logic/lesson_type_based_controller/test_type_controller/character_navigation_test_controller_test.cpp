@@ -75,6 +75,22 @@ TEST_F(CharacterNavigationTestTest, KeyUpsPutTheTrimmedTextBackAndKeepTheCursorO
     EXPECT_EQ(Constants::marksObtained, 1);
 }
 
+TEST_F(CharacterNavigationTestTest, ControlShiftLeftCountsAsShiftLeftAndKeepsTheWordSelected)
+{
+    storeText("abc defgh", {subTask(8, 8)});
+    start();
+    const qsizetype spoken = fx.spokenTexts().size();
+    fx.keyboard.press(shiftKey);
+    fx.keyboard.press(controlKey);
+    fx.keyboard.tap(leftKey);
+    fx.keyboard.release(controlKey);
+    fx.keyboard.release(shiftKey);
+    hearEverything(3);
+    EXPECT_EQ(box().selection(), (TextSelection{8, 4}));
+    // Not Control+Left: no word is said.
+    EXPECT_EQ(fx.spokenTexts().size(), spoken);
+}
+
 TEST_F(CharacterNavigationTestTest, ArrowsSpeakTheSyllableAtTheCursorAndControlArrowsTheTextToTheNextBlank)
 {
     storeText("red fox", {subTask(2, 0)});

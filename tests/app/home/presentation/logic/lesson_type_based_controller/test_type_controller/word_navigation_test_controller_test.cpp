@@ -1,5 +1,6 @@
 #include "home/presentation/logic/lesson_type_based_controller/test_type_controller/word_navigation_test_controller.h"
 
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/speech_requester.h"
 #include "test_lesson.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -8,7 +9,9 @@ namespace tavrinex {
 namespace {
 
 constexpr std::uint64_t leftKey = 4294968066;
+constexpr std::uint64_t rightKey = 4294968067;
 constexpr std::uint64_t controlKey = 8589934848;
+constexpr std::uint64_t shiftKey = 8589934850;
 constexpr std::uint64_t f3Key = 4294969347;
 
 class WordNavigationTestTest : public testing::TestLesson<WordNavigationTestController> {
@@ -62,6 +65,21 @@ TEST_F(WordNavigationTestTest, ControlLeftSpeaksThePartBeforeTheCursorAndMovesTo
     EXPECT_EQ(box().cursor(), 4);
 }
 
+TEST_F(WordNavigationTestTest, ControlShiftLeftCountsAsControlLeft)
+{
+    storeText("red fox jumps", {subTask(6, 0)});
+    start();
+    placeCursor(6);
+    fx.keyboard.press(shiftKey);
+    fx.keyboard.press(controlKey);
+    fx.keyboard.release(leftKey);
+    fx.keyboard.release(controlKey);
+    fx.keyboard.release(shiftKey);
+    hearEverything(3);
+    EXPECT_TRUE(fx.spokenTexts().contains("fo"));
+    EXPECT_EQ(box().cursor(), 4);
+}
+
 TEST_F(WordNavigationTestTest, AnyKeyAtTheStartSpeaksTheFirstWordAndF3WhileBlockedDoesNothing)
 {
     storeText("red fox", {subTask(1, 0), subTask(0, 0)});
@@ -80,6 +98,87 @@ TEST_F(WordNavigationTestTest, AnyKeyAtTheStartSpeaksTheFirstWordAndF3WhileBlock
     EXPECT_EQ(fx.spokenTexts(), spoken);
     EXPECT_EQ(Constants::totalAttempted, 1);
 }
+
+// Control+arrow key-ups on a text with the cursor placed directly, as the box's own word moves
+// are not this test's to make; the course's punctuation names apply.
+struct ControlArrowCase {
+    const char* name;
+    QString course;
+    QString text;
+    int cursor;
+    std::uint64_t arrow;
+    // The word said; empty for a beep.
+    QString heard;
+    int cursorAfter;
+};
+
+void PrintTo(const ControlArrowCase& c, std::ostream* out) { *out << c.name; }
+
+class WordNavigationControlArrowTest : public testing::TestLesson<WordNavigationTestController>,
+                                       public ::testing::WithParamInterface<ControlArrowCase> {
+protected:
+    // What each engine said beyond the counts noted before.
+    QStringList saidSince(const std::vector<qsizetype>& before) const
+    {
+        QStringList said;
+        for (std::size_t at = 0; at < fx.speech.engines().size(); ++at)
+            said += fx.speech.engines()[at]->spokenTexts().mid(at < before.size() ? before[at] : 0);
+        return said;
+    }
+    std::vector<qsizetype> saidSoFar() const
+    {
+        std::vector<qsizetype> counts;
+        for (const auto& engine : fx.speech.engines())
+            counts.push_back(engine->spokenTexts().size());
+        return counts;
+    }
+    int beeps() const
+    {
+        int count = 0;
+        for (const auto& player : fx.audioPlayers.players())
+            count += int(player->playedAssets().count(u"sound/beep.mp3"_s));
+        return count;
+    }
+};
+
+TEST_P(WordNavigationControlArrowTest, SaysTheWordReachedOrBeepsAndKeepsOrMovesTheCursor)
+{
+    const ControlArrowCase& c = GetParam();
+    fx.chooseCourse(c.course);
+    fx.storeTasks("S1", {{.instruction = "Move",
+                          .subTasks = {{.instruction = "Go", .startingCursorPos = 0, .expectedCursorPos = 0}},
+                          .preloadedText = c.text}});
+    LessonSettings named = settings();
+    named.speech.spokenForm = courseSpeechSettings().spokenForm;
+    start(named);
+    box().setSelection(TextSelection::caret(c.cursor));
+    const auto before = saidSoFar();
+
+    fx.keyboard.press(controlKey);
+    fx.keyboard.release(c.arrow);
+    fx.keyboard.release(controlKey);
+    hearEverything(3);
+
+    const QStringList heard = saidSince(before);
+    if (c.heard.isEmpty()) {
+        EXPECT_EQ(beeps(), 1);
+        EXPECT_TRUE(heard.isEmpty()) << heard.join(u'|').toStdString();
+    } else {
+        EXPECT_EQ(beeps(), 0);
+        EXPECT_TRUE(heard.contains(c.heard)) << heard.join(u'|').toStdString();
+    }
+    EXPECT_EQ(box().cursor(), c.cursorAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordNavigationTest, WordNavigationControlArrowTest,
+    ::testing::Values(ControlArrowCase{"NextWordKeepsItsPunctuation", "EN", "red fox. jumps", 1, rightKey, "fox.", 1},
+                      ControlArrowCase{"NextWordFromTheLastBeeps", "EN", "red fox. jumps", 10, rightKey, "", 10},
+                      ControlArrowCase{"PreviousWordAfterPunctuationBeeps", "EN", "red, fox", 4, leftKey, "", 4},
+                      ControlArrowCase{"MarkNamedInEnglish", "EN", "a - b", 0, rightKey, "minus", 0},
+                      ControlArrowCase{"MarkNamedInGerman", "DE", "a - b", 0, rightKey, "Minuszeichen", 0},
+                      ControlArrowCase{"MarkAsItIsInHindi", "HI", "a - b", 0, rightKey, "-", 0}),
+    [](const ::testing::TestParamInfo<ControlArrowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tavrinex

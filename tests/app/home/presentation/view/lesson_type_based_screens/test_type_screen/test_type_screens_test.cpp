@@ -81,5 +81,54 @@ TEST_F(TestTypeScreensTest, TheLineEditingTestShowsItsLinesUnderTheFocusedTitleA
     EXPECT_EQ(Constants::totalAttempted, 1);
 }
 
+TEST_F(TestTypeScreensTest, EachNavigationTestFocusesTheLessonTitleAndExposesNeitherItsTextNorItsSuccess)
+{
+    struct ScreenCase {
+        std::unique_ptr<QWidget> (*open)(ScreenContext&);
+        QString name;
+        int boxWidth;
+        // The success text above and below the box, or none.
+        qsizetype successTexts;
+    };
+    const ScreenCase cases[] = {{characterNavigationTestScreen, u"CharacterNavigationTest"_s, 300, 2},
+                                {wordNavigationTestScreen, u"WordNavigationTest"_s, 640, 2},
+                                {lineNavigationTestScreen, u"LineNavigationTest"_s, 500, 0}};
+    fx.chooseCourse(u"EN"_s);
+    // Two sub-tasks, so the first answer's success is shown rather than the test's end.
+    const testing::StoredSubTask subTask{.instruction = u"Go to the start"_s, .infoSuccess = u"Well done"_s};
+    fx.storeTasks(u"S1"_s, {{.instruction = u"Read the text"_s, .subTasks = {subTask, subTask},
+                             .preloadedText = u"one two|three"_s}});
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        fx.runSubLessons({u"S1"_s});
+        const auto screen = c.open(fx.context);
+        testing::showActive(*screen);
+        screen->setFocus();
+        finishSpeech(2);
+
+        EXPECT_EQ(screen->objectName(), c.name);
+        const testing::AccessibleElement focused = testing::focusedElement();
+        EXPECT_EQ(focused.role, QAccessible::StaticText);
+        EXPECT_EQ(focused.name, u"1. Keys"_s);
+        EXPECT_EQ(testing::accessibleNamesWithin(screen.get()), QStringList{u"1. Keys"_s});
+        const auto* box = screen->findChild<LessonTextBox*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->width(), c.boxWidth);
+
+        // The answer's success text, where the type draws it, stays hidden as well.
+        const int attempted = Constants::totalAttempted;
+        fx.keyboard.tap(4294967309);  // Enter
+        fx.scheduler.advance(600);
+        ASSERT_EQ(Constants::totalAttempted, attempted + 1);
+        const auto labels = screen->findChildren<QLabel*>();
+        EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                                [](const QLabel* label) { return label->text() == u"Well done"_s; }),
+                  c.successTexts);
+        EXPECT_EQ(testing::focusedElement().name, u"1. Keys"_s);
+        EXPECT_EQ(testing::accessibleNamesWithin(screen.get()), QStringList{u"1. Keys"_s});
+        finishSpeech(4);
+    }
+}
+
 }  // namespace
 }  // namespace tavrinex
