@@ -3,7 +3,6 @@
 #include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
 #include "home/data/datasource/remote_datasource.h"
-#include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
 
 #include <QFile>
 
@@ -14,22 +13,6 @@ namespace {
 
 class SentenceTestEndToEndTest : public LessonEndToEndTest {
 protected:
-    QString topScreen(Application& application) const { return application.navigator().topWidget()->objectName(); }
-
-    // Enter on the next welcome screen once it asks for it, then the sentence test it opens.
-    void enterTheTest(Application& application)
-    {
-        WelcomeToSubLEssonScreen* welcome = nullptr;
-        ASSERT_TRUE(hearUntil([&] {
-            welcome = dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget());
-            return welcome != nullptr;
-        }));
-        ASSERT_TRUE(hearUntil([&] { return welcome->controller().pressEnterPromptShown.value(); }));
-        runFor(2000);
-        keyboard.tap(QString(named_keys::enter).toULongLong());
-        ASSERT_TRUE(hearUntil([&] { return topScreen(application) == "SentenceTest"; }));
-        runFor(5000);
-    }
     // The sentence typed key by key, each character heard, then Enter; its success is heard.
     void answer(const QString& sentence)
     {
@@ -59,7 +42,7 @@ TEST_F(SentenceTestEndToEndTest, LessonNineIsTypedSentenceBySentenceToAGoodSumma
     for (const char* sentence : {"all lads fall", "a sad dad", "ask a lad"})
         answer(sentence);
 
-    ASSERT_NO_FATAL_FAILURE(enterTheTest(application));
+    ASSERT_NO_FATAL_FAILURE(enterTheTest(application, "SentenceTest"));
     answer("lads ask dad");
     answer("a fall");
 
