@@ -69,11 +69,14 @@ void QtApplicationHost::registerPlugin(std::string_view pluginName)
     registeredPlugins_.emplace_back(pluginName);
     if (pluginName == "audio_player") {
         audio_ = std::make_unique<LazyAudioServices>(scheduler_, loadAudioModule);
-        services_.audioPlayers = audio_.get();
+        soundLog_ = soundLogFromEnvironment();
+        if (soundLog_)
+            loggedAudio_ = std::make_unique<LoggedAudioServices>(*audio_, *audio_, *soundLog_);
+        services_.audioPlayers = audioPlayers();
     } else if (pluginName == "push_messaging_core") {
         services_.pushMessaging = &pushMessaging_;
     } else if (pluginName == "text_to_speech") {
-        services_.speech = audio_.get();
+        services_.speech = speech();
     } else if (pluginName == "url_launcher") {
         urlOpener_ = std::make_unique<DesktopUrlOpener>();
         services_.urlOpener = urlOpener_.get();
@@ -81,6 +84,20 @@ void QtApplicationHost::registerPlugin(std::string_view pluginName)
         windowManager_ = std::make_unique<QtWindowManager>(rootView_);
         services_.windowManager = windowManager_.get();
     }
+}
+
+AudioPlayerFactory* QtApplicationHost::audioPlayers()
+{
+    if (loggedAudio_)
+        return loggedAudio_.get();
+    return audio_.get();
+}
+
+TextToSpeechFactory* QtApplicationHost::speech()
+{
+    if (loggedAudio_)
+        return loggedAudio_.get();
+    return audio_.get();
 }
 
 }  // namespace tavrinex::host

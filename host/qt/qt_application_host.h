@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/desktop_url_opener.h"
 #include "platform/lazy_audio_services.h"
+#include "platform/logged_audio_services.h"
 #include "platform/platform_services.h"
 #include "platform/push_messaging.h"
 #include "platform/qt_file_downloader.h"
@@ -14,6 +15,7 @@
 #include "platform/qt_package_info.h"
 #include "platform/qt_scheduler.h"
 #include "platform/qt_window_manager.h"
+#include "platform/sound_log.h"
 #include "platform/system_screen_wake_lock.h"
 
 #include <QWidget>
@@ -57,6 +59,9 @@ private:
     // has been left.
     void reportStorageFailure();
     void showStorageFailure();
+    // The application's audio players and speech: the logged ones when a sound log is set.
+    AudioPlayerFactory* audioPlayers();
+    TextToSpeechFactory* speech();
 
     QWidget& rootView_;
     std::function<void()> closeWindow_;
@@ -69,6 +74,10 @@ private:
     SystemScreenWakeLock screenWakeLock_;
     QtPackageInfo packageInfo_;
     std::unique_ptr<LazyAudioServices> audio_;  // audio players and speech alike
+    // With TAVRINEX_SOUND_LOG set, the players and speech the application gets write their
+    // requests there.
+    std::unique_ptr<SoundLog> soundLog_;
+    std::unique_ptr<LoggedAudioServices> loggedAudio_;
     NoPushMessaging pushMessaging_;
     std::unique_ptr<DesktopUrlOpener> urlOpener_;
     std::unique_ptr<QtWindowManager> windowManager_;

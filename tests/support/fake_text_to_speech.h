@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/secret_speech.h"
 #include "platform/text_to_speech.h"
 
 #include <QStringList>
@@ -10,9 +11,9 @@
 
 namespace tavrinex::testing {
 
-// Speech without sound: records the settings and texts; the test ends an utterance with
-// finishSpeaking() or failSpeaking().
-class FakeTextToSpeech final : public TextToSpeech {
+// Speech without sound: records the settings and texts (secret ones also apart); the test ends an
+// utterance with finishSpeaking() or failSpeaking().
+class FakeTextToSpeech final : public TextToSpeech, public SecretSpeech {
 public:
     void setLanguage(const QString& language) override { language_ = language; }
     void setSpeechRate(double rate) override { rate_ = rate; }
@@ -22,6 +23,11 @@ public:
     {
         spokenTexts_ << text;
         speaking_ = true;
+    }
+    void speakSecret(const QString& text) override
+    {
+        speak(text);
+        secretTexts_ << text;
     }
     void stop() override
     {
@@ -46,6 +52,8 @@ public:
 
     bool isSpeaking() const { return speaking_; }
     const QStringList& spokenTexts() const { return spokenTexts_; }
+    // The texts among spokenTexts() that were spoken as secrets.
+    const QStringList& secretTexts() const { return secretTexts_; }
     const QString& language() const { return language_; }
     double rate() const { return rate_; }
     double pitch() const { return pitch_; }
@@ -58,6 +66,7 @@ private:
     double pitch_ = 1.0;
     double volume_ = 1.0;
     QStringList spokenTexts_;
+    QStringList secretTexts_;
     bool speaking_ = false;
     int stopCount_ = 0;
     std::function<void()> completion_;

@@ -2,6 +2,7 @@
 
 #include "core/util/common_functions/common_function_util.h"
 #include "platform/diagnostic_log.h"
+#include "platform/secret_speech.h"
 #include "platform/text_to_speech.h"
 
 #include <chrono>
@@ -92,14 +93,14 @@ void FormFieldSpeech::speakCharacter(const FieldCursor& field, ArrowDirection di
         }
         const std::uint64_t request = beginRequest();
         engine_->stop();
-        speakAfterPause(request, position, field.concealed ? concealedCharacter : character);
+        speakAfterPause(request, position, Utterance{field.concealed ? concealedCharacter : character, field.secret});
     } catch (const AppError& error) {
         ready_ = false;
         logDeveloper(QStringLiteral("Error in speakCharacter: ") + error.message());
     }
 }
 
-void FormFieldSpeech::speakAfterPause(std::uint64_t request, int position, const QString& utterance)
+void FormFieldSpeech::speakAfterPause(std::uint64_t request, int position, const Utterance& utterance)
 {
     pending_ = scheduler_.runAfter(100ms, guard_.wrap([this, request, position, utterance] {
         if (request != request_)
@@ -114,7 +115,7 @@ void FormFieldSpeech::speakAfterPause(std::uint64_t request, int position, const
     }));
 }
 
-void FormFieldSpeech::attempt(std::uint64_t request, int number, int position, const QString& utterance)
+void FormFieldSpeech::attempt(std::uint64_t request, int number, int position, const Utterance& utterance)
 {
     engine_->setCompletionHandler(guard_.wrap([this, request, position] {
         if (request == request_)
@@ -125,13 +126,16 @@ void FormFieldSpeech::attempt(std::uint64_t request, int number, int position, c
             attemptFailed(request, number, position, utterance, error.message());
     }));
     try {
-        engine_->speak(utterance);
+        if (utterance.secret)
+            speakSecretly(*engine_, utterance.text);
+        else
+            engine_->speak(utterance.text);
     } catch (const AppError& error) {
         attemptFailed(request, number, position, utterance, error.message());
     }
 }
 
-void FormFieldSpeech::attemptFailed(std::uint64_t request, int number, int position, const QString& utterance,
+void FormFieldSpeech::attemptFailed(std::uint64_t request, int number, int position, const Utterance& utterance,
                                     const QString& reason)
 {
     logDeveloper(QStringLiteral("Speaking attempt %1 of %2 at position %3 failed: %4")

@@ -18,12 +18,13 @@ namespace tavrinex {
 class TextToSpeech;
 class TextToSpeechFactory;
 
-// What Left or Right moves over: a field's text, its cursor (the selection's base) and whether
-// its characters are hidden on screen.
+// What Left or Right moves over: a field's text, its cursor (the selection's base), whether
+// its characters are hidden on screen and whether they are secret (a password, also when shown).
 struct FieldCursor {
     QString text;
     int cursor = 0;
     bool concealed = false;
+    bool secret = false;
 };
 
 // The speech of one account form, on an engine of its own: the character the cursor reaches
@@ -50,9 +51,14 @@ public:
     void announceVisibility(bool visible);
 
 private:
-    void speakAfterPause(std::uint64_t request, int position, const QString& utterance);
-    void attempt(std::uint64_t request, int number, int position, const QString& utterance);
-    void attemptFailed(std::uint64_t request, int number, int position, const QString& utterance,
+    struct Utterance {
+        QString text;
+        bool secret = false;  // spoken as a secret, so no record of the speech holds it
+    };
+
+    void speakAfterPause(std::uint64_t request, int position, const Utterance& utterance);
+    void attempt(std::uint64_t request, int number, int position, const Utterance& utterance);
+    void attemptFailed(std::uint64_t request, int number, int position, const Utterance& utterance,
                        const QString& reason);
     void applySettings();
     std::uint64_t beginRequest();

@@ -39,7 +39,7 @@ bool FormFieldSpeechAttachment::eventFilter(QObject* watched, QEvent* event)
         if (!key->isAutoRepeat() && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
             // What the screen shows decides what may be said.
             speech_.speakCharacter(
-                FieldCursor{field_.text(), selectionBase(field_), field_.echoMode() != QLineEdit::Normal},
+                FieldCursor{field_.text(), selectionBase(field_), field_.echoMode() != QLineEdit::Normal, secret_},
                 key->key() == Qt::Key_Left ? ArrowDirection::left : ArrowDirection::right);
         }
     }

@@ -247,6 +247,26 @@ TEST_F(FormFieldSpeechAttachmentTest, ASecretFieldSaysStarUntilItIsShown)
         EXPECT_TRUE(text == "star" || text == "n") << text.toStdString();
 }
 
+TEST_F(FormFieldSpeechAttachmentTest, ASecretFieldsCharactersAreSpokenAsSecretsEvenWhenShown)
+{
+    QLineEdit plain;
+    plain.setText("name");
+    new FormFieldSpeechAttachment(plain, *speech);
+    auto* attachment = new FormFieldSpeechAttachment(field, *speech, FormFieldSpeechAttachment::Secrecy::secret);
+    attachment->setShown(true);
+    field.setCursorPosition(4);
+
+    EXPECT_EQ(spokenForKey(QEvent::KeyPress, Qt::Key_Left), QStringList{"9"});
+    EXPECT_EQ(engine().secretTexts(), QStringList{"9"});
+
+    plain.setCursorPosition(4);
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(&plain, &left);
+    scheduler.advance(100);
+    EXPECT_EQ(engine().spokenTexts().last(), "e");
+    EXPECT_EQ(engine().secretTexts(), QStringList{"9"});
+}
+
 TEST_F(FormFieldSpeechAttachmentTest, OnlyTheFirstPressOfLeftOrRightSpeaks)
 {
     new FormFieldSpeechAttachment(field, *speech);

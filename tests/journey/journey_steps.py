@@ -1,0 +1,151 @@
+"""The learner's journey as data: parts, each a list of steps. A step sends keys (Press: xdotool
+key names; Type: text; MoveTo: a key again until the focus reaches a name; Wait: nothing), then
+waits for the focused element (role, name; role None for any) and for sound log lines matching
+each pattern in `sounds` (after the step's keys, in any order), then for the program to be quiet
+for `settle` seconds after the last sound's end, so no key reaches a blocked keyboard."""
+from dataclasses import dataclass, field
+
+
+@dataclass
+class Step:
+    focus: tuple = None
+    sounds: list = field(default_factory=list)
+    settle: float = 0.0
+
+
+@dataclass
+class Press(Step):
+    keys: list = field(default_factory=list)
+
+    def __str__(self):
+        return "press " + " ".join(self.keys)
+
+
+@dataclass
+class Type(Step):
+    text: str = ""
+
+    def __str__(self):
+        return "type " + self.text
+
+
+@dataclass
+class MoveTo(Step):
+    key: str = "Down"
+    limit: int = 20
+
+    def __str__(self):
+        return "%s to %s \"%s\"" % (self.key, self.focus[0] or "", self.focus[1] or "")
+
+
+@dataclass
+class Wait(Step):
+    def __str__(self):
+        return "wait"
+
+
+@dataclass
+class Measure(Step):
+    label: str = ""
+
+    def __str__(self):
+        return "measure " + self.label
+
+
+def press(*keys, focus=None, sounds=(), settle=0.0):
+    return Press(keys=list(keys), focus=focus, sounds=list(sounds), settle=settle)
+
+
+def type_text(text, focus=None, sounds=(), settle=0.0):
+    return Type(text=text, focus=focus, sounds=list(sounds), settle=settle)
+
+
+def down_to(name, key="Down", role=None):
+    return MoveTo(focus=(role, name), key=key)
+
+
+def wait(focus=None, sounds=(), settle=0.0):
+    return Wait(focus=focus, sounds=list(sounds), settle=settle)
+
+
+# The account made by the journey, and the sample account of the second learner.
+LEARNER = ("neha07", "Secr3t!!xx")
+SECOND_LEARNER = ("asha01", "typing2468")
+# Where the English course with Marathi instructions keeps its recordings.
+COURSE = r"english_typing_marathi_instructions/"
+RIGHT_MESSAGE = COURSE + r"messages/audios/instructions/message_200[12]\.wav"
+
+SIGN_UP = [
+    wait(focus=("text", "*Username with star")),
+    down_to("Signup"),
+    press("Return", focus=(None, "Sign Up Screen 1")),
+    down_to("*Name with star"),
+    type_text("Neha Patil"),
+    down_to("*Email with star"),
+    type_text("neha@example.org"),
+    # The drop-downs are reached by count: on Linux Qt names them by their value ("Select").
+    press("Down", focus=("combo box", None)),
+    type_text("F"),
+    down_to("Next"),
+    press("Return", focus=(None, "Sign Up Screen 2")),
+    down_to("*Username with star"),
+    type_text(LEARNER[0]),
+    down_to("*Password with star"),
+    type_text(LEARNER[1]),
+    # The password's characters are secrets even when shown: the log holds a placeholder.
+    press("Left", sounds=[r"^speak \S+ \S+ \(secret\)$"]),
+    down_to("*Confirm password with star"),
+    type_text(LEARNER[1]),
+    down_to(None, role="combo box"),
+    type_text("15"),
+    press("Down", focus=("combo box", None)),
+    type_text("Mar"),
+    press("Down", focus=("combo box", None)),
+    type_text("1995"),
+    press("Down", focus=("combo box", None)),
+    type_text("Goa"),
+    down_to("Sign Up"),
+    press("Return", focus=(None, "Success")),
+    down_to("Okay", key="Tab"),
+    press("Return", focus=(None, "*Username with star")),
+]
+
+LOG_IN_AND_CHOOSE_THE_COURSE = [
+    type_text(LEARNER[0]),
+    press("Down", focus=(None, "*Password with star")),
+    type_text(LEARNER[1]),
+    press("Return", focus=(None, "Course Language Option")),
+    press("Tab"),
+    press("Down", "Down", "Down"),
+    press("Tab"),
+    # The sync speaks its progress and ends on the list, the first lesson's name heard.
+    press("Return", sounds=[r"^speak \S+ \S+ 100 ?%", COURSE + r"lessons/audios/names/lesson_name_2001\.wav"],
+          settle=2.0),
+]
+
+LESSON_LIST = [
+    press("Down", sounds=[COURSE + r"lessons/audios/names/lesson_name_2002\.wav"], settle=1.0),
+    press("Up", sounds=[COURSE + r"lessons/audios/names/lesson_name_2001\.wav"], settle=1.0),
+]
+
+FIRST_LESSON = [
+    # The welcome screen: its tune and instruction; a first start goes on into the lesson by
+    # itself, which says its task and first sub-task.
+    press("Return", sounds=[COURSE + r"sub_lessons/audios/instructions/sub_lesson_instruction_2001\.wav",
+                            COURSE + r"sub_tasks/audios/instructions/sub_task_instruction_2001\.wav"],
+          settle=1.5),
+    Measure(label="during the first lesson"),
+    # A key off the group is wrong: a beep.
+    press("q", sounds=[r"^play asset sound/beep\.mp3$"], settle=1.5),
+    # Escape is right: praise, the sub-task's success, the next sub-task.
+    press("Escape", sounds=[RIGHT_MESSAGE, COURSE + r"sub_tasks/audios/info_success/sub_task_info_success_2001\.wav",
+                            COURSE + r"sub_tasks/audios/instructions/sub_task_instruction_2028\.wav"],
+          settle=1.5),
+]
+
+JOURNEY = [
+    ("sign up", SIGN_UP),
+    ("log in, the course choice and the sync", LOG_IN_AND_CHOOSE_THE_COURSE),
+    ("the lesson list", LESSON_LIST),
+    ("the first lesson", FIRST_LESSON),
+]

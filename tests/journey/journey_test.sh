@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The learner's journey through the real program, driven only by key events: the program and
+# the fake server with the sample course, each on its own, on a display of their own with a
+# private session bus and accessibility bus, SDL's dummy audio and a profile of their own.
+# journey_test.sh <Tavrinex> <tavrinex_fake_server>
+# What the program played and spoke comes from its sound log (TAVRINEX_SOUND_LOG); the driver,
+# journey.py, prints the transcript.
+set -euo pipefail
+program="$1"
+server="$2"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../host/x_session.sh"
+start_accessible_session 441 490
+
+# The server as scripts/run starts it: a key for this run only, the address from its first line.
+export TAVRINEX_API_KEY
+TAVRINEX_API_KEY=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+"$server" >"$work/server.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 300); do grep -q "listening on" "$work/server.log" && break; sleep 0.1; done
+TAVRINEX_SERVER_URL=$(sed -n 's/^Fake server listening on \([^ ]*\).*/\1/p' "$work/server.log")
+[[ -n "$TAVRINEX_SERVER_URL" ]] || { cat "$work/server.log"; echo "the fake server did not start"; exit 1; }
+export TAVRINEX_SERVER_URL
+
+export TAVRINEX_SUPPORT_DIR="$work/support" TAVRINEX_DOWNLOADS_DIR="$work/downloads" SDL_AUDIODRIVER=dummy
+export TAVRINEX_SOUND_LOG="$work/sounds.log"
+: >"$TAVRINEX_SOUND_LOG"
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+wait_for_window
+# No window manager runs here: give the window the keyboard focus as one would.
+xdotool windowfocus --sync "$window"
+
+status=0
+/usr/bin/python3 "$here/journey.py" --application Tavrinex --pid "$app" --window "$window" \
+  --sound-log "$TAVRINEX_SOUND_LOG" --content "$TAVRINEX_SUPPORT_DIR" || status=$?
+if [[ $status -ne 0 ]]; then
+  echo "--- the sound log (last 20 lines)"
+  tail -20 "$TAVRINEX_SOUND_LOG"
+  echo "--- the program's output (last 40 lines)"
+  grep -v "OpenType support missing" "$work/program.log" | tail -40
+  exit $status
+fi
+close_and_expect_success "$app"
