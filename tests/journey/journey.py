@@ -285,7 +285,7 @@ def main():
     parser.add_argument("--sound-log", required=True)
     parser.add_argument("--content", required=True)
     journey = Journey(parser.parse_args())
-    for part, steps in journey_steps.JOURNEY:
+    for part, steps in journey_steps.parts_to_walk(os.environ.get("JOURNEY_PARTS", "")):
         print("== " + part, flush=True)
         for step in steps:
             try:

@@ -149,3 +149,12 @@ JOURNEY = [
     ("the lesson list", LESSON_LIST),
     ("the first lesson", FIRST_LESSON),
 ]
+
+
+def parts_to_walk(selection):
+    """The whole journey, or, while one stretch is being written (JOURNEY_PARTS="part, part"),
+    the parts that reach the lesson list and then the named ones."""
+    if not selection.strip():
+        return JOURNEY
+    wanted = {name.strip() for name in selection.split(",")}
+    return JOURNEY[:2] + [(part, steps) for part, steps in JOURNEY[2:] if part in wanted]
