@@ -58,6 +58,7 @@ QPushButton* FormPage::secretFieldEye(QLineEdit& field, Observable<bool>& shown,
 {
     field.setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     auto* eye = new ActionButton(QString(), std::move(toggle), parent);
+    eye->setIconSize(QSize(24, 24));
     // What is spoken follows what is shown: "star" for every hidden character.
     auto* speaking = new FormFieldSpeechAttachment(field, speech, FormFieldSpeechAttachment::Secrecy::secret);
     const auto show = [speaking, eye](bool visible) {

@@ -41,7 +41,7 @@ void push(ScreenContext& context, std::function<std::unique_ptr<QWidget>()> buil
     context.navigator.push(Route::page(QString(), std::move(build)));
 }
 
-// A signed-in learner of the sample course whose lesson has one key-acquaintance sub-lesson, with
+// A signed-in learner of the "HI" course whose lesson has one key-acquaintance sub-lesson, with
 // home's screens registered as the application registers them.
 class MainScreensAccessibilityTest : public WelcomeLessonTest, public ::testing::WithParamInterface<MainScreen> {
 protected:
@@ -103,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ScreenContext& context) {
                        push(context, [&context] { return std::make_unique<ForgotPinScreen>(context); });
                    }},
-        MainScreen{"lesson list", [](ScreenContext& context) { context.navigator.push(lessonListRoute(context)); }},
+        MainScreen{"lesson list",
+                   [](ScreenContext& context) {
+                       StoredLessonCourse::storeLessons(10);
+                       context.navigator.push(lessonListRoute(context));
+                   }},
         MainScreen{"welcome",
                    [](ScreenContext& context) {
                        context.navigator.push(LessonScreens::buildWelcomeScreenForLessonStart(context));
