@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tavrinex::testing {
 
 // The elements a learner can reach or use within `screen` (itself included) that the screen
