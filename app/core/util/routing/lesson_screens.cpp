@@ -175,4 +175,24 @@ void LessonScreens::setTestSummaryBuilder(TestSummaryBuilder builder) { testSumm
 
 void LessonScreens::setGameSummaryBuilder(GameSummaryBuilder builder) { gameSummarySlot().set(std::move(builder)); }
 
+QStringList LessonScreens::standIns()
+{
+    const std::pair<bool, const char*> screens[] = {
+        {welcomeScreenSlot().isStandIn(), "WelcomeToSubLEssonScreen"},
+        {gamePageSlot().isStandIn(), "GamePage"},
+        {gameAndTestListSlot().isStandIn(), "GameAndTestTypeLessonListScreen"},
+        {helpKeysSlot().isStandIn(), "HelpKeysStandIn"},
+        {newSupportRequestSlot().isStandIn(), "ContactDovrelScreen"},
+        {dubiousKeysDialogSlot().isStandIn(), "DubiousKeysDialog"},
+        {testSummarySlot().isStandIn(), "TestSummaryScreen"},
+        {gameSummarySlot().isStandIn(), "GameSummaryScreen"},
+    };
+    QStringList names;
+    for (const auto& [standingIn, name] : screens) {
+        if (standingIn)
+            names.append(QString::fromLatin1(name));
+    }
+    return names;
+}
+
 }  // namespace tavrinex

@@ -5,6 +5,7 @@
 #include "core/util/routing/game_summary_arguments.h"
 #include "core/util/routing/screen_context.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -68,6 +69,9 @@ public:
     static void setDubiousKeysDialogBuilder(DubiousKeysDialogBuilder builder);
     static void setTestSummaryBuilder(TestSummaryBuilder builder);
     static void setGameSummaryBuilder(GameSummaryBuilder builder);
+
+    // The screens whose builder is still the stand-in, by the stand-in's name.
+    static QStringList standIns();
 };
 
 }  // namespace tavrinex

@@ -35,4 +35,6 @@ void SessionScreens::setLoginScreenBuilder(LoginScreenBuilder builder)
     loginScreenSlot().set(std::move(builder));
 }
 
+bool SessionScreens::loginScreenIsStandIn() { return loginScreenSlot().isStandIn(); }
+
 }  // namespace tavrinex

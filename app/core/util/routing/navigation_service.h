@@ -27,6 +27,7 @@ public:
     static Route loginScreen(bool fromSplash);
     // An empty builder restores the stand-in.
     static void setLoginScreenBuilder(LoginScreenBuilder builder);
+    static bool loginScreenIsStandIn();
 };
 
 }  // namespace tavrinex

@@ -18,12 +18,18 @@ public:
 
     explicit ScreenBuilderSlot(Builder standIn) : standIn_(standIn), builder_(std::move(standIn)) {}
 
-    void set(Builder builder) { builder_ = builder ? std::move(builder) : standIn_; }
+    void set(Builder builder)
+    {
+        standingIn_ = !builder;
+        builder_ = builder ? std::move(builder) : standIn_;
+    }
     const Builder& builder() const { return builder_; }
+    bool isStandIn() const { return standingIn_; }
 
 private:
     Builder standIn_;
     Builder builder_;
+    bool standingIn_ = true;
 };
 
 }  // namespace tavrinex

@@ -11,8 +11,8 @@ namespace tavrinex {
 // The lesson list on the route named "Lesson list screen".
 Route lessonListRoute(ScreenContext& context);
 
-// Where the lesson list leads: the notification list and the More Options menu (stand-ins over
-// the list until they are part of the application, closed with Escape) and the login screen.
+// Where the lesson list leads: the notification list, the More Options menu, the login screen,
+// the welcome screen, a game's page and the dubious-keys dialog.
 LessonListRoutes lessonListRoutes(ScreenContext& context);
 
 // Where the splash leads: the lesson list, or the login screen (unnamed, from SessionScreens).

@@ -4,6 +4,7 @@
 #include "core/util/dialogs/dialog_frame.h"
 #include "core/util/dialogs/action_button.h"
 #include "home/presentation/view/components/asset_picture.h"
+#include "platform/screen_reader_hiding.h"
 
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@ ContactDialog::ContactDialog(const QString& contactText, Navigator& navigator)
                                qRound(0.02 * window.width()), qRound(0.02 * window.height()));
     if (QLabel* logo = assetPicture(QStringLiteral("images/dovrel_tavrin_logo_v1.png"))) {
         logo->setFixedSize(qRound(0.12 * window.width()), qRound(0.12 * window.height()));
+        hideFromScreenReader(*logo);  // decoration: the text below says who made the program
         column->addWidget(logo, 0, Qt::AlignCenter);
     }
     auto* text = new AnnouncementField(contactText, 20, 8, this);

@@ -2,6 +2,7 @@
 
 #include "core/util/dialogs/action_button.h"
 #include "core/util/forms/form_field_speech.h"
+#include "home/presentation/view/components/asset_picture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -56,12 +57,13 @@ QPushButton* FormPage::secretFieldEye(QLineEdit& field, Observable<bool>& shown,
                                       FormFieldSpeech& speech, QWidget* parent)
 {
     field.setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    auto* eye = new ActionButton(visibilityTooltip(false), std::move(toggle), parent);
+    auto* eye = new ActionButton(QString(), std::move(toggle), parent);
+    eye->setIconSize(QSize(24, 24));
     // What is spoken follows what is shown: "star" for every hidden character.
     auto* speaking = new FormFieldSpeechAttachment(field, speech, FormFieldSpeechAttachment::Secrecy::secret);
     const auto show = [speaking, eye](bool visible) {
         speaking->setShown(visible);
-        eye->setText(visibilityTooltip(visible));
+        eye->setIcon(assetIcon(visible ? QStringLiteral("images/eye_crossed.png") : QStringLiteral("images/eye_open.png")));
         eye->setToolTip(visibilityTooltip(visible));
         eye->setAccessibleName(visibilityTooltip(visible));
     };

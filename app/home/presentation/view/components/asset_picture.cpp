@@ -3,20 +3,40 @@
 #include "platform/app_error.h"
 #include "platform/application_asset.h"
 
+#include <optional>
+
 namespace tavrinex {
 
-QLabel* assetPicture(const QString& assetPath)
+namespace {
+
+std::optional<QPixmap> loadAsset(const QString& assetPath)
 {
     QPixmap image;
     try {
         image.loadFromData(readApplicationAsset(assetPath));
     } catch (const AppError&) {
-        return nullptr;
+        return std::nullopt;
     }
+    return image;
+}
+
+}  // namespace
+
+QLabel* assetPicture(const QString& assetPath)
+{
+    const std::optional<QPixmap> image = loadAsset(assetPath);
+    if (!image)
+        return nullptr;
     auto* label = new QLabel;
-    label->setPixmap(image);
+    label->setPixmap(*image);
     label->setScaledContents(true);
     return label;
+}
+
+QIcon assetIcon(const QString& assetPath)
+{
+    const std::optional<QPixmap> image = loadAsset(assetPath);
+    return image ? QIcon(*image) : QIcon();
 }
 
 }  // namespace tavrinex

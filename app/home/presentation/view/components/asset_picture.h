@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 
 namespace tavrinex {
@@ -7,5 +8,8 @@ namespace tavrinex {
 // A picture shipped with the application, scaled to its label; nullptr when the asset is not
 // shipped, so screens show their text alone.
 QLabel* assetPicture(const QString& assetPath);
+
+// The same picture as a button's icon; a null icon when the asset is not shipped.
+QIcon assetIcon(const QString& assetPath);
 
 }  // namespace tavrinex

@@ -4,6 +4,7 @@
 #include "home/presentation/logic/lesson_list/lesson_list_controller.h"
 #include "home/presentation/view/components/asset_picture.h"
 #include "home/presentation/view/components/form_text_field.h"
+#include "home/presentation/view/components/search_icon.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -106,6 +107,7 @@ QLineEdit* lessonNumberSearch(LessonListController& controller, QWidget* parent)
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));
     field->setFocusPolicy(Qt::StrongFocus);
     field->installEventFilter(new SearchKeys(controller, field));
+    showSearchIcon(*field);
     return field;
 }
 
@@ -127,14 +129,10 @@ private:
     LessonListController& controller_;
 };
 
-void showPicture(QToolButton& button, const QString& assetPath, const QString& textInstead)
+void showPicture(QToolButton& button, const QString& assetPath)
 {
-    if (QLabel* picture = assetPicture(assetPath)) {
-        button.setIcon(QIcon(picture->pixmap()));
-        delete picture;
-    } else {
-        button.setText(textInstead);
-    }
+    button.setIcon(assetIcon(assetPath));
+    button.setIconSize(QSize(32, 32));
 }
 
 }  // namespace
@@ -153,8 +151,7 @@ LessonListHeader::LessonListHeader(LessonListController& controller, bool darkTh
 
     notifications_->setAccessibleName(QStringLiteral("Notifications"));
     notifications_->setFocusPolicy(Qt::StrongFocus);
-    showPicture(*notifications_, darkTheme ? QStringLiteral("images/bell_white.png") : QStringLiteral("images/bell_black.png"),
-                QStringLiteral("Notifications"));
+    showPicture(*notifications_, darkTheme ? QStringLiteral("images/bell_white.png") : QStringLiteral("images/bell_black.png"));
     connect(notifications_, &QToolButton::clicked, this, [this, &controller] {
         controller.openNotificationScreen();
         notifications_->clearFocus();
@@ -162,7 +159,7 @@ LessonListHeader::LessonListHeader(LessonListController& controller, bool darkTh
 
     moreOptions_->setAccessibleName(QStringLiteral("More Options"));
     moreOptions_->setFocusPolicy(Qt::StrongFocus);
-    moreOptions_->setText(QStringLiteral("\u22EE"));
+    showPicture(*moreOptions_, QStringLiteral("images/more_options.png"));
     moreOptions_->setStyleSheet(QStringLiteral("QToolButton:focus { background: lightgrey; border: 2px solid blue; "
                                                "border-radius: 4px; }"));
     connect(moreOptions_, &QToolButton::clicked, this, [&controller] { controller.openMoreOptions(); });

@@ -4,6 +4,7 @@
 #include "core/util/dialogs/announcement_field.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/presentation/view/components/form_text_field.h"
+#include "home/presentation/view/components/search_icon.h"
 #include "home/presentation/view/paged_list/list_status_widgets.h"
 #include "home/presentation/view/progress_list/announced_cell.h"
 #include "home/presentation/view/support_requests/support_request_app_bar.h"
@@ -59,6 +60,7 @@ QLineEdit* UserLessonProgressStatusListScreen::buildSearch()
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));
     field->setInputMethodHints(Qt::ImhDigitsOnly);
     connect(field, &QLineEdit::returnPressed, this, [this] { controller_.filterList(search_->text()); });
+    showSearchIcon(*field);
     field->hide();
     return field;
 }

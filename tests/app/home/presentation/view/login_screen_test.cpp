@@ -151,9 +151,15 @@ TEST_F(LoginScreenTest, ThePasswordSaysStarUntilItIsShown)
     QTest::keyClicks(field(passwordLabel), "ab");
     QTest::keyClick(field(passwordLabel), Qt::Key_Left);
     scheduler.advance(100);
+    // An eye picture only, named by its tooltip.
+    EXPECT_TRUE(visibilityButton()->text().isEmpty());
+    const QImage openEye = visibilityButton()->icon().pixmap(24).toImage();
+    EXPECT_FALSE(openEye.isNull());
     QTest::mouseClick(visibilityButton(), Qt::LeftButton);
     EXPECT_EQ(field(passwordLabel)->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(accessibleElement(visibilityButton()).name, "Hide pin");
+    EXPECT_EQ(visibilityButton()->toolTip(), "Hide pin");
+    EXPECT_NE(visibilityButton()->icon().pixmap(24).toImage(), openEye);
     QTest::keyClick(field(passwordLabel), Qt::Key_Left);
     scheduler.advance(100);
 
