@@ -139,11 +139,15 @@ TEST_F(WalkThroughEndToEndTest, LessonThirteenIsWalkedThroughByNextToItsEndAndEv
     for (const char* subLesson : {"3400", "3401", "3402"})
         EXPECT_EQ(sentRecords(subLesson), QStringList({"in_progress/open", "completed/open"})) << subLesson;
 
-    const auto rows = HomeRemoteDatasource::instance().database().query(
-        "SELECT status, lesson_completed FROM user_progress_table WHERE lesson_id = '2013' AND sublesson_id = '3403'");
-    ASSERT_EQ(rows.size(), 1U);
-    EXPECT_EQ(std::get<QString>(rows[0].value("status")), "completed");
-    EXPECT_EQ(std::get<qint64>(rows[0].value("lesson_completed")), 1);
+    // Locally the welcome screen's row is marked completed by the first completed record; the
+    // store leaves a completed row as it is.
+    for (const char* subLesson : {"3400", "3401", "3402", "3403"}) {
+        const auto rows = HomeRemoteDatasource::instance().database().query(
+            QString("SELECT status FROM user_progress_table WHERE lesson_id = '2013' AND sublesson_id = '%1'")
+                .arg(subLesson));
+        ASSERT_EQ(rows.size(), 1U) << subLesson;
+        EXPECT_EQ(std::get<QString>(rows[0].value("status")), "completed") << subLesson;
+    }
 }
 
 }  // namespace
