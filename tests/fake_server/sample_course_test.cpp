@@ -86,8 +86,10 @@ TEST(SampleCourse, DocumentsDecodeIntoARunnableCourse)
                 testLessons.insert(lesson.number.value_or(-1));
             for (const auto& subLesson : lesson.subLessons) {
                 // A type name the tables do not know would leave the sub-lesson without a screen.
-                ASSERT_TRUE(subLesson.lessonType.name.has_value()) << subLesson.title->toStdString();
-                lessonTypes.insert(*subLesson.lessonType.name);
+                ASSERT_TRUE(subLesson.lessonType.name || subLesson.lessonType.walkThrough)
+                    << subLesson.title->toStdString();
+                if (subLesson.lessonType.name)
+                    lessonTypes.insert(*subLesson.lessonType.name);
                 for (const auto& task : subLesson.tasks) {
                     for (const auto& subTask : task.subTasks) {
                         EXPECT_TRUE(subTask.characterType.name && subTask.expectedInputType.name) << subTask.id.value_or(0);
@@ -111,6 +113,29 @@ TEST(SampleCourse, DocumentsDecodeIntoARunnableCourse)
         EXPECT_TRUE(std::any_of(lessons.lessons.begin(), lessons.lessons.end(),
                                 [&](const auto& lesson) { return lesson.number == gameNumber; }));
     }
+}
+
+// Each game kind's walk-through runs a sub-lesson of the English course's last lesson, one
+// with two tasks of two sub-tasks, so "next" meets every step of the walk.
+TEST(SampleCourse, TheLastEnglishLessonWalksThroughEveryGameKind)
+{
+    const Course& english = courses[1];
+    ASSERT_EQ(english.code, "EN_MR");
+    const LessonModelBaseEntity lessons = lessonsOf(english);
+    ASSERT_FALSE(lessons.lessons.empty());
+    const LessonBaseEntity& last = lessons.lessons.back();
+    EXPECT_EQ(last.number, 13);
+    std::vector<DifficultyTypeName> kinds;
+    bool twoByTwo = false;
+    for (const auto& subLesson : last.subLessons) {
+        ASSERT_TRUE(subLesson.lessonType.walkThrough.has_value()) << subLesson.id.value_or(0);
+        kinds.push_back(*subLesson.lessonType.walkThrough);
+        twoByTwo = twoByTwo || (subLesson.tasks.size() == 2 && subLesson.tasks[0].subTasks.size() == 2 &&
+                                subLesson.tasks[1].subTasks.size() == 2);
+    }
+    EXPECT_EQ(kinds, (std::vector{DifficultyTypeName::CHARACTER_FALLING, DifficultyTypeName::CHARACTER_INPUT,
+                                  DifficultyTypeName::WORD_INPUT, DifficultyTypeName::WORD_PUZZLE}));
+    EXPECT_TRUE(twoByTwo);
 }
 
 // The database keys every row by its id and finds a task's sub-tasks by `task_id`, so a reused

@@ -68,6 +68,21 @@ const EnumValues<DifficultyTypeName>& difficultyTypeNameValues()
     return values;
 }
 
+const EnumValues<DifficultyTypeName>& walkThroughLessonTypeValues()
+{
+    static const EnumValues<DifficultyTypeName> values = [] {
+        // The texts are the difficulty types' own, so the two maps cannot drift apart.
+        const std::map<DifficultyTypeName, QString>& texts = difficultyTypeNameValues().reverse();
+        const auto entry = [&](DifficultyTypeName kind) {
+            return std::pair<const QString, DifficultyTypeName>(texts.at(kind), kind);
+        };
+        return EnumValues<DifficultyTypeName>{
+            entry(DifficultyTypeName::CHARACTER_FALLING), entry(DifficultyTypeName::CHARACTER_INPUT),
+            entry(DifficultyTypeName::WORD_INPUT), entry(DifficultyTypeName::WORD_PUZZLE)};
+    }();
+    return values;
+}
+
 const EnumValues<CharacterTypeName>& characterTypeNameValues()
 {
     static const EnumValues<CharacterTypeName> values{

@@ -8,6 +8,9 @@ namespace tavrinex {
 // The server's JSON texts of each enumeration; each map is built on first use.
 const EnumValues<LessonTypeName>& lessonTypeNameValues();
 const EnumValues<DifficultyTypeName>& difficultyTypeNameValues();
+// The game kinds, by their difficulty-type texts, that a sub-lesson's lesson type may name
+// instead of a lesson type: such a sub-lesson steps through its tasks on the kind's walk-through.
+const EnumValues<DifficultyTypeName>& walkThroughLessonTypeValues();
 const EnumValues<CharacterTypeName>& characterTypeNameValues();
 const EnumValues<Finger>& fingerValues();
 const EnumValues<Hand>& handValues();

@@ -15,7 +15,8 @@ Companion typeRow(const QString& courseLanguage, const TypeBaseEntity& type)
 {
     Companion row;
     row.serverId = textForm(type.id);
-    row.name = textForm(type.name);
+    // A walk-through's text form is its route name, as a lesson type's is.
+    row.name = type.walkThrough ? enumTextForm(*type.walkThrough) : textForm(type.name);
     row.createdAt = QString();
     row.updatedAt = QString();
     row.courseLanguageId = courseLanguage;

@@ -32,6 +32,15 @@ Types Types::fromJson(const JsonValue& json)
     });
 }
 
+LessonType LessonType::fromJson(const JsonValue& json)
+{
+    LessonType type;
+    static_cast<TypeBaseEntity&>(type) = Types::fromJson(json);
+    if (!type.name && json.is_object())
+        type.walkThrough = JsonFields(json).enumeration("name", walkThroughLessonTypeValues());
+    return type;
+}
+
 Reinforcement Reinforcement::fromJson(const JsonValue& json)
 {
     return decodeRecord("reinforcement", [&] {
@@ -116,7 +125,7 @@ SubLesson SubLesson::fromJson(const JsonValue& json)
         subLesson.number = fields.integer("number");
         fields.integer("language_id");  // checked, not kept
         subLesson.title = fields.text("title");
-        subLesson.lessonType = fields.optionalObject<Types>("lesson_type");
+        subLesson.lessonType = fields.optionalObject<LessonType>("lesson_type");
         subLesson.instruction = fields.text("instruction");
         subLesson.infoSuccess = fields.text("info_success");
         subLesson.infoQuitting = fields.any("info_quitting");

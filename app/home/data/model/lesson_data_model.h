@@ -11,6 +11,9 @@ namespace tavrinex::lesson_data_model {
 
 // A missing or null object gives a Types with empty id and name.
 TAVRINEX_JSON_MODEL(Types, TypeBaseEntity);
+// A sub-lesson's type: a Types whose name, when it is no lesson type, may name a game kind's
+// walk-through ("Character Falling").
+TAVRINEX_JSON_MODEL(LessonType, TypeBaseEntity);
 TAVRINEX_JSON_MODEL(Reinforcement, ReinforcementBaseEntity);
 TAVRINEX_JSON_MODEL(ReinforcementType, ReinforcementTypeBaseEntity);
 TAVRINEX_JSON_MODEL(SubTask, SubTaskBaseEntity);

@@ -18,6 +18,8 @@ namespace tavrinex {
 struct TypeBaseEntity {
     std::optional<qint64> id;
     std::optional<LessonTypeName> name;
+    // Only a sub-lesson's lesson type, in place of `name`: the game kind whose walk-through runs it.
+    std::optional<DifficultyTypeName> walkThrough;
 
     bool operator==(const TypeBaseEntity&) const = default;
 };

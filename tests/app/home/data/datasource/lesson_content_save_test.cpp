@@ -123,6 +123,20 @@ TEST_F(LessonContentSaveTest, StoresEveryRecordByTheValueRules)
     EXPECT_EQ(log.allLines().count("no sublesson found"), 2);
 }
 
+// The stored name of a sub-lesson's type is the route its welcome screen opens.
+TEST_F(LessonContentSaveTest, ASubLessonTypedByAGameKindStoresItsWalkThroughsRouteName)
+{
+    ASSERT_TRUE(save(documentOf(R"({"lessons": [{"id": 11, "number": 1, "sub_lessons": [
+      {"id": 101, "lesson_id": 11, "lesson_type": {"id": 40, "name": "Word Puzzle"}, "tasks": []},
+      {"id": 102, "lesson_id": 11, "lesson_type": {"id": 41, "name": "Text"}, "tasks": []}]}]})"))
+                    .value());
+
+    const auto lessonTypes = database().lessonTypeTable().select();
+    ASSERT_EQ(lessonTypes.size(), 2u);
+    EXPECT_EQ(lessonTypes[0].name, "DifficultyTypeName.WORD_PUZZLE");
+    EXPECT_EQ(lessonTypes[1].name, "null");
+}
+
 TEST_F(LessonContentSaveTest, GathersEachReinforcementTextAndAudioOnce)
 {
     LocalSfStorage storage;

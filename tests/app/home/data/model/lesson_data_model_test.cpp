@@ -110,6 +110,25 @@ TEST(LessonDataModelTest, EdgeCasesDecode)
              EXPECT_EQ(m.lessons[0].subLessons[0].lessonType.id, 3);
              EXPECT_EQ(m.lessons[0].subLessons[0].lessonType.name, std::nullopt);
          }},
+        {"lesson type named by a game kind",
+         {{"/lessons/0/sub_lessons/0/lesson_type/name", "Character Falling"}},
+         [](const LessonModel& m) {
+             EXPECT_EQ(m.lessons[0].subLessons[0].lessonType.name, std::nullopt);
+             EXPECT_EQ(m.lessons[0].subLessons[0].lessonType.walkThrough, DifficultyTypeName::CHARACTER_FALLING);
+         }},
+        {"lesson type named by a difficulty that is no game kind",
+         {{"/lessons/0/sub_lessons/0/lesson_type/name", "Audio"}},
+         [](const LessonModel& m) {
+             EXPECT_EQ(m.lessons[0].subLessons[0].lessonType.name, std::nullopt);
+             EXPECT_EQ(m.lessons[0].subLessons[0].lessonType.walkThrough, std::nullopt);
+         }},
+        {"a sub-task's type never names a walk-through",
+         {{"/lessons/0/sub_lessons/0/tasks/0/sub_tasks/0/expected_input_type/name", "Word Input"}},
+         [](const LessonModel& m) {
+             const TypeBaseEntity& type = m.lessons[0].subLessons[0].tasks[0].subTasks[0].expectedInputType;
+             EXPECT_EQ(type.name, std::nullopt);
+             EXPECT_EQ(type.walkThrough, std::nullopt);
+         }},
         {"unknown feedback supplement",
          {{"/lessons/0/sub_lessons/0/tasks/0/sub_tasks/0/typing_feedback_supplement", "K"}},
          [](const LessonModel& m) { EXPECT_EQ(m.lessons[0].subLessons[0].tasks[0].subTasks[0].typingFeedbackSupplement, std::nullopt); }},

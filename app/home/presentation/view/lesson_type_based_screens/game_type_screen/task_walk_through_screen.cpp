@@ -1,11 +1,11 @@
 #include "home/presentation/view/lesson_type_based_screens/game_type_screen/task_walk_through_screen.h"
 
+#include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/ui_constant.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,13 +67,13 @@ TaskWalkThroughScreen::TaskWalkThroughScreen(ScreenContext& context, TaskWalkThr
     subTask_ = instructionLabel(content);
     body->addWidget(subTask_);
     body->addSpacing(20);
-    next_ = new QPushButton(QStringLiteral("next"), content);
+    // Enter presses it as Space does: it is the focused element a learner is told to press.
+    next_ = new ActionButton(QStringLiteral("next"), [this] { controller_.onClickOfNext(); }, content);
     body->addWidget(next_, 0, Qt::AlignLeft);
     body->addStretch();
     scroll->setWidget(content);
     column->addWidget(scroll, 1);
 
-    connect(next_, &QPushButton::clicked, this, [this] { controller_.onClickOfNext(); });
     connect(back_, &QToolButton::clicked, this, [this] { controller_.onBack(); });
     viewListener_ = controller_.viewState.subscribe([this](const TaskWalkThroughViewState& state) { render(state); });
     controller_.init();

@@ -161,6 +161,7 @@ TEST_F(TaskWalkThroughTest, TheLastSubLessonIsSavedCompletedOnceAndTheWordPuzzle
         std::vector<int> completedFlags;
     };
     const Case cases[] = {{TaskWalkThroughKind::characterFalling(), {1}},
+                          {TaskWalkThroughKind::characterInput(), {1}},
                           {TaskWalkThroughKind::wordInput(), {1}},
                           {TaskWalkThroughKind::wordPuzzle(), {0, 1}}};
     for (const Case& c : cases) {
