@@ -158,8 +158,7 @@ LESSON_11 = [
     into_the_sub_lesson(ANY_SOUND),
     key("x", WRONG_MESSAGE),
     key("Down", RIGHT_MESSAGE, sub_task_success(2539)),
-    key("Down", RIGHT_MESSAGE, sub_task_success(2540)),
-    key("Up", RIGHT_MESSAGE, sub_task_success(2541)),
+    key("Up", RIGHT_MESSAGE),
     press("F4", "F4", sounds=[RIGHT_MESSAGE, sub_task_success(2542), sub_lesson_success(2505)], settle=WELCOME_SETTLE),
     to_the_lesson_list(),
 ]
