@@ -4,11 +4,13 @@ key events and checks, at each step, what a screen reader finds focused on the a
 and what the program played and spoke (its sound log). Prints a transcript; exits 1 at the first
 step whose expectations are not met in time.
 
-journey.py --application NAME --pid PID --window XID --sound-log FILE --content FOLDER
+journey.py --application NAME --pid PID --window XID --sound-log FILE --content FOLDER [--orca-log FILE]
 
 The step runner knows nothing of where speech is heard: the sound log and the accessibility bus
 are its two listeners (Listener). A run under the Orca screen reader adds a third that reads
-Orca's own log and records what it says per step."""
+Orca's own log and records what it says per step: where the focus moved, Orca must say the
+focused element's name once; where the program answered a key with its own sound or speech,
+Orca must not say the key too."""
 import argparse
 import hashlib
 import os
@@ -24,6 +26,7 @@ from focused_accessible import find_application, focused_element  # noqa: E402
 
 import journey_steps  # noqa: E402
 from journey_steps import Measure, MoveTo, Press, Type, Wait  # noqa: E402
+from orca_speech import OrcaSpeech  # noqa: E402
 
 # Generous: a loaded CI machine builds screens and decodes sounds slowly.
 STEP_TIMEOUT = 60.0
@@ -37,6 +40,8 @@ INTERACTIVE_ROLES = {
 }
 # A class name ("LoginScreen"), an enumeration's text form ("LessonTypeName.HELP") or a route's
 # code name ("exitfromgtlist" is not caught: no rule tells it from a word).
+# Orca logs every event it handles: this long without a line, it has said all it will say.
+ORCA_QUIET = 1.0
 CODE_NAME = re.compile(r"^(?:[A-Z][a-z0-9]+(?:[A-Z][a-z0-9]*)+|\w+\.\w+|\w*_\w*|\w*::\w*|/\S*)$")
 
 
@@ -214,6 +219,7 @@ class Journey:
         self.sounds = SoundLog(arguments.sound_log, arguments.content)
         self.screen = Screen(arguments.application)
         self.focus = None
+        self.orca = OrcaListener(OrcaSpeech(arguments.orca_log), self.wait) if arguments.orca_log else None
 
     def wait(self, condition, what, timeout=STEP_TIMEOUT):
         deadline = time.monotonic() + timeout
@@ -248,6 +254,9 @@ class Journey:
 
     def run_step(self, step):
         start = self.sounds.read()
+        focus_before = self.focus
+        if self.orca:
+            self.orca.step_begins()
         if isinstance(step, Press):
             send(step.keys)
         elif isinstance(step, Type):
@@ -259,6 +268,8 @@ class Journey:
             return
         self.expect(step, start)
         self.check_screen()
+        if self.orca:
+            self.orca.after_step(step, focus_before, self.focus, heard_program=len(self.sounds.since(start)) > 0)
         self.report(step, start)
 
     def move_to(self, step):
@@ -267,6 +278,8 @@ class Journey:
             if focus_matches(step.focus, self.focus):
                 return
             before = self.focus
+            if self.orca:
+                self.orca.before_keys()
             send([step.key])
             self.wait(lambda: self.screen.focused() != before, "the focus to move from %s" % (before,), 15)
         raise Failure("%s did not reach %s; last focused %s" % (step.key, step.focus, self.focus))
@@ -275,6 +288,63 @@ class Journey:
         print("%s\n    focused: %s \"%s\"" % (step, *(self.focus or ("-", "-"))), flush=True)
         for line in self.sounds.since(start):
             print("    " + SoundLog.abridged(line), flush=True)
+        if self.orca:
+            for text in self.orca.said_in_step():
+                print("    orca: " + text, flush=True)
+
+
+class OrcaListener:
+    """Follows what Orca says during each step and checks it against what the step did. Its
+    faults are collected, so one run shows them all."""
+
+    def __init__(self, speech, wait):
+        self.speech = speech
+        self.wait = wait
+        self.step_start = 0  # Orca's utterances before the step's first key
+        self.key_start = 0  # and before its last key
+        self.faults = []
+
+    def step_begins(self):
+        self.step_start = self.key_start = self.speech.read()
+
+    def before_keys(self):
+        self.key_start = self.speech.read()
+
+    def said_in_step(self):
+        return self.speech.since(self.step_start)
+
+    def after_step(self, step, focus_before, focus, heard_program):
+        if focus is not None and focus != focus_before and focus[1]:
+            self.check_announced_once(step, focus[1])
+        elif heard_program and isinstance(step, (Press, Type)):
+            self.check_no_key_echo(step)
+
+    def fault(self, step, text):
+        self.faults.append("%s: %s" % (step, text))
+        print("    ORCA FAULT: " + text, flush=True)
+
+    def settle(self):
+        self.wait(lambda: self.speech.read() is not None and self.speech.quiet_for() >= ORCA_QUIET,
+                  "Orca to finish what it says")
+
+    def check_announced_once(self, step, name):
+        """After the last key, Orca says the newly focused element's name once, with whatever
+        it says of the window or dialog around it."""
+        self.settle()
+        said = self.speech.since_focus_moved(self.key_start)
+        times = sum(text.count(name) for text in said)
+        if times != 1:
+            self.fault(step, "Orca said %r %d times: %s" % (name, times, said))
+
+    def check_no_key_echo(self, step):
+        """The program answered the keys with its own sound or speech: Orca must not add them."""
+        from orca import keynames
+        self.settle()
+        keys = step.keys if isinstance(step, Press) else list(step.text)
+        names = {keynames.getKeyName(key).lower() for key in keys} | {key.lower() for key in keys}
+        echoed = [text for text in self.said_in_step() if text.rstrip(".").strip().lower() in names]
+        if echoed:
+            self.fault(step, "Orca said the key over the program's own answer: %s" % echoed)
 
 
 def main():
@@ -284,6 +354,7 @@ def main():
     parser.add_argument("--window", required=True)
     parser.add_argument("--sound-log", required=True)
     parser.add_argument("--content", required=True)
+    parser.add_argument("--orca-log", help="Orca's debug log, when the journey runs under Orca")
     journey = Journey(parser.parse_args())
     for part, steps in journey_steps.parts_to_walk(os.environ.get("JOURNEY_PARTS", "")):
         print("== " + part, flush=True)
@@ -293,6 +364,11 @@ def main():
             except Failure as failure:
                 print("FAIL at %s: %s" % (step, failure), flush=True)
                 return 1
+    if journey.orca and journey.orca.faults:
+        print("What Orca said was wrong at %d steps:" % len(journey.orca.faults))
+        for fault in journey.orca.faults:
+            print("  " + fault)
+        return 1
     print("The journey passed.")
     return 0
 

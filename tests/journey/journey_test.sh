@@ -2,15 +2,27 @@
 # The learner's journey through the real program, driven only by key events: the program and
 # the fake server with the sample course, each on its own, on a display of their own with a
 # private session bus and accessibility bus, SDL's dummy audio and a profile of their own.
-# journey_test.sh <Tavrinex> <tavrinex_fake_server>
+# journey_test.sh [--with-orca] <Tavrinex> <tavrinex_fake_server>
 # What the program played and spoke comes from its sound log (TAVRINEX_SOUND_LOG); the driver,
-# journey.py, prints the transcript.
+# journey.py, prints the transcript. With --with-orca the Orca screen reader listens in the same
+# session, and the transcript holds what it said at each step too.
 set -euo pipefail
+with_orca=0
+if [[ "$1" == --with-orca ]]; then with_orca=1; shift; fi
 program="$1"
 server="$2"
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../host/x_session.sh"
-start_accessible_session 441 490
+source "$here/orca_session.sh"
+orca_arguments=()
+if [[ $with_orca -eq 1 ]]; then
+  start_accessible_session 491 540
+  trap 'stop_orca; end_accessible_session' EXIT
+  start_orca
+  orca_arguments=(--orca-log "$orca_log")
+else
+  start_accessible_session 441 490
+fi
 
 # The server as scripts/run starts it: a key for this run only, the address from its first line.
 export TAVRINEX_API_KEY
@@ -34,7 +46,7 @@ xdotool windowfocus --sync "$window"
 
 status=0
 /usr/bin/python3 "$here/journey.py" --application Tavrinex --pid "$app" --window "$window" \
-  --sound-log "$TAVRINEX_SOUND_LOG" --content "$TAVRINEX_SUPPORT_DIR" || status=$?
+  --sound-log "$TAVRINEX_SOUND_LOG" --content "$TAVRINEX_SUPPORT_DIR" "${orca_arguments[@]}" || status=$?
 if [[ $status -ne 0 ]]; then
   echo "--- the sound log (last 20 lines)"
   tail -20 "$TAVRINEX_SOUND_LOG"
