@@ -7,6 +7,7 @@
 #include "home/home_services.h"
 #include "home/presentation/view/base_screens/splash_screen.h"
 #include "home/presentation/view/start_screens.h"
+#include "platform/accessibility_event_correction.h"
 #include "platform/app_error.h"
 #include "platform/diagnostic_log.h"
 #include "platform/platform_services.h"
@@ -55,6 +56,7 @@ Application::Application(PlatformServices& services, QWidget& rootView)
       sources_(*services.scheduler),
       lifecycle_([] { CommonFunctionUtil::shared().isForceUpdateNeeded(); })
 {
+    correctAccessibilityEvents();
     rootView_.setAccessibleName(QStringLiteral("Tavrinex"));
     if (services_.screenWakeLock)
         services_.screenWakeLock->keepScreenOn();
