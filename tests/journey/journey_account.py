@@ -1,6 +1,6 @@
 """The account end of the journey: "Your Progress", a support request, the theme dialog, and the
 logout with the second learner's login. Each part starts and ends on the lesson list."""
-from journey_steps import COURSE, SECOND_LEARNER, down_to, press, type_text, wait
+from journey_steps import COURSE, SECOND_LEARNER, down_to, press, type_text
 
 LESSON_ONE = "कीबोर्डची ओळख"
 LESSON_THREE = "शब्दांचा सराव"
@@ -13,35 +13,38 @@ def spoken(text):
 
 
 def from_the_menu(item):
-    """The lesson list's More Options menu, opened from a lesson row, to one of its items."""
+    """The lesson list's More Options menu, from a row or the button itself, to one of its items."""
     return [
-        press("shift+Tab", focus=("push button", "More Options")),
+        down_to("More Options", key="shift+Tab", role="push button"),
         press("space", focus=(None, "Accessibility Option")),
         down_to(item),
     ]
 
 
-def lesson_one_in_your_progress(lesson_name):
-    """"Your Progress" narrowed to lesson 1: the screen speaks its cells itself (the table is
+def lesson_in_your_progress(number, lesson_name):
+    """"Your Progress" narrowed to one lesson: the screen speaks its cells itself (the table is
     hidden from the screen reader), so each Tab is checked by what it says."""
     return from_the_menu("Your Progress") + [
         press("Return", focus=("text", "Search by lesson number")),
-        type_text("1"),
+        type_text(str(number)),
         press("Return"),
         # Past the five column headings to the row's first cells.
-        press(*["Tab"] * 6, sounds=[spoken("Lesson Number 1")], settle=0.5),
+        press(*["Tab"] * 6, sounds=[spoken("Lesson Number %d" % number)], settle=0.5),
         press("Tab", sounds=[spoken("Lesson Name " + lesson_name)], settle=0.5),
         press("Tab", sounds=[spoken(r"Attempts \d+")], settle=0.5),
+        # Back over the hidden cells, which a screen reader finds no focus in, to the search.
+        press(*["shift+Tab"] * 8, focus=("text", "Search by lesson number")),
     ]
 
 
+# A screen opened from the menu gives the focus back to the menu's button.
 BACK_TO_THE_LESSON_LIST = [
     down_to("Back", key="shift+Tab"),
-    press("Return", sounds=[COURSE + r"lessons/audios/names/lesson_name_\d+\.wav"], settle=1.0),
+    press("Return", focus=("push button", "More Options"), settle=1.0),
 ]
 
-# After lesson 1's first steps its row holds the learner's attempts.
-YOUR_PROGRESS = lesson_one_in_your_progress(LESSON_ONE) + BACK_TO_THE_LESSON_LIST
+# After lesson 1's first steps (the part "the first lesson") its row holds the learner's attempts.
+YOUR_PROGRESS = lesson_in_your_progress(1, LESSON_ONE) + BACK_TO_THE_LESSON_LIST
 
 SUPPORT_REQUEST = from_the_menu("Contact Dovrel") + [
     press("Return", focus=("push button", "Create Request")),
@@ -68,15 +71,16 @@ SUPPORT_REQUEST = from_the_menu("Contact Dovrel") + [
 THEME_DIALOG = from_the_menu("Accessibility Option") + [
     press("Return", focus=(None, "Showing Accessibility options")),
     down_to("White on Black", key="Tab"),
-    press("space", settle=1.0),
+    press("space", focus=("push button", "More Options"), settle=1.0),
     # Opened again: the new theme is the one selected; the first one brings the look back.
     *from_the_menu("Accessibility Option"),
     press("Return", focus=(None, "Showing Accessibility options")),
     down_to("White on Black", key="Tab"),
-    wait(sounds=[spoken("Theme selection , white on black, selected")]),
+    press("shift+Tab", focus=("check box", "White on Grey"),
+          sounds=[spoken("Theme selection , white on grey, not selected")]),
+    press("Tab", focus=("check box", "White on Black"), sounds=[spoken("Theme selection , white on black, selected")]),
     down_to("Black on White", key="shift+Tab"),
-    wait(sounds=[spoken("Theme selection , black on white, not selected")]),
-    press("space", settle=1.0),
+    press("space", focus=("push button", "More Options"), settle=1.0),
 ]
 
 # The second learner meets none of the first learner's progress: lesson 1's row is the sample
@@ -89,7 +93,7 @@ LOGOUT_AND_THE_SECOND_LEARNER = from_the_menu("Logout") + [
     press("Down", focus=(None, "*Password with star")),
     type_text(SECOND_LEARNER[1]),
     press("Return", sounds=[COURSE + r"lessons/audios/names/lesson_name_2001\.wav"], settle=2.0),
-] + lesson_one_in_your_progress("Home row") + BACK_TO_THE_LESSON_LIST
+] + lesson_in_your_progress(1, "Home row") + BACK_TO_THE_LESSON_LIST
 
 PARTS = [
     ("your progress", YOUR_PROGRESS),

@@ -21,7 +21,7 @@ SUCCESS_RECORDING = re.compile(r"sub_lessons/audios/info_success/sub_lesson_info
 
 class Server:
     def __init__(self, address, api_key):
-        self.address = address.rstrip("/") + "/"
+        self.address = address.rstrip("/") + "/api/v2/"
         self.headers = {"Api-Key": api_key, "Locale": COURSE_CODE, "Accept": "application/json"}
 
     def call(self, method, path, body=None):
