@@ -80,10 +80,10 @@ FakeServer::FakeServer(std::string apiKey, int port) : apiKey_(std::move(apiKey)
 {
     for (auto& [key, usual] : usualAnswers())
         routes_[key].usual = [usual](const RecordedRequest&) { return usual; };
-    addSampleAccountRoutes(*this);
+    const SignedInLearner signedIn = addSampleAccountRoutes(*this);
     addSampleComplaintRoutes(*this);
     addSampleNotificationRoutes(*this);
-    addSampleProgressRoutes(*this, sampleCourseFolder());
+    addSampleProgressRoutes(*this, sampleCourseFolder(), signedIn);
     addSampleCourseRoutes(*this, sampleCourseFolder());
     addCertificateRoutes(*this);
 

@@ -123,7 +123,7 @@ std::string lockingSampleUserJson()
            R"("dob":"2000-04-05T00:00:00.000Z","user_type":"Individual","topics":[],"lesson_locking_flag":true})";
 }
 
-void addSampleAccountRoutes(FakeServer& server)
+SignedInLearner addSampleAccountRoutes(FakeServer& server)
 {
     auto book = std::make_shared<AccountBook>();
     server.addResetStep([book] { *book = AccountBook(); });
@@ -152,6 +152,7 @@ void addSampleAccountRoutes(FakeServer& server)
             return FakeAnswer{400, R"({"message":"Invalid username or password"})"};
         return FakeAnswer{200, Json{{"data", {{"token", "access-1"}, {"user", book->signedIn}}}}.dump()};
     });
+    return [book] { return book->signedIn.value("id", std::int64_t{0}); };
 }
 
 }  // namespace tavrinex::fake

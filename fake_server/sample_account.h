@@ -2,6 +2,8 @@
 
 #include "fake_server.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tavrinex::fake {
@@ -27,6 +29,9 @@ std::string lockingSampleUserJson();
 // registered one); "sessions/forgot_password" answers any user name with its message; "user"
 // (PUT) takes the profile fields sent into the learner of the last login and answers that user.
 // Registrations last until the server's reset.
-void addSampleAccountRoutes(FakeServer& server);
+// Returns the id of the learner of the last login (the sample account's until one), whose
+// requests the server takes the others for, as the real server tells them by the access token.
+using SignedInLearner = std::function<std::int64_t()>;
+SignedInLearner addSampleAccountRoutes(FakeServer& server);
 
 }  // namespace tavrinex::fake

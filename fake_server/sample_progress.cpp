@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,9 +44,9 @@ std::vector<Attempt> startingAttempts()
     return attempts;
 }
 
-// Every route runs under the server's lock, so the book needs none of its own.
+// One learner's attempts, oldest first.
 struct ProgressBook {
-    std::vector<Attempt> attempts = startingAttempts();  // oldest first
+    std::vector<Attempt> attempts;
 
     std::vector<Json> attemptsOf(const std::string& course, std::int64_t lessonId) const
     {
@@ -98,39 +99,56 @@ std::int64_t numberIn(const Json& value)
     }
 }
 
+// Every route runs under the server's lock, so the books need none of their own.
+struct ProgressBooks {
+    std::map<std::int64_t, ProgressBook> byLearner;
+
+    ProgressBook& of(std::int64_t learner)
+    {
+        const auto [book, added] = byLearner.try_emplace(learner);
+        if (added && learner == Json::parse(sampleUserJson())["id"])
+            book->second.attempts = startingAttempts();
+        return book->second;
+    }
+};
+
 }  // namespace
 
-void addSampleProgressRoutes(FakeServer& server, const std::string& courseFolder)
+void addSampleProgressRoutes(FakeServer& server, const std::string& courseFolder, SignedInLearner signedIn)
 {
-    auto book = std::make_shared<ProgressBook>();
-    server.addResetStep([book] { *book = ProgressBook{}; });
+    auto books = std::make_shared<ProgressBooks>();
+    server.addResetStep([books] { *books = ProgressBooks{}; });
+    const auto bookOfTheLearner = [books, signedIn = std::move(signedIn)]() -> ProgressBook& {
+        return books->of(signedIn());
+    };
 
-    server.addRoute("GET", "user_progress_trackings", [book](const RecordedRequest& request) {
-        const std::vector<Json> rows = book->lessonRows(request.header("Locale").value_or(""));
+    server.addRoute("GET", "user_progress_trackings", [bookOfTheLearner](const RecordedRequest& request) {
+        const std::vector<Json> rows = bookOfTheLearner().lessonRows(request.header("Locale").value_or(""));
         const bool paged = !queryValue(request.target, "page_no").empty();
         Json data{{"user_progress_trackings", paged ? pageOf(rows, pageNumberOf(request)) : Json(rows)},
                   {"total_count", rows.size()}};
         return FakeAnswer{200, Json{{"data", data}}.dump()};
     });
 
-    server.addRoute("GET", "user_progress_trackings/:id", [book](const RecordedRequest& request) {
+    server.addRoute("GET", "user_progress_trackings/:id", [bookOfTheLearner](const RecordedRequest& request) {
         const std::vector<Json> attempts =
-            book->attemptsOf(request.header("Locale").value_or(""), idAfter(request.target, "user_progress_trackings/"));
+            bookOfTheLearner().attemptsOf(request.header("Locale").value_or(""), idAfter(request.target, "user_progress_trackings/"));
         Json data{{"user_progress_trackings", attempts}, {"total_count", attempts.size()}};
         return FakeAnswer{200, Json{{"data", data}}.dump()};
     });
 
-    server.addRoute("POST", "user_progress_trackings", [book, courseFolder](const RecordedRequest& request) {
+    server.addRoute("POST", "user_progress_trackings", [bookOfTheLearner, courseFolder](const RecordedRequest& request) {
         const Json body = Json::parse(request.body, nullptr, false);
         if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
             return FakeAnswer{422, R"({"message":"Progress is needed"})"};
         const std::string course = request.header("Locale").value_or("");
+        ProgressBook& book = bookOfTheLearner();
         for (const Json& sent : body["data"]) {
             if (!sent.is_object() || !sent.contains("lesson_id"))
                 continue;
             const std::int64_t lessonId = numberIn(sent["lesson_id"]);
             const auto [number, name] = lessonNamed(courseFolder, course, lessonId);
-            book->attempts.push_back({Json{{"lesson_id", lessonId},
+            book.attempts.push_back({Json{{"lesson_id", lessonId},
                                            {"lesson_number", number},
                                            {"lesson_name", name},
                                            {"language_code", course},

@@ -55,3 +55,6 @@ if [[ $status -ne 0 ]]; then
   exit $status
 fi
 close_and_expect_success "$app"
+# What the fake server kept of each learner, asked once the program has gone.
+/usr/bin/python3 "$here/server_progress.py" --server "$TAVRINEX_SERVER_URL" --sound-log "$TAVRINEX_SOUND_LOG" \
+  --content "$TAVRINEX_SUPPORT_DIR"

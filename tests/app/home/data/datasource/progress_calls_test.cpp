@@ -1,3 +1,4 @@
+#include "fake_server/sample_account.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/progress_upload_body.h"
 #include "home/data/datasource/remote_datasource.h"
@@ -114,6 +115,31 @@ TEST_F(ProgressCallsTest, UploadSendsEveryRowInOrder)
               R"("created_time":"2024-05-01 08:30:00.000Z","marks":0,"speed":12.5,"accuracy":95.0},)"
               R"({"lesson_id":"3","sub_lesson_id":"10","status":"completed","lesson_completed":true,)"
               R"("created_time":"2024-05-01 08:30:00.000Z","marks":0,"speed":12.5,"accuracy":95.0}]})");
+}
+
+TEST_F(ProgressCallsTest, EachLearnerGetsOnlyTheProgressSentUnderTheirOwnLogin)
+{
+    const auto logIn = [&](const fake::SampleAccount& account) {
+        run([&](Completion c) { datasource.loginUser(account.password, account.userName, c); });
+    };
+    // The sub-lessons of lesson 3's attempts, as the signed-in learner gets them.
+    const auto attemptedSubLessons = [&] {
+        const auto data = testing::successValue<JsonValue>(
+            run([&](Completion c) { datasource.fetchLessonProgressAttemptsListFromServer("3", c); }));
+        std::vector<std::string> subLessons;
+        for (const JsonValue& attempt : data["data"]["user_progress_trackings"])
+            subLessons.push_back(attempt["sub_lesson_id"].dump());
+        return subLessons;
+    };
+    logIn(fake::lockingSampleAccount);
+    progress.insert(testing::ProgressTable::row("hi", "10"));
+    run([&](Completion c) { datasource.saveCurrentSublessonProgressOnServer(progress.rows(), c); });
+
+    // The sample account has its own history of that lesson and nothing of the other's.
+    logIn(fake::sampleAccount);
+    EXPECT_THAT(attemptedSubLessons(), ::testing::ElementsAre("9"));
+    logIn(fake::lockingSampleAccount);
+    EXPECT_THAT(attemptedSubLessons(), ::testing::ElementsAre("10"));
 }
 
 TEST(ProgressUploadBody, ARowWithoutATimeIsSentWithTheCurrentTimeInUtc)
