@@ -143,11 +143,14 @@ FIRST_LESSON = [
           settle=1.5),
 ]
 
+import journey_tests_and_games  # noqa: E402  (its steps are built from the helpers above)
+
 JOURNEY = [
     ("sign up", SIGN_UP),
     ("log in, the course choice and the sync", LOG_IN_AND_CHOOSE_THE_COURSE),
     ("the lesson list", LESSON_LIST),
     ("the first lesson", FIRST_LESSON),
+    *journey_tests_and_games.JOURNEY_PARTS,
 ]
 
 
