@@ -44,7 +44,8 @@ def keys(*names):
     return [press(name, sounds=[ANY_SOUND], settle=0.5) for name in names]
 
 
-BACK_TO_THE_LIST = press("F4", "F4", settle=2.0)
+# Double F4 leaves a lesson for the list, which says the row it comes back to.
+BACK_TO_THE_LIST = press("F4", "F4", sounds=[ANY_LESSON_NAME], settle=1.0)
 
 HELP_LESSON = [
     *to_lesson(2, lesson_name(2002)),
@@ -98,29 +99,36 @@ FIRST_TEST = [
 ]
 
 GAME_STEP = r"/game_step_%d\.wav"
+# A step's clock starts as the step listens; Enter counts from a moment after it.
+CLOCK = r"/falling_text_start\.wav"
 RELIEF = r"/falling_text_correct\.wav"
+# The sample's tones are alike: the warning is told from the clock by coming after a key.
 WARNING = r"/warning\.wav"
+CHARACTER = COURSE + r"characters/audios/translated/character_%d\.wav"
 
 
-def game_answer(character, heard_after):
-    return press(character, "Return", sounds=list(heard_after), settle=0.5)
+def game_answer(character, heard_after, settle=2.5):
+    """A falling letter typed and handed in with Enter, its sounds heard. The game takes Enter
+    only a moment and a half after a step starts listening (after a wrong answer, once the
+    picture has gone), so the next key waits for quiet well past that; a fall lasts 22 s."""
+    return press(character, "Return", sounds=list(heard_after), settle=settle)
 
 
 GAME = [
     *to_lesson(8, lesson_name(2008)),
     # The falling letters: the instructions play to their end and START takes the focus.
-    press("Return", sounds=[r"/game_instruction_2001\.wav"]),
-    wait(focus=("push button", "START"), settle=1.0),
-    press("Return", sounds=[r"/game_level_2001\.wav", GAME_STEP % 2001]),
-    game_answer("a", [RELIEF, GAME_STEP % 2002]),
-    game_answer("x", [WARNING]),
-    game_answer("s", [RELIEF, GAME_STEP % 2003]),
-    game_answer("d", [RELIEF, r"/game_level_2701\.wav", GAME_STEP % 2701]),
-    game_answer("f", [RELIEF, GAME_STEP % 2702]),
-    game_answer("j", [RELIEF]),
-    # Every step answered right in the end: the high grade, heard once.
-    wait(focus=(None, "Test Score : Good Score"), sounds=[r"^speak en-US \S+ Test Score : Good Score$"], settle=1.5),
-    # Enter goes on to the next lesson, the final test, whose welcome screen is left by double F4.
+    press("Return", focus=(None, "8. अक्षरांचा पाऊस"), sounds=[r"/game_instruction_2001\.wav"]),
+    wait(focus=("push button", "START"), sounds=[r"/game_instruction_2002\.wav"], settle=1.0),
+    press("Return", sounds=[GAME_STEP % 2001, CLOCK], settle=2.5),
+    game_answer("a", [CHARACTER % 2001, RELIEF, GAME_STEP % 2002, CLOCK]),
+    game_answer("x", [WARNING, r"^speak en-US \S+ x$"], settle=5.0),
+    game_answer("s", [RELIEF, GAME_STEP % 2003, CLOCK]),
+    game_answer("d", [RELIEF, GAME_STEP % 2701, CLOCK]),
+    game_answer("f", [RELIEF, GAME_STEP % 2702, CLOCK]),
+    # Every step answered right in the end: the summary's grade, focused and said.
+    game_answer("j", [RELIEF, r"^speak en-US \S+ Test Score : Good Score$"]),
+    wait(focus=("label", "Test Score : Good Score"), settle=1.5),
+    # Enter goes on to the next lesson, the final test, whose welcome screen double F4 leaves.
     press("Return", sounds=[SUB_LESSON_INSTRUCTION % 2010, PRESS_ENTER], settle=1.5),
     BACK_TO_THE_LIST,
 ]
