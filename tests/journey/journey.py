@@ -198,7 +198,15 @@ def focus_matches(wanted, seen):
 
 def send(keys):
     for key in keys:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "--", key], check=True)
+        *held, tapped = key.split("+")
+        if not held:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "--", key], check=True)
+            continue
+        # A chord as a hand plays it: the modifiers let go after the key, which lessons judge
+        # as it is released (xdotool's own chords let the modifiers go first).
+        chord = [word for modifier in held for word in ("keydown", modifier)] + ["key", tapped]
+        chord += [word for modifier in reversed(held) for word in ("keyup", modifier)]
+        subprocess.run(["xdotool", *chord], check=True)
 
 
 def type_text(text):
