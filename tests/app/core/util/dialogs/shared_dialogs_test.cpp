@@ -173,7 +173,7 @@ TEST_F(SharedDialogsTest, DialogIsNamedByItsTitleOnlyWhereTheFocusedFieldDoesNot
                 return content;
             },
             DialogLook{}, navigator));
-        EXPECT_EQ(accessibleElement(navigator.topWidget()), (AccessibleElement{QAccessible::Dialog, c.dialogName, false}))
+        EXPECT_EQ(accessibleElement(navigator.topWidget()), (AccessibleElement{QAccessible::Dialog, c.dialogName, true}))
             << c.title;
         navigator.pop();
     }
