@@ -46,10 +46,12 @@ TEST(StorageFailureNotice, MessageIsFocusedSpokenAndLoggedAndOkayClosesOverAFres
 
         StorageFailureNotice notice(root, &speech, folder, [&closes] { ++closes; });
         EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, message, true}));
-        EXPECT_EQ(accessibleNamesWithin(&root), (QStringList{message, message, "Okay"}));
+        // The dialog leaves the message to its focused field, so it is heard once.
+        EXPECT_EQ(accessibleNamesWithin(&root), (QStringList{message, "Okay"}));
         QApplication::sendPostedEvents();  // the layout's pending request
         QWidget* dialog = dialogWithin(root);
         ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(accessibleElement(dialog).name, "");
         EXPECT_EQ(dialog->size(), root.size());
         ASSERT_EQ(speech.engines().size(), 1u);
         EXPECT_EQ(speech.engines()[0]->spokenTexts(), QStringList{message});

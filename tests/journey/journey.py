@@ -340,7 +340,9 @@ class OrcaListener:
         it says of the window or dialog around it."""
         self.settle()
         said = self.speech.since_focus_moved(self.key_start)
-        times = sum(text.count(name) for text in said)
+        # As words: "Success" is not said again in "User Registered Successfully".
+        spoken = re.compile(r"(?<!\w)%s(?!\w)" % re.escape(name))
+        times = sum(len(spoken.findall(text)) for text in said)
         if times != 1:
             self.fault(step, "Orca said %r %d times: %s" % (name, times, said))
 

@@ -33,6 +33,13 @@ inline AccessibleElement accessibleElement(QObject* object)
     return {element->role(), element->text(QAccessible::Name), element->state().focused != 0};
 }
 
+// What a screen reader says of an element after its name and role.
+inline QString accessibleDescription(QObject* object)
+{
+    QAccessibleInterface* element = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    return element ? element->text(QAccessible::Description) : QString();
+}
+
 // The element that has the keyboard focus, as the screen reader would query it.
 inline AccessibleElement focusedElement() { return accessibleElement(QApplication::focusWidget()); }
 

@@ -13,7 +13,13 @@ DialogFrame::DialogFrame(std::unique_ptr<QWidget> content, DialogLook look, Navi
     : look_(look), navigator_(navigator), surface_(new QFrame(this))
 {
     setAccessibleRole(*this, QAccessible::Dialog);
-    setAccessibleName(content->windowTitle());
+    // A screen reader says the dialog's name before its focused element: a title the focused
+    // announcement already carries would be heard twice.
+    QWidget* focused = content.get();
+    while (focused->focusProxy())
+        focused = focused->focusProxy();
+    if (focused == content.get() || focused->accessibleName() != content->windowTitle())
+        setAccessibleName(content->windowTitle());
 
     surface_->setObjectName(QStringLiteral("dialogSurface"));
     const QString background =

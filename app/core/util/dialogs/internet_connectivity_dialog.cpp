@@ -26,6 +26,7 @@ InternetConnectivityDialog::InternetConnectivityDialog(std::function<void()> onR
     setFocusProxy(title);
     auto* advice =
         new AnnouncementField(QStringLiteral("Please check your internet connection and try again."), 16, 3, this);
+    title->setAccessibleDescription(advice->announcement());  // heard right after the title
 
     auto* retry = new ActionButton(QStringLiteral("Retry"), [this] { closeThenRun(onRetry_); }, this);
     auto* close = new ActionButton(QStringLiteral("Close"), [this] { closeThenRun(onClose_); }, this);

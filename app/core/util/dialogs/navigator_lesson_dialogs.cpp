@@ -22,9 +22,8 @@ NavigatorLessonDialogs::NavigatorLessonDialogs(Navigator& navigator, Scheduler& 
 void NavigatorLessonDialogs::showRightWrong(const QString& imagePath, std::shared_ptr<AudioPlayer> feedbackPlayer,
                                             std::optional<bool> isRightAnswer, std::function<void()> onClosed)
 {
-    navigator_.pushForResult(
-        ShowRightWrongDialog::route(navigator_, scheduler_, imagePath, std::move(feedbackPlayer), isRightAnswer),
-        ignoringResult(std::move(onClosed)));
+    ShowRightWrongDialog::show(navigator_.topWidget(), scheduler_, imagePath, std::move(feedbackPlayer), isRightAnswer,
+                               std::move(onClosed));
 }
 
 void NavigatorLessonDialogs::showAlert(const QString& message, bool isSuccess, std::function<void()> onClosed)

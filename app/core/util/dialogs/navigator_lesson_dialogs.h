@@ -7,8 +7,9 @@
 
 namespace tavrinex {
 
-// The lesson dialogs as routes on the application's navigator. The services must outlive the
-// dialogs opened through them.
+// The lesson dialogs as routes on the application's navigator, but for the right/wrong picture,
+// which lies over the navigator's top screen without taking the focus. The services must
+// outlive the dialogs opened through them.
 class NavigatorLessonDialogs final : public LessonDialogs {
 public:
     NavigatorLessonDialogs(Navigator& navigator, Scheduler& scheduler, Keyboard& keyboard);

@@ -1,55 +1,96 @@
 #include "core/util/dialogs/right_wrong_image_dialog.h"
 
-#include "core/util/dialogs/dialog_frame.h"
 #include "platform/app_error.h"
 #include "platform/application_asset.h"
 #include "platform/diagnostic_log.h"
+#include "platform/screen_reader_hiding.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QMouseEvent>
 
 namespace tavrinex {
+namespace {
 
-ShowRightWrongDialog::ShowRightWrongDialog(const QString& imagePath, std::shared_ptr<AudioPlayer> audioPlayer,
-                                           std::optional<bool> isRightAnswer, Scheduler& scheduler,
-                                           Navigator& navigator)
-    : controller_(scheduler, std::move(audioPlayer), isRightAnswer, [&navigator] { navigator.pop(); })
+// The picture's box, as a fraction of the screen's width and height.
+constexpr double pictureFraction = 0.3;
+
+}  // namespace
+
+ShowRightWrongDialog::ShowRightWrongDialog(QWidget* screen, const QString& imagePath,
+                                           std::shared_ptr<AudioPlayer> audioPlayer, std::optional<bool> isRightAnswer,
+                                           Scheduler& scheduler, std::function<void()> onClosed)
+    : QWidget(screen),
+      picture_(new QLabel(this)),
+      onClosed_(std::move(onClosed)),
+      controller_(scheduler, std::move(audioPlayer), isRightAnswer, [this] {
+          hide();
+          reportClosed();
+          deleteLater();
+      })
 {
-    // The feedback audio speaks; the picture only carries its name for the screen reader.
-    const QString name = QFileInfo(imagePath).baseName();
-    setWindowTitle(name);
-    auto* picture = new QLabel(this);
+    hideFromScreenReader(*this);
+    setFocusPolicy(Qt::NoFocus);
     QPixmap image;
     try {
         image.loadFromData(readApplicationAsset(imagePath));
     } catch (const AppError& error) {
         logDeveloper(error.message());
     }
-    picture->setPixmap(image);
-    picture->setScaledContents(true);
-    picture->setAccessibleName(name);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(picture);
+    picture_->setPixmap(image);
+    picture_->setScaledContents(true);
+    picture_->setObjectName(QFileInfo(imagePath).baseName());
+    if (screen) {
+        screen->installEventFilter(this);
+        setGeometry(screen->rect());
+        raise();
+        QWidget::show();
+    }
     controller_.build();
 }
 
-Route ShowRightWrongDialog::route(Navigator& navigator, Scheduler& scheduler, const QString& imagePath,
-                                  std::shared_ptr<AudioPlayer> audioPlayer, std::optional<bool> isRightAnswer)
+ShowRightWrongDialog::~ShowRightWrongDialog()
 {
-    const DialogLook look{.background = Qt::transparent, .widthFraction = 0.3, .heightFraction = 0.3, .dismissible = false};
-    return dialogRoute(
-        [&navigator, &scheduler, imagePath, audioPlayer, isRightAnswer] {
-            return std::make_unique<ShowRightWrongDialog>(imagePath, audioPlayer, isRightAnswer, scheduler, navigator);
-        },
-        look, navigator);
+    reportClosed();
 }
 
-void ShowRightWrongDialog::show(Navigator& navigator, Scheduler& scheduler, const QString& imagePath,
-                                std::shared_ptr<AudioPlayer> audioPlayer, std::optional<bool> isRightAnswer)
+ShowRightWrongDialog* ShowRightWrongDialog::show(QWidget* screen, Scheduler& scheduler, const QString& imagePath,
+                                                 std::shared_ptr<AudioPlayer> audioPlayer,
+                                                 std::optional<bool> isRightAnswer, std::function<void()> onClosed)
 {
-    navigator.push(route(navigator, scheduler, imagePath, std::move(audioPlayer), isRightAnswer));
+    return new ShowRightWrongDialog(screen, imagePath, std::move(audioPlayer), isRightAnswer, scheduler,
+                                    std::move(onClosed));
+}
+
+void ShowRightWrongDialog::reportClosed()
+{
+    if (const std::function<void()> onClosed = std::exchange(onClosed_, nullptr))
+        onClosed();
+}
+
+bool ShowRightWrongDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
+}
+
+void ShowRightWrongDialog::resizeEvent(QResizeEvent*)
+{
+    const QSize box(qRound(width() * pictureFraction), qRound(height() * pictureFraction));
+    picture_->setGeometry(QRect(QPoint((width() - box.width()) / 2, (height() - box.height()) / 2), box));
+}
+
+// A click on the lesson beneath does nothing while the picture shows, and never closes it.
+void ShowRightWrongDialog::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void ShowRightWrongDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
 }
 
 }  // namespace tavrinex

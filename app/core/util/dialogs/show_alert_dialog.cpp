@@ -29,8 +29,10 @@ ShowAlertDialog::ShowAlertDialog(const QString& title, const QString& message,
     column->addWidget(messageField, 1);
     if (!focused)
         focused = messageField;
+    else
+        focused->setAccessibleDescription(message);  // heard right after the title
     setFocusProxy(focused);
-    setWindowTitle(focused->announcement());  // the dialog's accessible name
+    setWindowTitle(focused->announcement());
 
     if (!actions.empty()) {
         auto* row = new QHBoxLayout;

@@ -92,7 +92,7 @@ TEST_F(DownloadingDialogTest, TooManyAttemptsClosesWithTrueOnlyWhenEscapeIsRelea
         navigator.pushForResult(DownloadingDialog::route(fields, navigator, keyboard),
                                 [&](const QVariant& result) { results.push_back(result); });
         EXPECT_EQ(accessibleElement(navigator.topWidget()).role, QAccessible::Dialog);
-        EXPECT_EQ(accessibleElement(navigator.topWidget()).name, tooManyAttemptsMessage);
+        EXPECT_EQ(accessibleElement(navigator.topWidget()).name, "");  // the focused field says it
         EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, tooManyAttemptsMessage, true}));
         EXPECT_EQ(accessibleNamesWithin(navigator.topWidget()), QStringList({tooManyAttemptsMessage, "Ok"}));
         EXPECT_EQ(surfaceSize(), QSize(768, 216));

@@ -66,7 +66,9 @@ TEST_F(InternetConnectivityDialogTest, OnlyItsButtonsCloseItEachBeforeItsActionR
     scheduler.runPending();
     ASSERT_TRUE(dialogShown());
     EXPECT_EQ(accessibleElement(navigator.topWidget()).role, QAccessible::Dialog);
+    EXPECT_EQ(accessibleElement(navigator.topWidget()).name, "");
     EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "No Internet Connection", true}));
+    EXPECT_EQ(accessibleDescription(QApplication::focusWidget()), advice);
     EXPECT_EQ(accessibleNamesWithin(navigator.topWidget()), QStringList({"No Internet Connection", advice, "Retry", "Close"}));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

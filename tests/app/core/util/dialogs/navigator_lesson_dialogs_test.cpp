@@ -55,13 +55,15 @@ TEST_F(NavigatorLessonDialogsTest, RightWrongPictureReportsItsClosingOnceWhenThe
     feedback->playAsset("feedback.mp3");
     scheduler.runPending();
     int closed = 0;
+    QWidget* lesson = navigator.topWidget();
     dialogs.showRightWrong("images/wrong.png", feedback, false, [&] { ++closed; });
-    EXPECT_EQ(accessibleElement(navigator.topWidget()).role, QAccessible::Dialog);
-    EXPECT_EQ(accessibleElement(navigator.topWidget()).name, "wrong");
+    // The picture lies over the lesson: no route, and the lesson keeps what it had.
+    EXPECT_EQ(navigator.topWidget(), lesson);
+    EXPECT_NE(lesson->findChild<QWidget*>("wrong"), nullptr);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(lesson, Qt::Key_Escape);
     scheduler.advance(1000);
-    EXPECT_EQ(navigator.depth(), 3);
+    EXPECT_EQ(closed, 0);
     feedback->finishPlaying();
     scheduler.advance(10000);
     EXPECT_EQ(closed, 1);
@@ -77,8 +79,9 @@ TEST_F(NavigatorLessonDialogsTest, AlertAnnouncesItsTitleAndOnlyOkayClosesIt)
         int closed = 0;
         dialogs.showAlert("Progress saved", isSuccess, [&] { ++closed; });
         EXPECT_EQ(accessibleElement(navigator.topWidget()).role, QAccessible::Dialog);
-        EXPECT_EQ(accessibleElement(navigator.topWidget()).name, title);
+        EXPECT_EQ(accessibleElement(navigator.topWidget()).name, "");  // the focused title says it
         EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, title, true}));
+        EXPECT_EQ(accessibleDescription(QApplication::focusWidget()), "Progress saved");
         EXPECT_EQ(accessibleNamesWithin(navigator.topWidget()), QStringList({title, "Progress saved", "Okay"}));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -100,7 +103,7 @@ TEST_F(NavigatorLessonDialogsTest, TooManyAttemptsClosesWithTrueOnOkOrOnEscapeRe
         std::vector<bool> results;
         dialogs.showTooManyAttempts([&](bool closedByLearner) { results.push_back(closedByLearner); });
         EXPECT_EQ(accessibleElement(navigator.topWidget()).role, QAccessible::Dialog);
-        EXPECT_EQ(accessibleElement(navigator.topWidget()).name, tooManyAttemptsMessage);
+        EXPECT_EQ(accessibleElement(navigator.topWidget()).name, "");  // the focused field says it
         EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, tooManyAttemptsMessage, true}));
         EXPECT_EQ(accessibleNamesWithin(navigator.topWidget()), QStringList({tooManyAttemptsMessage, "Ok"}));
 

@@ -1,11 +1,14 @@
+#include "core/util/dialogs/announcement_field.h"
 #include "core/util/dialogs/common_app_bar.h"
 #include "core/util/session/constant.h"
 #include "core/util/dialogs/customized_popup_menu_button.h"
+#include "core/util/dialogs/dialog_frame.h"
 #include "core/util/dialogs/right_wrong_image_dialog.h"
 #include "core/util/dialogs/show_alert_dialog.h"
 #include "core/util/dialogs/show_progress_dialog.h"
 #include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
 #include "home/presentation/view/components/confirmation_dialog.h"
+#include "platform/screen_reader_hiding.h"
 #include "platform/stack_navigator.h"
 #include "support/accessibility_probe.h"
 #include "support/fake_audio_player.h"
@@ -34,6 +37,13 @@ protected:
         showActive(root);
         navigator.push(Route::page("Lesson list screen", [] { return std::make_unique<QLabel>("list"); }));
         navigator.push(Route::page("", [] { return std::make_unique<QLabel>("lesson"); }));
+    }
+
+    bool pictureShown() const
+    {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto pictures = navigator.topWidget()->findChildren<ShowRightWrongDialog*>();
+        return !pictures.isEmpty() && pictures.first()->isVisible();
     }
 
     QStringList buttonsOnTop() const
@@ -69,16 +79,19 @@ TEST_F(SharedDialogsTest, RightWrongPictureClosesOnceWhenTheAudioEndsOrAfterFive
         auto player = std::make_shared<FakeAudioPlayer>(scheduler);
         player->play("feedback");
         scheduler.runPending();
-        ShowRightWrongDialog::show(navigator, scheduler, "images/wrong.png", player, c.isRightAnswer);
-        ASSERT_EQ(navigator.depth(), 3) << c.name;
-        EXPECT_EQ(accessibleElement(navigator.topWidget()).name, "wrong");
+        int closed = 0;
+        ShowRightWrongDialog::show(navigator.topWidget(), scheduler, "images/wrong.png", player, c.isRightAnswer,
+                                   [&] { ++closed; });
+        ASSERT_TRUE(pictureShown()) << c.name;
         if (c.audioEndsAt)
             scheduler.runAfter(std::chrono::milliseconds(*c.audioEndsAt), [player] { player->finishPlaying(); });
         scheduler.advance(4999);
         const bool closedEarly = c.audioEndsAt && *c.audioEndsAt < 5000;
-        EXPECT_EQ(navigator.depth(), closedEarly ? 2 : 3) << c.name;
+        EXPECT_EQ(pictureShown(), !closedEarly) << c.name;
         EXPECT_EQ(Constants::evaluationInProgress, !closedEarly) << c.name;
         scheduler.advance(10000);
+        EXPECT_FALSE(pictureShown()) << c.name;
+        EXPECT_EQ(closed, 1) << c.name;
         EXPECT_EQ(navigator.routeNames(), QStringList({"Lesson list screen", ""})) << c.name;
         EXPECT_EQ(log.allLines().count("Right wrong player state changed"), c.audioEndsAt ? 1 : 0) << c.name;
         EXPECT_EQ(Constants::keyboardBlocked, c.keyboardStaysBlocked) << c.name;
@@ -86,15 +99,43 @@ TEST_F(SharedDialogsTest, RightWrongPictureClosesOnceWhenTheAudioEndsOrAfterFive
     }
 }
 
-TEST_F(SharedDialogsTest, RightWrongPictureClosedByOthersDoesNotCloseAgain)
+TEST_F(SharedDialogsTest, RightWrongPictureGoneWithItsScreenReportsOnceAndClosesNothingElse)
 {
+    Constants::evaluationInProgress = true;
     auto player = std::make_shared<FakeAudioPlayer>(scheduler);
-    ShowRightWrongDialog::show(navigator, scheduler, "images/right.png", player, true);
+    int closed = 0;
+    ShowRightWrongDialog::show(navigator.topWidget(), scheduler, "images/right.png", player, true, [&] { ++closed; });
     navigator.pop();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(closed, 1);
     player->setPlayerState(PlayerState::completed);
     scheduler.advance(6000);
-    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(navigator.routeNames(), QStringList({"Lesson list screen"}));
+    EXPECT_TRUE(Constants::evaluationInProgress);
+}
+
+TEST_F(SharedDialogsTest, RightWrongPictureLeavesTheFocusAndTheScreenReaderOnTheLesson)
+{
+    auto* lesson = navigator.topWidget();
+    lesson->setFocusPolicy(Qt::StrongFocus);
+    lesson->setFocus();
+    auto player = std::make_shared<FakeAudioPlayer>(scheduler);
+    ShowRightWrongDialog::show(lesson, scheduler, "images/right.png", player, true);
+    ASSERT_TRUE(pictureShown());
+    EXPECT_EQ(QApplication::focusWidget(), lesson);
+    QWidget* picture = lesson->findChild<QWidget*>("right");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(isHiddenFromScreenReader(*picture));
+    EXPECT_EQ(picture->geometry(), QRect(448, 252, 384, 216));  // 30 % of the screen, centred
+
+    // A page pushed over the lesson stays when the picture closes.
+    navigator.push(Route::page("Game Lessons", [] { return std::make_unique<QLabel>("games"); }));
+    player->setPlayerState(PlayerState::completed);
+    EXPECT_EQ(navigator.routeNames(), QStringList({"Lesson list screen", "", "Game Lessons"}));
+    navigator.pop();
+    EXPECT_EQ(QApplication::focusWidget(), lesson);
+    EXPECT_FALSE(pictureShown());
 }
 
 TEST_F(SharedDialogsTest, AlertWithoutTitleFocusesTheMessageAndShowsNoButtonRow)
@@ -107,6 +148,35 @@ TEST_F(SharedDialogsTest, AlertWithoutTitleFocusesTheMessageAndShowsNoButtonRow)
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // an ordinary alert may be dismissed
     EXPECT_EQ(navigator.depth(), 2);
+}
+
+TEST_F(SharedDialogsTest, DialogIsNamedByItsTitleOnlyWhereTheFocusedFieldDoesNotSayIt)
+{
+    const struct {
+        const char* title;
+        const char* focusedText;  // nullptr: the content takes the focus itself
+        const char* dialogName;
+    } cases[] = {
+        {"Success", "Success", ""},
+        {"Contact Us", "Call 020 1234", "Contact Us"},
+        {"Lesson List", nullptr, "Lesson List"},
+    };
+    for (const auto& c : cases) {
+        navigator.push(dialogRoute(
+            [&c] {
+                auto content = std::make_unique<QWidget>();
+                content->setWindowTitle(c.title);
+                if (c.focusedText)
+                    content->setFocusProxy(new AnnouncementField(c.focusedText, 0, 1, content.get()));
+                else
+                    content->setFocusPolicy(Qt::StrongFocus);
+                return content;
+            },
+            DialogLook{}, navigator));
+        EXPECT_EQ(accessibleElement(navigator.topWidget()), (AccessibleElement{QAccessible::Dialog, c.dialogName, true}))
+            << c.title;
+        navigator.pop();
+    }
 }
 
 TEST_F(SharedDialogsTest, ConfirmationAnswersYesOrNoAndNothingWhenDismissed)
@@ -183,7 +253,7 @@ TEST_F(SharedDialogsTest, AppBarAndMenuButtonHaveStandardRolesAndTheMenuOpensThe
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items.first()->text(), "Accessibility Option");
     items.first()->trigger();
-    EXPECT_EQ(accessibleElement(navigator.topWidget()), (AccessibleElement{QAccessible::Dialog, "Showing Accessibility options", true}));
+    EXPECT_EQ(accessibleElement(navigator.topWidget()), (AccessibleElement{QAccessible::Dialog, "", true}));
 }
 
 }  // namespace

@@ -60,8 +60,9 @@ TEST_F(ForceUpdateCheckTest, ForcedNewerVersionShowsTheUpdateDialogFiveSecondsLa
 
     const AccessibleElement dialog = accessibleElement(navigator.topWidget());
     EXPECT_EQ(dialog.role, QAccessible::Dialog);
-    EXPECT_EQ(dialog.name, "Update Required");
+    EXPECT_EQ(dialog.name, "");  // the focused title says it, once
     EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "Update Required", true}));
+    EXPECT_EQ(accessibleDescription(QApplication::focusWidget()), "Please update to continue using the app");
     EXPECT_EQ(accessibleNamesWithin(navigator.topWidget()),
               QStringList({"Update Required", "Please update to continue using the app", "Update Now"}));
 
