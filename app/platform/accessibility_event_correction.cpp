@@ -1,7 +1,9 @@
 #include "platform/accessibility_event_correction.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
 #include <QtGui/private/qguiapplication_p.h>
@@ -81,6 +83,25 @@ bool isCaretMoveAwayFromFocus(const QAccessibleEvent& event)
     return widget && widget != QApplication::focusWidget();
 }
 
+// A drop-down with the keyboard focus and its list closed: its value changes by key.
+const QComboBox* closedDropDownInUse(QObject* object)
+{
+    const auto* box = qobject_cast<const QComboBox*>(object);
+    if (!box || box != QApplication::focusWidget() || box->view()->isVisible())
+        return nullptr;
+    return box;
+}
+
+// The focus event of the chosen row, as Qt sends it when a typed letter picks the value.
+void tellChosenRow(const QComboBox& box)
+{
+    if (box.currentIndex() < 0)
+        return;
+    QAccessibleEvent rowFocus(box.view(), QAccessible::Focus);
+    rowFocus.setChild(box.currentIndex());
+    deliver(&rowFocus);
+}
+
 void correct(QAccessibleEvent* event)
 {
     if (isCaretMoveAwayFromFocus(*event))
@@ -90,6 +111,10 @@ void correct(QAccessibleEvent* event)
         return;
     }
     deliver(event);
+    if (event->type() != QAccessible::ValueChanged)
+        return;
+    if (const QComboBox* box = closedDropDownInUse(event->object()))
+        tellChosenRow(*box);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ struct AccessibilityEvent {
     QString removed;
     // The element's description while the event is delivered, as the bridge reads it then.
     QString description;
+    // The child the event is about (a list's row), -1 for the element itself.
+    int child = -1;
 };
 
 // Takes the place of the screen reader's bridge, listening, while it lives: every accessibility event Qt
@@ -75,7 +77,7 @@ private:
 
     static void record(QAccessibleEvent* event)
     {
-        AccessibilityEvent entry{event->type(), event->object(), {}, {}, {}};
+        AccessibilityEvent entry{event->type(), event->object(), {}, {}, {}, event->child()};
         if (event->type() == QAccessible::TextInserted)
             entry.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
         if (event->type() == QAccessible::TextRemoved)

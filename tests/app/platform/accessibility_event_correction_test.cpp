@@ -2,6 +2,8 @@
 #include "support/accessibility_events.h"
 #include "support/accessibility_probe.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTest>
@@ -21,6 +23,8 @@ protected:
         auto* column = new QVBoxLayout(&panel);
         column->addWidget(password);
         column->addWidget(userName);
+        column->addWidget(course);
+        course->addItems({"Select Language", "Marathi", "English Typing Marathi Instructions"});
         password->setEchoMode(QLineEdit::Password);
         correctAccessibilityEvents();
         correctAccessibilityEvents();  // once in front of the bridge, however often installed
@@ -41,6 +45,7 @@ protected:
     QWidget panel;
     QLineEdit* password = new QLineEdit;
     QLineEdit* userName = new QLineEdit;
+    QComboBox* course = new QComboBox;
 };
 
 TEST_F(AccessibilityEventCorrectionTest, HiddenPasswordTellsOnlyItsMaskWhateverChangesIt)
@@ -81,6 +86,26 @@ TEST_F(AccessibilityEventCorrectionTest, OnlyTheFocusedFieldTellsItsCaretMoves)
     userName->setFocus();
     QTest::keyClick(userName, Qt::Key_End);
     EXPECT_FALSE(bridge.of(userName, QAccessible::TextCaretMoved).isEmpty());
+}
+
+TEST_F(AccessibilityEventCorrectionTest, ClosedDropDownTellsTheRowAnArrowKeyChoseAsFocused)
+{
+    course->setFocus();
+    for (const int row : {1, 2}) {
+        QTest::keyClick(course, Qt::Key_Down);
+        ASSERT_EQ(course->currentIndex(), row);
+        const QList<AccessibilityEvent> told = bridge.of(course->view(), QAccessible::Focus);
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_EQ(told.last().child, row);
+    }
+    EXPECT_FALSE(bridge.of(course, QAccessible::ValueChanged).isEmpty());  // the box's own change still goes out
+}
+
+TEST_F(AccessibilityEventCorrectionTest, DropDownSetWithoutTheFocusTellsNoRow)
+{
+    // A screen being built sets its drop-downs' values while another element has the focus.
+    course->setCurrentIndex(2);
+    EXPECT_TRUE(bridge.of(course->view(), QAccessible::Focus).isEmpty());
 }
 
 }  // namespace
