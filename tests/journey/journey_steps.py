@@ -116,7 +116,8 @@ LOG_IN_AND_CHOOSE_THE_COURSE = [
     type_text(LEARNER[1]),
     press("Return", focus=(None, "Course Language Option")),
     press("Tab"),
-    press("Down", "Down", "Down"),
+    # The drop-down tells the chosen row, so a screen reader says the new course.
+    press("Down", "Down", "Down", focus=(None, "English Typing Marathi Instructions")),
     press("Tab"),
     # The sync speaks its progress and ends on the list, the first lesson's name heard.
     press("Return", sounds=[r"^speak \S+ \S+ 100 ?%", COURSE + r"lessons/audios/names/lesson_name_2001\.wav"],
