@@ -79,7 +79,8 @@ def open_lesson(number, sub_lesson):
 FUNCTION_KEYS = ["F%d" % number for number in range(1, 13)]
 ROW_2 = ["grave", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "minus", "equal", "BackSpace"]
 ROW_3 = ["Tab", "q", "w", "e", "r", "t", "y", "u", "i", "o", "p", "bracketleft", "bracketright"]
-ROW_4 = ["Caps_Lock", "a", "s", "d", "f", "g", "h", "j", "k", "l", "semicolon", "apostrophe", "Return"]
+# Caps Lock twice: named both times, the lock is off again for the keys after it.
+ROW_4 = ["Caps_Lock", "Caps_Lock", "a", "s", "d", "f", "g", "h", "j", "k", "l", "semicolon", "apostrophe", "Return"]
 ROW_5 = ["Shift_L", "z", "x", "c", "v", "b", "n", "m", "comma", "period", "slash", "Shift_R"]
 
 
@@ -92,11 +93,11 @@ LESSON_1_ACQUAINTANCES = [
     *key_group(FUNCTION_KEYS, sub_task_instruction(2029)),
     *key_group(ROW_2, sub_task_success(2029), sub_task_instruction(2030)),
     *key_group(ROW_3, sub_task_success(2030), sub_task_instruction(2031)),
-    *key_group(ROW_4, sub_task_success(2031), sub_lesson_success(2001), sub_lesson_instruction(2012)),
+    *key_group(ROW_4, sub_task_success(2031), sub_lesson_instruction(2012)),
     into_the_sub_lesson(sub_task_instruction(2032)),
     # A key off row 5 beeps.
     key("q", BEEP),
-    *key_group(ROW_5, sub_task_success(2032), sub_lesson_success(2012), sub_lesson_instruction(2002)),
+    *key_group(ROW_5, sub_task_success(2032), sub_lesson_instruction(2002)),
     into_the_sub_lesson(sub_task_instruction(2002)),
     # The character acquaintance: a key off the home row is wrong, one on it right.
     key("q", WRONG_MESSAGE),
@@ -137,6 +138,46 @@ LESSON_3 = [
 ]
 
 
+KEY_NAMES = {" ": "space", ".": "period"}
+
+
+def answer(text, *after, settle=STEP_SETTLE):
+    """Text typed key by key, each character heard, then Enter with what follows it."""
+    return keys(*[KEY_NAMES.get(character, character) for character in text]) + [
+        key("Return", *after, settle=WELCOME_SETTLE if len(after) > 1 else settle)]
+
+
+# Lesson 4: the sentence practice (a sentence cut short is wrong) and, after it, the word
+# practice with steps, whose steps between the words are single keys.
+LESSON_4 = [
+    *open_lesson(4, 2005),
+    into_the_sub_lesson(task_instruction(2006)),
+    *answer("a sad", WRONG_MESSAGE),
+    *answer("a sad lad asks dad.", RIGHT_MESSAGE),
+    *answer("all fall", RIGHT_MESSAGE, sub_lesson_success(2005), sub_lesson_instruction(2300)),
+    into_the_sub_lesson(task_instruction(2301)),
+    *answer("sad", RIGHT_MESSAGE),
+    key("Return", WRONG_MESSAGE),
+    key("Tab", RIGHT_MESSAGE),
+    *answer("lad", RIGHT_MESSAGE),
+    key("Return", RIGHT_MESSAGE, sub_lesson_success(2300), settle=WELCOME_SETTLE),
+    to_the_lesson_list(),
+]
+
+# Lesson 5: the word practice reinforcement runs its task once more after a "Last" message.
+LAST_MESSAGE = COURSE + r"reinforcements/audios/instructions/"
+LESSON_5 = [
+    *open_lesson(5, 2006),
+    into_the_sub_lesson(task_instruction(2007)),
+    *answer("as", WRONG_MESSAGE),
+    *answer("ask", RIGHT_MESSAGE),
+    *answer("flask", RIGHT_MESSAGE, LAST_MESSAGE),
+    *answer("ask", RIGHT_MESSAGE),
+    *answer("flask", RIGHT_MESSAGE, sub_lesson_success(2006)),
+    to_the_lesson_list(),
+]
+
+
 def acquaintance(sub_lesson, answers, next_sub_lesson):
     """A sub-lesson of lesson 11: Enter on its welcome screen, a key off the sub-task is wrong,
     then each sub-task's key praised, its success heard; the last leads to the next welcome."""
@@ -167,5 +208,7 @@ JOURNEY_LESSONS = [
     ("lesson 1: the acquaintances", LESSON_1_ACQUAINTANCES),
     ("lesson 2: character practice", LESSON_2),
     ("lesson 3: word practice", LESSON_3),
+    ("lesson 4: sentence practice and word practice with steps", LESSON_4),
+    ("lesson 5: word practice reinforcement", LESSON_5),
     ("lesson 11: editing and navigation acquaintances", LESSON_11),
 ]

@@ -143,11 +143,14 @@ FIRST_LESSON = [
           settle=1.5),
 ]
 
+from journey_lessons import JOURNEY_LESSONS  # noqa: E402  (it builds on the helpers above)
+
 JOURNEY = [
     ("sign up", SIGN_UP),
     ("log in, the course choice and the sync", LOG_IN_AND_CHOOSE_THE_COURSE),
     ("the lesson list", LESSON_LIST),
     ("the first lesson", FIRST_LESSON),
+    *JOURNEY_LESSONS,
 ]
 
 
