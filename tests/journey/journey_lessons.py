@@ -2,6 +2,8 @@
 with a wrong and a right answer whose feedback is heard before the next key. Every part but the
 first starts and ends on the lesson list; the first goes on with lesson 1 where "the first
 lesson" left it."""
+import re
+
 from journey_steps import COURSE, RIGHT_MESSAGE, press, wait
 
 WRONG_MESSAGE = COURSE + r"messages/audios/instructions/message_2003\.wav"
@@ -16,6 +18,11 @@ WELCOME_SETTLE = 2.5
 
 def recording(folder, name, number):
     return COURSE + r"%s/audios/%s/%s_%d\.wav" % (folder, *name, number)
+
+
+def spoken(text):
+    """An instruction the course has no recording of, spoken."""
+    return r"^speak \S+ \S+ " + re.escape(text)
 
 
 def sub_lesson_instruction(number):
@@ -81,7 +88,8 @@ ROW_2 = ["grave", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "minus", "eq
 ROW_3 = ["Tab", "q", "w", "e", "r", "t", "y", "u", "i", "o", "p", "bracketleft", "bracketright"]
 # Caps Lock twice: named both times, the lock is off again for the keys after it.
 ROW_4 = ["Caps_Lock", "Caps_Lock", "a", "s", "d", "f", "g", "h", "j", "k", "l", "semicolon", "apostrophe", "Return"]
-ROW_5 = ["Shift_L", "z", "x", "c", "v", "b", "n", "m", "comma", "period", "slash", "Shift_R"]
+# Right Shift by its keycode: by name xdotool presses Left Shift with it.
+ROW_5 = ["Shift_L", "z", "x", "c", "v", "b", "n", "m", "comma", "period", "slash", "62"]
 
 
 def key_group(names, *after_last):
@@ -178,6 +186,47 @@ LESSON_5 = [
 ]
 
 
+# Lesson 6: the five practices in a text box, each a sub-lesson of its own.
+LESSON_6 = [
+    *open_lesson(6, 2007),
+    # The character navigation in "salad": the cursor cannot go left of the start.
+    into_the_sub_lesson(task_instruction(2008)),
+    key("Left", WRONG_MESSAGE),
+    key("Right", RIGHT_MESSAGE),
+    key("Right", RIGHT_MESSAGE),
+    key("Left", RIGHT_MESSAGE, sub_lesson_instruction(2400), settle=WELCOME_SETTLE),
+    # The character editing: three letters written, then removed and passed by.
+    into_the_sub_lesson(task_instruction(2401)),
+    key("q", WRONG_MESSAGE),
+    key("s", RIGHT_MESSAGE),
+    key("a", RIGHT_MESSAGE),
+    key("d", RIGHT_MESSAGE),
+    key("BackSpace", RIGHT_MESSAGE),
+    key("Left", RIGHT_MESSAGE),
+    key("Delete", RIGHT_MESSAGE, sub_lesson_instruction(2410), settle=WELCOME_SETTLE),
+    # The line navigation down three lines and up one.
+    into_the_sub_lesson(task_instruction(2411)),
+    key("Down", RIGHT_MESSAGE),
+    key("Down", RIGHT_MESSAGE),
+    key("Down", RIGHT_MESSAGE),
+    key("Up", RIGHT_MESSAGE, sub_lesson_success(2410), spoken("बॉक्समधील शब्द बदला."), settle=WELCOME_SETTLE),
+    # The word editing: a letter written at the end of "cat", Enter at its start; the rest of
+    # the sub-lesson is left by Shift+F2.
+    into_the_sub_lesson(spoken("बॉक्समध्ये cat हा शब्द आहे.")),
+    key("s", RIGHT_MESSAGE),
+    press("Home", settle=STEP_SETTLE),
+    key("Return", RIGHT_MESSAGE),
+    press("shift+F2", sounds=[spoken("कंट्रोल आणि बाण कळांनी एकेक शब्द पुढे-मागे जा.")], settle=WELCOME_SETTLE),
+    # The word navigation in "a red hat here": Left without Control is wrong.
+    into_the_sub_lesson(spoken("बॉक्समध्ये चार शब्द आहेत.")),
+    key("ctrl+Right", RIGHT_MESSAGE),
+    key("Left", WRONG_MESSAGE),
+    key("ctrl+Right", RIGHT_MESSAGE),
+    key("ctrl+Left", RIGHT_MESSAGE, settle=WELCOME_SETTLE),
+    to_the_lesson_list(),
+]
+
+
 def acquaintance(sub_lesson, answers, next_sub_lesson):
     """A sub-lesson of lesson 11: Enter on its welcome screen, a key off the sub-task is wrong,
     then each sub-task's key praised, its success heard; the last leads to the next welcome."""
@@ -210,5 +259,6 @@ JOURNEY_LESSONS = [
     ("lesson 3: word practice", LESSON_3),
     ("lesson 4: sentence practice and word practice with steps", LESSON_4),
     ("lesson 5: word practice reinforcement", LESSON_5),
+    ("lesson 6: the practices in a text box", LESSON_6),
     ("lesson 11: editing and navigation acquaintances", LESSON_11),
 ]
