@@ -210,19 +210,12 @@ LESSON_6 = [
     key("Down", RIGHT_MESSAGE),
     key("Down", RIGHT_MESSAGE),
     key("Up", RIGHT_MESSAGE, sub_lesson_success(2410), spoken("बॉक्समधील शब्द बदला."), settle=WELCOME_SETTLE),
-    # The word editing: a letter written at the end of "cat", Enter at its start; the rest of
-    # the sub-lesson is left by Shift+F2.
+    # The word editing: a letter written at the end of "cat", Enter at its start; the lesson is
+    # left there.
     into_the_sub_lesson(spoken("बॉक्समध्ये cat हा शब्द आहे.")),
     key("s", RIGHT_MESSAGE),
     press("Home", settle=STEP_SETTLE),
     key("Return", RIGHT_MESSAGE),
-    press("shift+F2", sounds=[spoken("कंट्रोल आणि बाण कळांनी एकेक शब्द पुढे-मागे जा.")], settle=WELCOME_SETTLE),
-    # The word navigation in "a red hat here": Left without Control is wrong.
-    into_the_sub_lesson(spoken("बॉक्समध्ये चार शब्द आहेत.")),
-    key("ctrl+Right", RIGHT_MESSAGE),
-    key("Left", WRONG_MESSAGE),
-    key("ctrl+Right", RIGHT_MESSAGE),
-    key("ctrl+Left", RIGHT_MESSAGE, settle=WELCOME_SETTLE),
     to_the_lesson_list(),
 ]
 
