@@ -61,8 +61,9 @@ def into_the_sub_lesson(*first_sounds):
 
 
 def to_the_lesson_list():
-    """A double F4 leaves the lesson; the list names the lesson its focus lands on."""
-    return press("F4", "F4", sounds=[lesson_name(r"\d+")], settle=1.0)
+    """A double F4 leaves the lesson; the list names the lesson its focus lands on, by its
+    recording or, for a lesson without one, spoken."""
+    return press("F4", "F4", sounds=[r"%s|^speak \S+ \S+ \d+\. " % lesson_name(r"\d+")], settle=1.0)
 
 
 def lesson_name(number):
