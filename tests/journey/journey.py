@@ -196,11 +196,17 @@ def focus_matches(wanted, seen):
     return seen is not None and all(part is None or part == got for part, got in zip(wanted, seen))
 
 
+# Clearing the modifiers around a lock key makes xdotool press it a second time to restore the
+# lock: the program would hear a double tap. A lock key is sent alone; the steps press it twice.
+LOCK_KEYS = {"Caps_Lock", "Num_Lock"}
+
+
 def send(keys):
     for key in keys:
         *held, tapped = key.split("+")
         if not held:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", "--", key], check=True)
+            options = [] if key in LOCK_KEYS else ["--clearmodifiers"]
+            subprocess.run(["xdotool", "key", *options, "--", key], check=True)
             continue
         # A chord as a hand plays it: the modifiers let go after the key, which lessons judge
         # as it is released (xdotool's own chords let the modifiers go first).

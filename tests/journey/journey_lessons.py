@@ -2,6 +2,8 @@
 with a wrong and a right answer whose feedback is heard before the next key. Every part but the
 first starts and ends on the lesson list; the first goes on with lesson 1 where "the first
 lesson" left it."""
+import re
+
 from journey_steps import COURSE, RIGHT_MESSAGE, press, wait
 
 WRONG_MESSAGE = COURSE + r"messages/audios/instructions/message_2003\.wav"
@@ -16,6 +18,11 @@ WELCOME_SETTLE = 2.5
 
 def recording(folder, name, number):
     return COURSE + r"%s/audios/%s/%s_%d\.wav" % (folder, *name, number)
+
+
+def spoken(text):
+    """An instruction the course has no recording of, spoken."""
+    return r"^speak \S+ \S+ " + re.escape(text)
 
 
 def sub_lesson_instruction(number):
@@ -54,8 +61,9 @@ def into_the_sub_lesson(*first_sounds):
 
 
 def to_the_lesson_list():
-    """A double F4 leaves the lesson; the list names the lesson its focus lands on."""
-    return press("F4", "F4", sounds=[lesson_name(r"\d+")], settle=1.0)
+    """A double F4 leaves the lesson; the list names the lesson its focus lands on, by its
+    recording or, for a lesson without one, spoken."""
+    return press("F4", "F4", sounds=[r"%s|^speak \S+ \S+ \d+\. " % lesson_name(r"\d+")], settle=1.0)
 
 
 def lesson_name(number):
@@ -79,8 +87,10 @@ def open_lesson(number, sub_lesson):
 FUNCTION_KEYS = ["F%d" % number for number in range(1, 13)]
 ROW_2 = ["grave", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "minus", "equal", "BackSpace"]
 ROW_3 = ["Tab", "q", "w", "e", "r", "t", "y", "u", "i", "o", "p", "bracketleft", "bracketright"]
-ROW_4 = ["Caps_Lock", "a", "s", "d", "f", "g", "h", "j", "k", "l", "semicolon", "apostrophe", "Return"]
-ROW_5 = ["Shift_L", "z", "x", "c", "v", "b", "n", "m", "comma", "period", "slash", "Shift_R"]
+# Caps Lock twice: named both times, the lock is off again for the keys after it.
+ROW_4 = ["Caps_Lock", "Caps_Lock", "a", "s", "d", "f", "g", "h", "j", "k", "l", "semicolon", "apostrophe", "Return"]
+# Right Shift by its keycode: by name xdotool presses Left Shift with it.
+ROW_5 = ["Shift_L", "z", "x", "c", "v", "b", "n", "m", "comma", "period", "slash", "62"]
 
 
 def key_group(names, *after_last):
@@ -92,11 +102,11 @@ LESSON_1_ACQUAINTANCES = [
     *key_group(FUNCTION_KEYS, sub_task_instruction(2029)),
     *key_group(ROW_2, sub_task_success(2029), sub_task_instruction(2030)),
     *key_group(ROW_3, sub_task_success(2030), sub_task_instruction(2031)),
-    *key_group(ROW_4, sub_task_success(2031), sub_lesson_success(2001), sub_lesson_instruction(2012)),
+    *key_group(ROW_4, sub_task_success(2031), sub_lesson_instruction(2012)),
     into_the_sub_lesson(sub_task_instruction(2032)),
     # A key off row 5 beeps.
     key("q", BEEP),
-    *key_group(ROW_5, sub_task_success(2032), sub_lesson_success(2012), sub_lesson_instruction(2002)),
+    *key_group(ROW_5, sub_task_success(2032), sub_lesson_instruction(2002)),
     into_the_sub_lesson(sub_task_instruction(2002)),
     # The character acquaintance: a key off the home row is wrong, one on it right.
     key("q", WRONG_MESSAGE),
@@ -137,6 +147,80 @@ LESSON_3 = [
 ]
 
 
+KEY_NAMES = {" ": "space", ".": "period"}
+
+
+def answer(text, *after, settle=STEP_SETTLE):
+    """Text typed key by key, each character heard, then Enter with what follows it."""
+    return keys(*[KEY_NAMES.get(character, character) for character in text]) + [
+        key("Return", *after, settle=WELCOME_SETTLE if len(after) > 1 else settle)]
+
+
+# Lesson 4: the sentence practice (a sentence cut short is wrong) and, after it, the word
+# practice with steps, whose steps between the words are single keys.
+LESSON_4 = [
+    *open_lesson(4, 2005),
+    into_the_sub_lesson(task_instruction(2006)),
+    *answer("a sad", WRONG_MESSAGE),
+    *answer("a sad lad asks dad.", RIGHT_MESSAGE),
+    *answer("all fall", RIGHT_MESSAGE, sub_lesson_success(2005), sub_lesson_instruction(2300)),
+    into_the_sub_lesson(task_instruction(2301)),
+    *answer("sad", RIGHT_MESSAGE),
+    key("Return", WRONG_MESSAGE),
+    key("Tab", RIGHT_MESSAGE),
+    *answer("lad", RIGHT_MESSAGE),
+    key("Return", RIGHT_MESSAGE, sub_lesson_success(2300), settle=WELCOME_SETTLE),
+    to_the_lesson_list(),
+]
+
+# Lesson 5: the word practice reinforcement runs its task once more after a "Last" message.
+LAST_MESSAGE = COURSE + r"reinforcements/audios/instructions/"
+LESSON_5 = [
+    *open_lesson(5, 2006),
+    into_the_sub_lesson(task_instruction(2007)),
+    *answer("as", WRONG_MESSAGE),
+    *answer("ask", RIGHT_MESSAGE),
+    *answer("flask", RIGHT_MESSAGE, LAST_MESSAGE),
+    *answer("ask", RIGHT_MESSAGE),
+    *answer("flask", RIGHT_MESSAGE, sub_lesson_success(2006)),
+    to_the_lesson_list(),
+]
+
+
+# Lesson 6: the five practices in a text box, each a sub-lesson of its own.
+LESSON_6 = [
+    *open_lesson(6, 2007),
+    # The character navigation in "salad": the cursor cannot go left of the start.
+    into_the_sub_lesson(task_instruction(2008)),
+    key("Left", WRONG_MESSAGE),
+    key("Right", RIGHT_MESSAGE),
+    key("Right", RIGHT_MESSAGE),
+    key("Left", RIGHT_MESSAGE, sub_lesson_instruction(2400), settle=WELCOME_SETTLE),
+    # The character editing: three letters written, then removed and passed by.
+    into_the_sub_lesson(task_instruction(2401)),
+    key("q", WRONG_MESSAGE),
+    key("s", RIGHT_MESSAGE),
+    key("a", RIGHT_MESSAGE),
+    key("d", RIGHT_MESSAGE),
+    key("BackSpace", RIGHT_MESSAGE),
+    key("Left", RIGHT_MESSAGE),
+    key("Delete", RIGHT_MESSAGE, sub_lesson_instruction(2410), settle=WELCOME_SETTLE),
+    # The line navigation down three lines and up one.
+    into_the_sub_lesson(task_instruction(2411)),
+    key("Down", RIGHT_MESSAGE),
+    key("Down", RIGHT_MESSAGE),
+    key("Down", RIGHT_MESSAGE),
+    key("Up", RIGHT_MESSAGE, sub_lesson_success(2410), spoken("बॉक्समधील शब्द बदला."), settle=WELCOME_SETTLE),
+    # The word editing: a letter written at the end of "cat", Enter at its start; the lesson is
+    # left there.
+    into_the_sub_lesson(spoken("बॉक्समध्ये cat हा शब्द आहे.")),
+    key("s", RIGHT_MESSAGE),
+    press("Home", settle=STEP_SETTLE),
+    key("Return", RIGHT_MESSAGE),
+    to_the_lesson_list(),
+]
+
+
 def acquaintance(sub_lesson, answers, next_sub_lesson):
     """A sub-lesson of lesson 11: Enter on its welcome screen, a key off the sub-task is wrong,
     then each sub-task's key praised, its success heard; the last leads to the next welcome."""
@@ -167,5 +251,8 @@ JOURNEY_LESSONS = [
     ("lesson 1: the acquaintances", LESSON_1_ACQUAINTANCES),
     ("lesson 2: character practice", LESSON_2),
     ("lesson 3: word practice", LESSON_3),
+    ("lesson 4: sentence practice and word practice with steps", LESSON_4),
+    ("lesson 5: word practice reinforcement", LESSON_5),
+    ("lesson 6: the practices in a text box", LESSON_6),
     ("lesson 11: editing and navigation acquaintances", LESSON_11),
 ]

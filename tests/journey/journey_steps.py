@@ -144,6 +144,7 @@ FIRST_LESSON = [
           settle=1.5),
 ]
 
+from journey_lessons import JOURNEY_LESSONS  # noqa: E402  (it builds on the helpers above)
 import journey_tests_and_games  # noqa: E402  (its steps are built from the helpers above)
 from journey_account import PARTS as ACCOUNT_PARTS  # noqa: E402  (it uses the helpers above)
 
@@ -152,6 +153,7 @@ JOURNEY = [
     ("log in, the course choice and the sync", LOG_IN_AND_CHOOSE_THE_COURSE),
     ("the lesson list", LESSON_LIST),
     ("the first lesson", FIRST_LESSON),
+    *JOURNEY_LESSONS,
     *journey_tests_and_games.JOURNEY_PARTS,
     *ACCOUNT_PARTS,
 ]
