@@ -1,4 +1,4 @@
-#include "application_end_to_end.h"
+#include "lesson_end_to_end.h"
 #include "core/util/content/content_file.h"
 #include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
@@ -19,7 +19,7 @@ using namespace tavrinex::testing;
 
 namespace {
 
-class WalkThroughEndToEndTest : public ApplicationEndToEndTest {
+class WalkThroughEndToEndTest : public LessonEndToEndTest {
 protected:
     TaskWalkThroughScreen* walkThrough(Application& application) const
     {
@@ -60,28 +60,16 @@ protected:
     // Enter on the next sub-lesson's welcome screen once it asks for it; ends on the walk-through.
     void enterTheWalkThrough(Application& application, const QString& title)
     {
-        WelcomeToSubLEssonScreen* welcome = nullptr;
-        ASSERT_TRUE(hearUntil([&] {
-            welcome = dynamic_cast<WelcomeToSubLEssonScreen*>(application.navigator().topWidget());
-            return welcome != nullptr;
-        }));
-        ASSERT_TRUE(hearUntil([&] { return welcome->controller().pressEnterPromptShown.value(); }));
-        runFor(2000);
-        keyboard.tap(QString(named_keys::enter).toULongLong());
+        ASSERT_NO_FATAL_FAILURE(pressEnterOnTheWelcomeScreen(application));
         ASSERT_TRUE(hearUntil([&] { return walkThrough(application) && walkThrough(application)->objectName() == title; }));
         runFor(2000);
     }
     // The records of the sub-lesson sent to the server, in the order sent: "<status>/<lesson completed>".
-    QStringList sentRecords(const QString& subLesson) const
+    QStringList sentRecordStates(const QString& subLesson) const
     {
         QStringList records;
-        for (const auto& request : server.requests("POST", "user_progress_trackings")) {
-            const auto body = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
-            for (const QJsonValue record : body.value("data").toArray())
-                if (record["sub_lesson_id"].toString() == subLesson)
-                    records += record["status"].toString() + "/" +
-                               (record["lesson_completed"].toBool() ? "completed" : "open");
-        }
+        for (const QJsonObject& record : sentRecords(subLesson))
+            records += record["status"].toString() + "/" + (record["lesson_completed"].toBool() ? "completed" : "open");
         return records;
     }
 };
@@ -133,11 +121,11 @@ TEST_F(WalkThroughEndToEndTest, LessonThirteenIsWalkedThroughByNextToItsEndAndEv
 
     // The lesson's last sub-lesson closes the walk-through onto the lesson list.
     ASSERT_TRUE(hearUntil([&] { return dynamic_cast<LessonListScreen*>(application.navigator().topWidget()); }));
-    ASSERT_TRUE(hearUntil([&] { return sentRecords("3403").endsWith("completed/completed"); }));
+    ASSERT_TRUE(hearUntil([&] { return sentRecordStates("3403").endsWith("completed/completed"); }));
     // The welcome screen's record, then the word puzzle's not-completed one before the completed.
-    EXPECT_EQ(sentRecords("3403"), QStringList({"in_progress/open", "completed/open", "completed/completed"}));
+    EXPECT_EQ(sentRecordStates("3403"), QStringList({"in_progress/open", "completed/open", "completed/completed"}));
     for (const char* subLesson : {"3400", "3401", "3402"})
-        EXPECT_EQ(sentRecords(subLesson), QStringList({"in_progress/open", "completed/open"})) << subLesson;
+        EXPECT_EQ(sentRecordStates(subLesson), QStringList({"in_progress/open", "completed/open"})) << subLesson;
 
     // Locally the welcome screen's row is marked completed by the first completed record; the
     // store leaves a completed row as it is.
