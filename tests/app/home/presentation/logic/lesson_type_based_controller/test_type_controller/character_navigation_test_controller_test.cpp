@@ -14,17 +14,8 @@ constexpr std::uint64_t rightKey = 4294968067;
 constexpr std::uint64_t shiftKey = 8589934850;
 constexpr std::uint64_t controlKey = 8589934848;
 
-class CharacterNavigationTestTest : public testing::TestLesson<CharacterNavigationTestController> {
+class CharacterNavigationTestTest : public testing::NavigationTestLesson<CharacterNavigationTestController> {
 protected:
-    static testing::StoredSubTask subTask(int start, int expected)
-    {
-        return {.instruction = u"Go to %1"_s.arg(expected), .infoSuccess = "Good", .infoSuccessAudio = "good.mp3",
-                .startingCursorPos = start, .expectedCursorPos = expected};
-    }
-    void storeText(const QString& text, std::vector<testing::StoredSubTask> subTasks)
-    {
-        fx.storeTasks("S1", {{.instruction = "Move", .subTasks = std::move(subTasks), .preloadedText = text}});
-    }
     void placeCursor(int offset) { box().setSelection(TextSelection::caret(offset)); }
     void withHeld(std::uint64_t modifier, std::uint64_t key)
     {

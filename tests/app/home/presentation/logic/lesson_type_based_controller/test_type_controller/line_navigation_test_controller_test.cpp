@@ -12,17 +12,8 @@ constexpr std::uint64_t downKey = 4294968065;
 constexpr std::uint64_t shiftKey = 8589934850;
 constexpr std::uint64_t controlKey = 8589934848;
 
-class LineNavigationTestTest : public testing::TestLesson<LineNavigationTestController> {
+class LineNavigationTestTest : public testing::NavigationTestLesson<LineNavigationTestController> {
 protected:
-    static testing::StoredSubTask subTask(int start, int expected)
-    {
-        return {.instruction = u"Go to %1"_s.arg(expected), .infoSuccess = "Good", .infoSuccessAudio = "good.mp3",
-                .startingCursorPos = start, .expectedCursorPos = expected};
-    }
-    void storeText(const QString& text, std::vector<testing::StoredSubTask> subTasks)
-    {
-        fx.storeTasks("S1", {{.instruction = "Move", .subTasks = std::move(subTasks), .preloadedText = text}});
-    }
     void tapHeld(std::uint64_t modifier, std::uint64_t key)
     {
         fx.keyboard.press(modifier);

@@ -179,4 +179,21 @@ protected:
     std::vector<TestSummaryArguments> summaries;
 };
 
+// A navigation test: one task whose text the box shows, sub-tasks named by where the cursor
+// starts and where it should end.
+template <typename Controller>
+class NavigationTestLesson : public TestLesson<Controller> {
+protected:
+    static StoredSubTask subTask(int start, int expected)
+    {
+        using namespace Qt::Literals::StringLiterals;
+        return {.instruction = u"Go to %1"_s.arg(expected), .infoSuccess = "Good", .infoSuccessAudio = "good.mp3",
+                .startingCursorPos = start, .expectedCursorPos = expected};
+    }
+    void storeText(const QString& text, std::vector<StoredSubTask> subTasks)
+    {
+        this->fx.storeTasks("S1", {{.instruction = "Move", .subTasks = std::move(subTasks), .preloadedText = text}});
+    }
+};
+
 }  // namespace tavrinex::testing

@@ -14,17 +14,8 @@ constexpr std::uint64_t controlKey = 8589934848;
 constexpr std::uint64_t shiftKey = 8589934850;
 constexpr std::uint64_t f3Key = 4294969347;
 
-class WordNavigationTestTest : public testing::TestLesson<WordNavigationTestController> {
+class WordNavigationTestTest : public testing::NavigationTestLesson<WordNavigationTestController> {
 protected:
-    static testing::StoredSubTask subTask(int start, int expected)
-    {
-        return {.instruction = u"Go to %1"_s.arg(expected), .infoSuccess = "Good", .infoSuccessAudio = "good.mp3",
-                .startingCursorPos = start, .expectedCursorPos = expected};
-    }
-    void storeText(const QString& text, std::vector<testing::StoredSubTask> subTasks)
-    {
-        fx.storeTasks("S1", {{.instruction = "Move", .subTasks = std::move(subTasks), .preloadedText = text}});
-    }
     void placeCursor(int offset) { box().setSelection(TextSelection::caret(offset)); }
     void controlLeftKeyUp()
     {
@@ -114,7 +105,7 @@ struct ControlArrowCase {
 
 void PrintTo(const ControlArrowCase& c, std::ostream* out) { *out << c.name; }
 
-class WordNavigationControlArrowTest : public testing::TestLesson<WordNavigationTestController>,
+class WordNavigationControlArrowTest : public testing::NavigationTestLesson<WordNavigationTestController>,
                                        public ::testing::WithParamInterface<ControlArrowCase> {
 protected:
     // What each engine said beyond the counts noted before.
