@@ -2,7 +2,7 @@
 logout with the second learner's login. Each part starts and ends on the lesson list."""
 from journey_steps import COURSE, SECOND_LEARNER, down_to, press, type_text
 
-LESSON_ONE = "कीबोर्डची ओळख"
+LESSON_NINE = "अंतिम चाचणी"
 LESSON_THREE = "शब्दांचा सराव"
 LESSON_FOUR = "वाक्यांचा सराव"
 
@@ -43,8 +43,10 @@ BACK_TO_THE_LESSON_LIST = [
     press("Return", focus=("push button", "More Options"), settle=1.0),
 ]
 
-# After lesson 1's first steps (the part "the first lesson") its row holds the learner's attempts.
-YOUR_PROGRESS = lesson_in_your_progress(1, LESSON_ONE) + BACK_TO_THE_LESSON_LIST
+# The search looks through the rows loaded so far (ten a page, the newest attempt first). A game
+# keeps no progress; the lesson after it, which the game summary's Enter opens, does: lesson 9 is
+# on the first page however many lessons came before.
+YOUR_PROGRESS = lesson_in_your_progress(9, LESSON_NINE) + BACK_TO_THE_LESSON_LIST
 
 SUPPORT_REQUEST = from_the_menu("Contact Dovrel") + [
     press("Return", focus=("push button", "Create Request")),
