@@ -372,8 +372,9 @@ def main():
     parser.add_argument("--content", required=True)
     parser.add_argument("--orca-log", help="Orca's debug log, when the journey runs under Orca")
     journey = Journey(parser.parse_args())
+    began = time.monotonic()
     for part, steps in journey_steps.parts_to_walk(os.environ.get("JOURNEY_PARTS", "")):
-        print("== " + part, flush=True)
+        print("== %s (at %d s)" % (part, time.monotonic() - began), flush=True)
         for step in steps:
             try:
                 journey.run_step(step)
@@ -385,7 +386,7 @@ def main():
         for fault in journey.orca.faults:
             print("  " + fault)
         return 1
-    print("The journey passed.")
+    print("The journey passed in %d s." % (time.monotonic() - began))
     return 0
 
 
