@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tavrinex {
 namespace {
 
@@ -33,7 +35,7 @@ private:
 
 }  // namespace
 
-LessonPickerDialog::LessonPickerDialog(ContactDovrelController& controller, Navigator& navigator)
+LessonPickerDialog::LessonPickerDialog(ContactDovrelController& controller, Navigator& navigator, int startIndex)
     : controller_(controller)
 {
     setObjectName(QStringLiteral("LessonPickerDialog"));
@@ -61,8 +63,9 @@ LessonPickerDialog::LessonPickerDialog(ContactDovrelController& controller, Navi
     }
     scroll_->setWidget(list);
     column->addWidget(scroll_);
+    // A first row focused on the way would be spoken before the chosen one.
     if (!rows_.empty())
-        setFocusProxy(rows_.front());
+        setFocusProxy(rows_[static_cast<std::size_t>(std::clamp(startIndex, 0, static_cast<int>(rows_.size()) - 1))]);
     highlight(controller_.pickerHighlight.value());
     highlighting_ = controller_.pickerHighlight.subscribe([this](int index) {
         highlight(index);
@@ -84,8 +87,11 @@ void LessonPickerDialog::highlight(int index)
 
 void LessonPickerDialog::show(ContactDovrelController& controller, Navigator& navigator)
 {
-    controller.lessonPickerOpened(controller.lessonPickerStartIndex());
-    navigator.push(dialogRoute([&controller, &navigator] { return std::make_unique<LessonPickerDialog>(controller, navigator); },
+    const int startIndex = controller.lessonPickerStartIndex();
+    controller.lessonPickerOpened(startIndex);
+    navigator.push(dialogRoute([&controller, &navigator, startIndex] {
+                                   return std::make_unique<LessonPickerDialog>(controller, navigator, startIndex);
+                               },
                                DialogLook{.widthFraction = 0.5, .dismissible = false}, navigator));
 }
 

@@ -16,7 +16,8 @@ namespace tavrinex {
 // a lesson closes it.
 class LessonPickerDialog final : public QWidget {
 public:
-    LessonPickerDialog(ContactDovrelController& controller, Navigator& navigator);
+    // The row at startIndex takes the focus on opening, so the learner first hears that lesson.
+    LessonPickerDialog(ContactDovrelController& controller, Navigator& navigator, int startIndex);
 
     // Opens the picker over the form, starting on the chosen lesson.
     static void show(ContactDovrelController& controller, Navigator& navigator);

@@ -27,6 +27,8 @@ void IdleReminder::restart()
     speech_.stop();
     stopIfLive(player_);
     timer_.cancel();
+    // The learner is back: instructions still due after a reminder would come after the answer.
+    instructions_.cancel();
     timer_ = services_.scheduler.runAfter(settings_.interval, guard_.wrap([this] { remind(); }));
 }
 
@@ -34,6 +36,7 @@ void IdleReminder::stop()
 {
     stopIfLive(player_);
     timer_.cancel();
+    instructions_.cancel();
 }
 
 void IdleReminder::dispose()

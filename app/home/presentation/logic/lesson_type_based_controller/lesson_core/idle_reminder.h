@@ -39,11 +39,12 @@ public:
     IdleReminder(const IdleReminder&) = delete;
     IdleReminder& operator=(const IdleReminder&) = delete;
 
-    // Silences the speech and the reminder and starts the timer again.
+    // Silences the speech and the reminder, drops the instructions due after a reminder and
+    // starts the timer again.
     void restart();
     // A counted key press: reminders may sound again.
     void resetCount() { count_ = 0; }
-    // Stops the reminder and the timer, before another screen opens.
+    // Stops the reminder, the instructions due after it and the timer, before another screen opens.
     void stop();
     void cancelTimer() { timer_.cancel(); }
     // Nothing sounds or runs afterwards.

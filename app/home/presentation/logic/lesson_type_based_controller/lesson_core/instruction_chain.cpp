@@ -120,6 +120,9 @@ void InstructionChain::playSubTask()
 {
     if (guard_.isReleased())
         return;
+    // A chain a key cut short still waits for its task instruction's end; the sub-task
+    // instruction now playing (one that speaks reports that same player) must not start it.
+    taskAudioPending_ = false;
     cancelIdle();
     const auto subTask = shown_().subTask;
     const auto text = subTask ? contentText(subTask->text) : QString();

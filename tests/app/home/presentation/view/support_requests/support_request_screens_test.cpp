@@ -192,11 +192,14 @@ TEST_F(SupportRequestScreensTest, TheFormsLessonPartSpeaksForItselfAndASentReque
     // The picker, hidden too, starts on the chosen lesson and hands the focus back.
     lessonField->setFocus();
     EXPECT_EQ(speech.engines().at(0)->spokenTexts().back(), "Selected Lesson 5-Shift keys");
+    const auto spokenBefore = speech.engines().at(0)->spokenTexts().size();
     QTest::keyClick(lessonField, Qt::Key_Return);
     QWidget* picker = navigator.topWidget();
     EXPECT_EQ(accessibleElement(picker).name, "Lesson List");
     scheduler.advance(100);
-    EXPECT_EQ(speech.engines().at(0)->spokenTexts().back(), "5Shift keys");
+    // Only the chosen lesson is heard, not the first row on the way to it.
+    const auto spoken = speech.engines().at(0)->spokenTexts();
+    EXPECT_EQ(QStringList(spoken.begin() + spokenBefore, spoken.end()), QStringList{"5Shift keys"});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(navigator.topWidget(), form);
     scheduler.advance(200);

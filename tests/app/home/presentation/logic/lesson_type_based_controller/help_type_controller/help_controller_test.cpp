@@ -310,5 +310,59 @@ TEST_F(HelpControllerTest, ShiftF2SkipsTheSubLessonUnlessAnAnswerIsBeingJudged)
     EXPECT_EQ(Constants::currentSubLessonIndex, 1);
 }
 
+
+// A key cuts what was still to come of the prompts: the instructions due after a reminder, and
+// the sub-task instruction that was to follow a task instruction it cut. Each voice is heard
+// with the text it belongs to.
+TEST_F(HelpControllerTest, AKeyCancelsThePromptsStillDueAndTheNextSubTaskIsSaidOnce)
+{
+    struct Case {
+        const char* name;
+        bool reminder;
+        // From the start, or from the reminder's end, to the key.
+        int keyAfter;
+        std::uint64_t key;
+        QStringList heard;
+    };
+    const QStringList instructions{u"hi-IN Listen"_s, u"hi-IN Press F1"_s, u"hi-IN Still there?"_s};
+    const QStringList afterF1{u"en-US F1"_s, u"hi-IN Well done"_s, u"hi-IN Good"_s, u"hi-IN Press F4"_s};
+    const Case cases[] = {
+        {"F1 in the 2 s after a reminder", true, 1000, f1Key, instructions + afterF1},
+        {"F1 just before the instructions after a reminder", true, 1850, f1Key, instructions + afterF1},
+        {"a wrong key during the task instruction, then F1", false, 300, 'q',
+         QStringList{u"hi-IN Listen"_s, u"hi-IN Try again"_s} + afterF1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nextCase();
+        fx.chooseCourse(u"EN_MR"_s);
+        Constants::idleIntervalSeconds = c.reminder ? 10 : 600;
+        Constants::idleMaxCount = 1;
+        Constants::listOfObjectiveMsg = {u"Still there?"_s};
+        Constants::listOfObjectiveAudio = {u"null"_s};
+        storeKeys({{u"F1"_s, u""_s}, {u"F4"_s, u"2"_s}});
+        const auto firstEngine = fx.speech.engines().size();
+        begin();
+        if (c.reminder) {
+            finishSpeech();
+            fx.scheduler.advance(10000);
+            finishSpeaking();
+        }
+        fx.scheduler.advance(c.keyAfter);
+        fx.keyboard.tap(c.key);
+        if (c.key != f1Key) {
+            throughFeedbackDialog();
+            fx.keyboard.tap(f1Key);
+        }
+        finishSpeech(12);
+
+        QStringList heard;
+        for (auto engine = firstEngine; engine < fx.speech.engines().size(); ++engine)
+            for (const QString& text : fx.speech.engines()[engine]->spokenTexts())
+                heard << fx.speech.engines()[engine]->language() + u" "_s + text;
+        EXPECT_EQ(heard, c.heard);
+    }
+}
+
 }  // namespace
 }  // namespace tavrinex

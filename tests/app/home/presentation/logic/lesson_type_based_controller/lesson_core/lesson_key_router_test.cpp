@@ -8,7 +8,8 @@
 namespace tavrinex {
 namespace {
 
-constexpr std::uint64_t keyA = 97, keyB = 98, keyF1 = 4294969345, keyF4 = 4294969348, keyF10 = 4294969354,
+constexpr std::uint64_t keyA = 97, keyB = 98, keyF1 = 4294969345, keyF2 = 4294969346, keyF4 = 4294969348,
+                        keyF10 = 4294969354,
                         controlLeft = 8589934848, shiftLeft = 8589934850;
 
 class LessonKeyRouterTest : public ::testing::Test {
@@ -20,6 +21,7 @@ protected:
         LessonKeyCommands result;
         result.resetIdle = [this] { ++idleResets; };
         result.showHelpKeys = [this] { log << "help"; };
+        result.skipSubLesson = [this] { log << "skip"; };
         result.shortcut = [this](const QString& key) { log << "shortcut " + key; };
         result.evaluate = [this](const QString& key) { log << "judge " + key; };
         return result;
@@ -113,6 +115,35 @@ TEST_F(LessonKeyRouterTest, ShiftPrefixesTheKeyAndItsOwnReleaseIsIgnored)
     fixture.scheduler.advance(200);
     EXPECT_EQ(log, QStringList{"judge S97"});
     EXPECT_EQ(idleResets, 1);
+}
+
+// Shift+F2 as a hand plays it: Shift down, F2 down, F2 up, Shift up.
+TEST_F(LessonKeyRouterTest, ShiftF2SkipsAtOnceUnlessAnAnswerIsBeingJudged)
+{
+    struct Case {
+        const char* phase;
+        bool blocked;
+        bool evaluating;
+        QStringList heard;
+    };
+    const Case cases[] = {
+        {"waiting for an answer", false, false, {"skip"}},
+        {"a success recording playing", true, false, {"skip"}},
+        {"a feedback dialog open", true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        log.clear();
+        Constants::keyboardBlocked = c.blocked;
+        Constants::evaluationInProgress = c.evaluating;
+        fixture.scheduler.advance(2000);
+        router.handle({KeyEvent::Type::Down, false, shiftLeft, 0, {}}, {true, false});
+        router.handle({KeyEvent::Type::Down, false, keyF2, 0, {}}, {true, false});
+        router.handle({KeyEvent::Type::Up, false, keyF2, 0, {}}, {true, false});
+        router.handle({KeyEvent::Type::Up, false, shiftLeft, 0, {}}, {});
+        fixture.scheduler.advance(3000);
+        EXPECT_EQ(log, c.heard);
+    }
 }
 
 TEST_F(LessonKeyRouterTest, NothingIsJudgedAfterDispose)
