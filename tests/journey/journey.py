@@ -233,6 +233,7 @@ class Journey:
         self.sounds = SoundLog(arguments.sound_log, arguments.content)
         self.screen = Screen(arguments.application)
         self.focus = None
+        self.reader_focus = None
         self.orca = OrcaListener(OrcaSpeech(arguments.orca_log), self.wait) if arguments.orca_log else None
 
     def wait(self, condition, what, timeout=STEP_TIMEOUT):
@@ -268,7 +269,9 @@ class Journey:
 
     def run_step(self, step):
         start = self.sounds.read()
-        focus_before = self.focus
+        # A focus on content hidden from the screen reader leaves it on the last element it was
+        # told of: coming back there is no news to it.
+        focus_before = self.focus or self.reader_focus
         if self.orca:
             self.orca.step_begins()
         if isinstance(step, Press):
@@ -282,6 +285,7 @@ class Journey:
             return
         self.expect(step, start)
         self.check_screen()
+        self.reader_focus = self.focus or self.reader_focus
         if self.orca:
             self.orca.after_step(step, focus_before, self.focus, heard_program=len(self.sounds.since(start)) > 0)
         self.report(step, start)
@@ -346,8 +350,9 @@ class OrcaListener:
         it says of the window or dialog around it."""
         self.settle()
         said = self.speech.since_focus_moved(self.key_start)
-        # As words: "Success" is not said again in "User Registered Successfully".
-        spoken = re.compile(r"(?<!\w)%s(?!\w)" % re.escape(name))
+        # As words: "Success" is not said again in "User Registered Successfully". Line breaks
+        # in a name are said as pauses, whatever blanks Orca's log puts around them.
+        spoken = re.compile(r"(?<!\w)%s(?!\w)" % r"\s+".join(map(re.escape, name.split())))
         times = sum(len(spoken.findall(text)) for text in said)
         if times != 1:
             self.fault(step, "Orca said %r %d times: %s" % (name, times, said))

@@ -1,6 +1,5 @@
 #include "home/presentation/view/support_requests/support_request_app_bar.h"
 
-#include "core/util/dialogs/accessible_role.h"
 #include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/announcement_field.h"
 
@@ -11,8 +10,8 @@ namespace tavrinex {
 SupportRequestAppBar::SupportRequestAppBar(const QString& title, std::function<void()> onBack, QWidget* parent)
     : QWidget(parent)
 {
-    setAccessibleRole(*this, QAccessible::ToolBar);
-    setAccessibleName(title);
+    // A plain grouping: the title field inside carries the screen's name, and a screen reader
+    // would say a named bar's name again before it.
     auto* row = new QHBoxLayout(this);
     back_ = new ActionButton(QStringLiteral("Back"), std::move(onBack), this);
     row->addWidget(back_);

@@ -86,6 +86,19 @@ TEST_P(MainScreensAccessibilityTest, NamesEveryElementALearnerCanReachOrUse)
     EXPECT_EQ(unnamedInteractiveWidgets(*screens.navigator.topWidget()), QStringList()) << GetParam().name;
 }
 
+// A screen reader says the named groups around a newly focused element before it: a group
+// named like the element makes the learner hear the screen's name twice.
+TEST_P(MainScreensAccessibilityTest, NamesTheFocusedElementOnlyOnceWithTheGroupsAroundIt)
+{
+    GetParam().open(screens.context);
+    scheduler.advance(3000);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << GetParam().name;
+    const QString name = accessibleElement(focused).name;
+    for (QWidget* group = focused->parentWidget(); group && !name.isEmpty(); group = group->parentWidget())
+        EXPECT_NE(accessibleElement(group).name, name) << GetParam().name << ": " << group->metaObject()->className();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, MainScreensAccessibilityTest,
     ::testing::Values(
