@@ -86,6 +86,15 @@ TEST_P(MainScreensAccessibilityTest, NamesEveryElementALearnerCanReachOrUse)
     EXPECT_EQ(unnamedInteractiveWidgets(*screens.navigator.topWidget()), QStringList()) << GetParam().name;
 }
 
+TEST_P(MainScreensAccessibilityTest, TheScreenReaderFindsAFocusedElementWithAName)
+{
+    GetParam().open(screens.context);
+    scheduler.advance(3000);
+    const AccessibleElement focused = screenReaderFocus(screens.root);
+    EXPECT_TRUE(focused.focused) << GetParam().name;
+    EXPECT_FALSE(focused.name.isEmpty()) << GetParam().name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, MainScreensAccessibilityTest,
     ::testing::Values(
