@@ -1,12 +1,18 @@
 #include "platform/screen_reader_hiding.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace tavrinex {
 namespace {
 
 const char* const hiddenProperty = "tavrinexHiddenFromScreenReader";
+// On hidden content: the widget told as focused in its place.
+const char* const standInProperty = "tavrinexFocusStandIn";
+// On a stand-in: that it is one.
+const char* const isStandInProperty = "tavrinexIsFocusStandIn";
 
 // What a screen reader learns of a hidden element: that it is there, and nothing more.
 class HiddenAccessible final : public QAccessibleWidget {
@@ -34,12 +40,40 @@ public:
     QStringList actionNames() const override { return {}; }
 };
 
+// A stand-in is plain text, focused while the focus is in the content it stands for.
+class FocusStandInAccessible final : public QAccessibleWidget {
+public:
+    explicit FocusStandInAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        const QWidget* focused = QApplication::focusWidget();
+        state.focused = focused && (focused == widget() || focusStandInFor(*focused) == widget());
+        return state;
+    }
+};
+
 QAccessibleInterface* hiddenElement(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !isHiddenFromScreenReader(*widget))
+    if (!widget)
         return nullptr;
-    return new HiddenAccessible(widget);
+    if (isHiddenFromScreenReader(*widget))
+        return new HiddenAccessible(widget);
+    if (widget->property(isStandInProperty).toBool())
+        return new FocusStandInAccessible(widget);
+    return nullptr;
+}
+
+void installHiddenElements()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(hiddenElement);
+        return true;
+    }();
+    (void)installed;
 }
 
 // Qt keeps the interface it made first for a widget; one made before the widget was hidden
@@ -54,15 +88,29 @@ void forgetInterface(QWidget& widget)
 
 void hideFromScreenReader(QWidget& widget)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(hiddenElement);
-        return true;
-    }();
-    (void)installed;
+    installHiddenElements();
     widget.setProperty(hiddenProperty, true);
     forgetInterface(widget);
     for (QWidget* inside : widget.findChildren<QWidget*>())
         forgetInterface(*inside);
+}
+
+void hideFromScreenReader(QWidget& widget, QWidget& focusStandIn)
+{
+    hideFromScreenReader(widget);
+    widget.setProperty(standInProperty, QVariant::fromValue(QPointer<QObject>(&focusStandIn)));
+    focusStandIn.setProperty(isStandInProperty, true);
+    forgetInterface(focusStandIn);
+}
+
+QWidget* focusStandInFor(const QWidget& widget)
+{
+    for (const QWidget* current = &widget; current; current = current->parentWidget()) {
+        const QVariant standIn = current->property(standInProperty);
+        if (standIn.isValid())
+            return qobject_cast<QWidget*>(standIn.value<QPointer<QObject>>().data());
+    }
+    return nullptr;
 }
 
 bool isHiddenFromScreenReader(const QWidget& widget)

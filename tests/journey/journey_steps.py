@@ -124,16 +124,20 @@ LOG_IN_AND_CHOOSE_THE_COURSE = [
           settle=2.0),
 ]
 
+# The rows say their names themselves: the screen reader's focus stays on the list's title.
 LESSON_LIST = [
-    press("Down", sounds=[COURSE + r"lessons/audios/names/lesson_name_2002\.wav"], settle=1.0),
-    press("Up", sounds=[COURSE + r"lessons/audios/names/lesson_name_2001\.wav"], settle=1.0),
+    press("Down", focus=("label", "Lesson List"), sounds=[COURSE + r"lessons/audios/names/lesson_name_2002\.wav"],
+          settle=1.0),
+    press("Up", focus=("label", "Lesson List"), sounds=[COURSE + r"lessons/audios/names/lesson_name_2001\.wav"],
+          settle=1.0),
 ]
 
 FIRST_LESSON = [
     # The welcome screen: its tune and instruction; a first start goes on into the lesson by
     # itself, which says its task and first sub-task.
-    press("Return", sounds=[COURSE + r"sub_lessons/audios/instructions/sub_lesson_instruction_2001\.wav",
-                            COURSE + r"sub_tasks/audios/instructions/sub_task_instruction_2001\.wav"],
+    press("Return", focus=("label", "1. कीबोर्डची ओळख"),
+          sounds=[COURSE + r"sub_lessons/audios/instructions/sub_lesson_instruction_2001\.wav",
+                  COURSE + r"sub_tasks/audios/instructions/sub_task_instruction_2001\.wav"],
           settle=1.5),
     Measure(label="during the first lesson"),
     # A key off the group is wrong: a beep.

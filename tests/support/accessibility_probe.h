@@ -33,6 +33,25 @@ inline AccessibleElement accessibleElement(QObject* object)
     return {element->role(), element->text(QAccessible::Name), element->state().focused != 0};
 }
 
+// The element a screen reader finds focused walking the window's accessible tree, as it does
+// over the accessibility bus: the deepest one that can take the focus and has it.
+inline AccessibleElement screenReaderFocus(QWidget& window)
+{
+    AccessibleElement found;
+    QList<QAccessibleInterface*> elements{QAccessible::queryAccessibleInterface(&window)};
+    while (!elements.isEmpty()) {
+        QAccessibleInterface* element = elements.takeFirst();
+        if (!element)
+            continue;
+        const QAccessible::State state = element->state();
+        if (state.focused && state.focusable && !state.invisible)
+            found = {element->role(), element->text(QAccessible::Name), true};
+        for (int i = 0; i < element->childCount(); ++i)
+            elements << element->child(i);
+    }
+    return found;
+}
+
 // What a screen reader says of an element after its name and role.
 inline QString accessibleDescription(QObject* object)
 {

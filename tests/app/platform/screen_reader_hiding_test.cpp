@@ -87,4 +87,30 @@ TEST_F(ScreenReaderHidingTest, ContentAddedLaterToHiddenElementIsHiddenToo)
     EXPECT_TRUE(reached(later).invisible);
 }
 
+TEST_F(ScreenReaderHidingTest, FocusInsideContentWithAStandInIsFoundOnTheStandInAPlainNamedLabel)
+{
+    auto* other = new QLineEdit(&panel);
+    other->setAccessibleName("Search");
+    panel.layout()->addWidget(other);
+    other->show();
+    heading->setAccessibleName(heading->text());
+    // Asked before, as Qt does when the label is built: its first answer must not stick.
+    ASSERT_FALSE(accessibleElement(heading).focused);
+    hideFromScreenReader(*box, *heading);
+    const AccessibleElement standInFocused{QAccessible::StaticText, "Downloading Data", true};
+
+    field->setFocus();
+    EXPECT_EQ(screenReaderFocus(panel), standInFocused);
+    EXPECT_EQ(focusStandInFor(*field), heading);
+    EXPECT_TRUE(reached(field).invisible);
+
+    other->setFocus();
+    EXPECT_EQ(screenReaderFocus(panel), (AccessibleElement{QAccessible::EditableText, "Search", true}));
+    EXPECT_FALSE(accessibleElement(heading).focused);
+    EXPECT_EQ(focusStandInFor(*other), nullptr);
+
+    // The stand-in never takes the keyboard focus from the content.
+    EXPECT_EQ(heading->focusPolicy(), Qt::NoFocus);
+}
+
 }  // namespace

@@ -1,10 +1,10 @@
 #include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
 
-#include "core/util/dialogs/announcement_field.h"
 #include "core/util/dialogs/ui_constant.h"
 #include "core/util/session/constant.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/presentation/view/components/color_changing_button.h"
+#include "home/presentation/view/components/screen_title.h"
 #include "platform/screen_reader_hiding.h"
 
 #include <QHBoxLayout>
@@ -36,9 +36,10 @@ WelcomeToSubLEssonScreen::WelcomeToSubLEssonScreen(ScreenContext& context, bool 
 
     // The bar: the lesson's title, which the screen opens on, and the progress at the right.
     auto* bar = new QHBoxLayout;
-    auto* title = new AnnouncementField(Constants::currentLessonTitle, 0, 1, this);
-    title->setFocusPolicy(Qt::NoFocus);
-    title->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* title = new ScreenTitle(Constants::currentLessonTitle, this);
+    // START stays the one element Tab reaches.
+    title->setFocusPolicy(Qt::ClickFocus);
+    title->setAlignment(Qt::AlignCenter);
     bar->addWidget(title, 1);
     setFocusProxy(title);
     progressBar_ = new QProgressBar(this);

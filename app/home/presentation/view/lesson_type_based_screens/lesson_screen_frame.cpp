@@ -1,6 +1,7 @@
 #include "home/presentation/view/lesson_type_based_screens/lesson_screen_frame.h"
 
 #include "core/util/session/constant.h"
+#include "home/presentation/view/components/screen_title.h"
 #include "platform/diagnostic_log.h"
 #include "platform/screen_reader_hiding.h"
 
@@ -38,10 +39,8 @@ LessonScreenFrame::LessonScreenFrame(Keyboard& keyboard, Scheduler& scheduler, L
     auto* column = new QVBoxLayout(this);
 
     // The app bar: the lesson's title on the right, and no way back.
-    title_ = new QLabel(Constants::currentLessonTitle, this);
-    title_->setAccessibleName(Constants::currentLessonTitle);
+    title_ = new ScreenTitle(Constants::currentLessonTitle, this);
     title_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    title_->setFocusPolicy(Qt::StrongFocus);
     column->addWidget(title_);
     setFocusProxy(title_);
 

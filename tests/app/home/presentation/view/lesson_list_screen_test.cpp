@@ -204,7 +204,7 @@ TEST_F(LessonListScreenTest, TheLessonsAndSponsorsAreHiddenFromTheScreenReaderAn
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->state().invisible);
 
     const QStringList names = accessibleNamesWithin(&screen());
-    EXPECT_EQ(names, QStringList({"Search", "Hindi", "Asha", "Notifications", "More Options"}));
+    EXPECT_EQ(names, QStringList({"Search", "Hindi", "Asha", "Notifications", "More Options", "Lesson List"}));
     for (const char* hidden : {"Lesson 1", "1.", "Sponsored by QEL", "Kestrafield"}) {
         for (QWidget* widget : screen().findChildren<QWidget*>()) {
             auto* label = qobject_cast<QLabel*>(widget);
@@ -213,6 +213,23 @@ TEST_F(LessonListScreenTest, TheLessonsAndSponsorsAreHiddenFromTheScreenReaderAn
             }
         }
     }
+}
+
+TEST_F(LessonListScreenTest, WhileTheRowsHaveTheFocusTheScreenReaderFindsTheListsTitleFocused)
+{
+    openStoredCourse();
+    const AccessibleElement title{QAccessible::StaticText, "Lesson List", true};
+    ASSERT_EQ(QApplication::focusWidget(), rows().row(0));
+    EXPECT_EQ(screenReaderFocus(root), title);
+    press(Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), rows().row(1));
+    EXPECT_EQ(screenReaderFocus(root), title);
+
+    // Out in the header the screen reader finds the header's element, and the title again back in the list.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(screenReaderFocus(root), (AccessibleElement{QAccessible::EditableText, "Search", true}));
+    press(Qt::Key_Down);
+    EXPECT_EQ(screenReaderFocus(root), title);
 }
 
 TEST_F(LessonListScreenTest, SearchingByNumberShowsThatLessonAndDownFocusesIt)

@@ -99,6 +99,15 @@ TEST_P(MainScreensAccessibilityTest, NamesTheFocusedElementOnlyOnceWithTheGroups
         EXPECT_NE(accessibleElement(group).name, name) << GetParam().name << ": " << group->metaObject()->className();
 }
 
+TEST_P(MainScreensAccessibilityTest, TheScreenReaderFindsAFocusedElementWithAName)
+{
+    GetParam().open(screens.context);
+    scheduler.advance(3000);
+    const AccessibleElement focused = screenReaderFocus(screens.root);
+    EXPECT_TRUE(focused.focused) << GetParam().name;
+    EXPECT_FALSE(focused.name.isEmpty()) << GetParam().name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, MainScreensAccessibilityTest,
     ::testing::Values(

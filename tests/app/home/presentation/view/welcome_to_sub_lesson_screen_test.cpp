@@ -64,7 +64,7 @@ TEST_F(WelcomeScreenTest, OpensOnTheLessonTitleAndStartIsTheOnlyElementTheFocusM
 {
     startLessonAt(0, 2);
     WelcomeToSubLEssonScreen& screen = open();
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "2. Middle row", true}));
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::StaticText, "2. Middle row", true}));
     ASSERT_NE(screen.startButton(), nullptr);
     EXPECT_EQ(tabStops(screen), QList<QWidget*>({screen.startButton()}));
 
