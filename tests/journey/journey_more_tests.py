@@ -1,7 +1,7 @@
 """The last tests of the sample course and its walk-through of the games' tasks: the sentence test
 and the navigation tests to their summaries, the walk-through by its "next" button to its end.
 Each starts and ends on the lesson list."""
-from journey_lessons import (RIGHT_MESSAGE, STEP_SETTLE, WELCOME_SETTLE, key, lesson_name, spoken,
+from journey_lessons import (STEP_SETTLE, WELCOME_SETTLE, key, lesson_name, spoken,
                              sub_lesson_instruction, sub_task_instruction, sub_task_success, task_instruction)
 from journey_steps import press, wait
 from journey_tests_and_games import ANY_LESSON_NAME, BACK_TO_THE_LIST, PRESS_ENTER, to_lesson
@@ -40,30 +40,40 @@ SENTENCE_TEST = [
     BACK_TO_THE_LIST,
 ]
 
-# Lesson 12: the cursor moved by characters, by words and by lines, Enter handing in its place.
+# Lesson 12: the cursor moved by characters, by words and by lines, Enter handing in its place;
+# each move says the character, word or line reached. A test says its success either way.
+def english(text):
+    return r"^speak en-US \S+ %s$" % text
+
+
 NAVIGATION_TESTS = [
-    *to_lesson(12, r"^speak \S+ \S+ 12\. "),
-    press("Return", sounds=[ANY_SOUND, PRESS_ENTER], settle=WELCOME_SETTLE),
-    welcome(ANY_SOUND),
-    key("Right"),
-    key("Right"),
-    key("Right"),
-    key("Return"),
-    key("ctrl+Right"),
-    key("Return", settle=WELCOME_SETTLE),
-    welcome(ANY_SOUND),
-    key("ctrl+Right"),
-    key("ctrl+Right"),
-    key("Return", settle=WELCOME_SETTLE),
-    welcome(ANY_SOUND),
-    key("Down"),
-    key("Return", settle=WELCOME_SETTLE),
-    wait(focus=("label", None), settle=WELCOME_SETTLE),
+    *to_lesson(12, spoken("12. फिरण्याची चाचणी")),
+    press("Return", sounds=[spoken("बाणांनी कर्सर हलवा आणि एंटर दाबा."), PRESS_ENTER], settle=WELCOME_SETTLE),
+    welcome(spoken("हा मजकूर वाचा."), spoken("कर्सर t च्या आधी न्या.")),
+    # "cat and dog": the cursor one place past "t" is a wrong answer; Control+Right reaches "dog".
+    key("Right", english("a")),
+    key("Right", english("t")),
+    key("Right", english("space")),
+    key("Return", spoken("छान!"), spoken("कर्सर dog च्या आधी न्या.")),
+    key("ctrl+Right", english("dog")),
+    key("Return", spoken("कंट्रोल आणि बाणांनी शब्दाशब्दाने फिरा."), PRESS_ENTER, settle=WELCOME_SETTLE),
+    # "red fox jumps high": two words on, the cursor stands before "jumps".
+    welcome(spoken("कर्सर jumps च्या आधी न्या.")),
+    key("ctrl+Right", english("jumps")),
+    key("ctrl+Right", english("high")),
+    key("Return", spoken("वर आणि खाली बाणांनी ओळी ऐका."), PRESS_ENTER, settle=WELCOME_SETTLE),
+    welcome(spoken("कर्सर दुसऱ्या ओळीवर न्या.")),
+    key("Down", english("second line")),
+    # Three of four answers right: the summary's grade, focused and said.
+    key("Return", english("Test Score : Average"), settle=WELCOME_SETTLE),
+    wait(focus=("label", "Test Score : Average")),
     BACK_TO_THE_LIST,
 ]
 
 # Lesson 13: each sub-lesson's tasks and sub-tasks said one by one, "next" going on.
 NEXT = ("push button", "next")
+# Each welcome screen of the walk-through asks to listen and press "next".
+WALK_THROUGH_INSTRUCTION = spoken("पायऱ्या ऐका आणि पुढे जाण्यासाठी next दाबा.")
 
 
 def next_by(name, *heard):
@@ -79,19 +89,20 @@ def last_next_by(name, *heard):
 WALK_THROUGH = [
     *to_lesson(13, lesson_name(13)),
     press("Return", sounds=[sub_lesson_instruction(3400), PRESS_ENTER], settle=WELCOME_SETTLE),
-    welcome(task_instruction(3410), sub_task_instruction(3420)),
-    wait(focus=NEXT),
-    next_by("space"),
-    next_by("Return"),
-    next_by("space"),
-    last_next_by("Return", PRESS_ENTER),
-    welcome(ANY_SOUND),
-    next_by("space"),
-    last_next_by("space", PRESS_ENTER),
-    welcome(ANY_SOUND),
-    last_next_by("Return", PRESS_ENTER),
-    welcome(ANY_SOUND),
-    next_by("space"),
+    # The falling letters: two tasks of two sub-tasks; Space and Enter both press "next".
+    press("Return", focus=NEXT, sounds=[task_instruction(3410), sub_task_instruction(3420)], settle=STEP_SETTLE),
+    next_by("space", spoken("अक्षर खाली पोहोचण्याआधी टाइप करा.")),
+    next_by("Return", spoken("प्रत्येक बरोबर अक्षराला गुण मिळतो.")),
+    next_by("space", spoken("शेवटी तुमचा निकाल ऐका.")),
+    last_next_by("Return", WALK_THROUGH_INSTRUCTION, PRESS_ENTER),
+    # The character input, the word input and the word puzzle, each after its welcome screen.
+    welcome(task_instruction(3412), sub_task_instruction(3424)),
+    next_by("space", spoken("अक्षर टाइप करून एंटर दाबा.")),
+    last_next_by("space", WALK_THROUGH_INSTRUCTION, PRESS_ENTER),
+    welcome(spoken("सांगितलेला शब्द टाइप करा.")),
+    last_next_by("Return", WALK_THROUGH_INSTRUCTION, PRESS_ENTER),
+    welcome(task_instruction(3414), spoken("अक्षरे ऐका.")),
+    next_by("space", sub_task_instruction(3428)),
     # The lesson's last "next" closes the walk-through onto the list.
     last_next_by("Return", ANY_LESSON_NAME),
 ]
