@@ -211,12 +211,28 @@ LESSON_6 = [
     key("Down", RIGHT_MESSAGE),
     key("Down", RIGHT_MESSAGE),
     key("Up", RIGHT_MESSAGE, sub_lesson_success(2410), spoken("बॉक्समधील शब्द बदला."), settle=WELCOME_SETTLE),
-    # The word editing: a letter written at the end of "cat", Enter at its start; the lesson is
-    # left there.
+    # The word editing: a letter written at the end of "cat", Enter at its start, the letter
+    # taken off by BackSpace at the end, "c" by Delete at the start, "h" written before "at".
     into_the_sub_lesson(spoken("बॉक्समध्ये cat हा शब्द आहे.")),
     key("s", RIGHT_MESSAGE),
     press("Home", settle=STEP_SETTLE),
     key("Return", RIGHT_MESSAGE),
+    # Every key answers while a letter is to be removed: End before BackSpace is wrong.
+    key("End", WRONG_MESSAGE),
+    key("BackSpace", RIGHT_MESSAGE),
+    key("Delete", r"^speak en-US \S+ c$", RIGHT_MESSAGE),
+    key("h", r"^speak en-US \S+ h$"),
+    key("Return", RIGHT_MESSAGE, spoken("आता नवीन मजकूर नाही.")),
+    key("Return", RIGHT_MESSAGE, spoken("तुम्ही शब्द संपादित करू शकता."),
+        spoken("कंट्रोल आणि बाण कळांनी एकेक शब्द पुढे-मागे जा."), settle=WELCOME_SETTLE),
+    # The word navigation: Control with the arrows moves by words; an arrow alone is wrong.
+    into_the_sub_lesson(spoken("बॉक्समध्ये चार शब्द आहेत.")),
+    key("ctrl+Right", RIGHT_MESSAGE),
+    key("Left", WRONG_MESSAGE),
+    key("ctrl+Right", RIGHT_MESSAGE),
+    # The lesson over, the next lesson's welcome screen follows; double F4 leaves it.
+    key("ctrl+Left", RIGHT_MESSAGE, spoken("तुम्ही शब्दांमध्ये फिरू शकता."), sub_lesson_instruction(2008),
+        settle=WELCOME_SETTLE),
     to_the_lesson_list(),
 ]
 

@@ -150,6 +150,7 @@ FIRST_LESSON = [
 
 from journey_lessons import JOURNEY_LESSONS  # noqa: E402  (it builds on the helpers above)
 import journey_tests_and_games  # noqa: E402  (its steps are built from the helpers above)
+import journey_more_tests  # noqa: E402  (its steps are built from the helpers above)
 from journey_account import PARTS as ACCOUNT_PARTS  # noqa: E402  (it uses the helpers above)
 
 JOURNEY = [
@@ -158,7 +159,9 @@ JOURNEY = [
     ("the lesson list", LESSON_LIST),
     ("the first lesson", FIRST_LESSON),
     *JOURNEY_LESSONS,
-    *journey_tests_and_games.JOURNEY_PARTS,
+    *[part for part in journey_tests_and_games.JOURNEY_PARTS if part[0] != "a game to its summary"],
+    *journey_more_tests.JOURNEY_PARTS,
+    *[part for part in journey_tests_and_games.JOURNEY_PARTS if part[0] == "a game to its summary"],
     *ACCOUNT_PARTS,
 ]
 

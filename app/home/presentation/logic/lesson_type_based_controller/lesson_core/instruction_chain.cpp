@@ -79,6 +79,10 @@ void InstructionChain::playTaskAndSubTask()
 
 void InstructionChain::speakTask(bool leadsOn)
 {
+    // A task that does not lead on leaves the sub-task to the lesson: a later speech ending on
+    // the task player must not start the sub-task a second time.
+    if (!leadsOn)
+        taskAudioPending_ = false;
     if (const auto task = shown_().task)
         speech_.speak({contentText(task->text), {}, leadsOn ? players_.get(LessonPlayer::task) : nullptr});
 }

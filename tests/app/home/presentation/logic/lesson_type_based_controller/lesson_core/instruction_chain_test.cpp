@@ -109,6 +109,29 @@ TEST_F(InstructionChainTest, InstructionsWithoutRecordingsAreSpokenOneAfterTheOt
     EXPECT_FALSE(spoken().contains("null"));
 }
 
+// The walk-through's spoken task leaves its sub-task to "next"; the next sub-task, spoken, is said
+// once, though its speech ends on the task player the task's lead waited for.
+TEST_F(InstructionChainTest, ASpokenTaskThatDoesNotLeadOnLeavesTheNextSpokenSubTaskSaidOnce)
+{
+    chain.dispose();
+    InstructionChainSettings settings{"T\\", "S\\", read};
+    settings.spokenTaskLeadsOn = false;
+    InstructionChain walkThrough{fixture.services, players, speech, settings, [this] { return shown; }};
+    shown = {SpokenInstruction{"Task", "null"}, SpokenInstruction{"Sub-task", "sub.mp3"}};
+    walkThrough.playTaskAndSubTask();
+    fixture.scheduler.advance(350);
+    fixture.newestSpeech().finishSpeaking();
+    fixture.scheduler.advance(1000);
+    EXPECT_TRUE(readFiles.isEmpty());
+
+    shown = {std::nullopt, SpokenInstruction{"Next sub-task", "null"}};
+    walkThrough.playSubTask();
+    fixture.scheduler.advance(50);
+    fixture.newestSpeech().finishSpeaking();
+    fixture.scheduler.advance(1000);
+    EXPECT_EQ(spoken(), (QStringList{"Task", "Next sub-task"}));
+}
+
 TEST_F(InstructionChainTest, AMissingSubTaskFileStartsTheIdleTimerAndSpeaksItsText)
 {
     shown.task.reset();
