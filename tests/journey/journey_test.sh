@@ -40,7 +40,7 @@ export TAVRINEX_SOUND_LOG="$work/sounds.log"
 "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
-wait_for_window
+wait_for_window || { echo "--- the program's output"; tail -40 "$work/program.log"; exit 1; }
 # No window manager runs here: give the window the keyboard focus as one would.
 xdotool windowfocus --sync "$window"
 
