@@ -1,6 +1,7 @@
 #include "core/util/dialogs/dialog_frame.h"
 
 #include "core/util/dialogs/accessible_role.h"
+#include "platform/screen_reader_hiding.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +19,8 @@ DialogFrame::DialogFrame(std::unique_ptr<QWidget> content, DialogLook look, Navi
     QWidget* focused = content.get();
     while (focused->focusProxy())
         focused = focused->focusProxy();
+    if (QWidget* standIn = focusStandInFor(*focused))
+        focused = standIn;
     if (focused == content.get() || focused->accessibleName() != content->windowTitle())
         setAccessibleName(content->windowTitle());
 

@@ -189,13 +189,15 @@ TEST_F(SupportRequestScreensTest, TheFormsLessonPartSpeaksForItselfAndASentReque
     QTest::keyClicks(QApplication::focusWidget(), "5");
     EXPECT_EQ(lessonField->text(), "5-Shift keys");
 
-    // The picker, hidden too, starts on the chosen lesson and hands the focus back.
+    // The picker's rows, hidden too, start on the chosen lesson and hand the focus back; the
+    // screen reader finds the picker's title focused, said once (the dialog has no name of its own).
     lessonField->setFocus();
     EXPECT_EQ(speech.engines().at(0)->spokenTexts().back(), "Selected Lesson 5-Shift keys");
     const auto spokenBefore = speech.engines().at(0)->spokenTexts().size();
     QTest::keyClick(lessonField, Qt::Key_Return);
     QWidget* picker = navigator.topWidget();
-    EXPECT_EQ(accessibleElement(picker).name, "Lesson List");
+    EXPECT_EQ(accessibleElement(picker).name, "");
+    EXPECT_EQ(screenReaderFocus(root).name, "Lesson List");
     scheduler.advance(100);
     // Only the chosen lesson is heard, not the first row on the way to it.
     const auto spoken = speech.engines().at(0)->spokenTexts();
