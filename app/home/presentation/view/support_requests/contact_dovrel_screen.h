@@ -32,7 +32,7 @@ protected:
 
 private:
     QWidget* buildReason();
-    QWidget* buildLessonPart();
+    QWidget* buildLessonPart(QWidget& title);
     QWidget* buildDescription();
     void bind();
     void showLessonPart();

@@ -161,7 +161,8 @@ TEST_F(SupportRequestScreensTest, TheFormsLessonPartSpeaksForItselfAndASentReque
     ASSERT_TRUE(focusedOn(QAccessible::EditableText, "Request list is empty"));
     QTest::mouseClick(button("Create Request"), Qt::LeftButton);
     auto* form = static_cast<ContactDovrelScreen*>(navigator.topWidget());
-    ASSERT_TRUE(focusedOn(QAccessible::EditableText, "Contact Dovrel Screen"));
+    // The title stands in for the hidden lesson field, so it is a plain label.
+    ASSERT_TRUE(focusedOn(QAccessible::StaticText, "Contact Dovrel Screen"));
 
     auto* reason = form->findChild<QComboBox*>();
     // Linux screen readers name a combo box by its text and its label through the relation.
@@ -193,6 +194,7 @@ TEST_F(SupportRequestScreensTest, TheFormsLessonPartSpeaksForItselfAndASentReque
     // screen reader finds the picker's title focused, said once (the dialog has no name of its own).
     lessonField->setFocus();
     EXPECT_EQ(speech.engines().at(0)->spokenTexts().back(), "Selected Lesson 5-Shift keys");
+    EXPECT_EQ(screenReaderFocus(root).name, "Contact Dovrel Screen");
     const auto spokenBefore = speech.engines().at(0)->spokenTexts().size();
     QTest::keyClick(lessonField, Qt::Key_Return);
     QWidget* picker = navigator.topWidget();
