@@ -1,39 +1,26 @@
 """The last tests of the sample course and its walk-through of the games' tasks: the sentence test
 and the navigation tests to their summaries, the walk-through by its "next" button to its end.
 Each starts and ends on the lesson list."""
-from journey_lessons import (STEP_SETTLE, WELCOME_SETTLE, key, lesson_name, spoken,
+from journey_lessons import (STEP_SETTLE, WELCOME_SETTLE, answer, into_the_sub_lesson, key, lesson_name, spoken,
                              sub_lesson_instruction, sub_task_instruction, sub_task_success, task_instruction)
 from journey_steps import press, wait
 from journey_tests_and_games import ANY_LESSON_NAME, BACK_TO_THE_LIST, PRESS_ENTER, to_lesson
 
 ANY_SOUND = r"."
-KEY_NAMES = {" ": "space"}
-
-
-def welcome(*instruction):
-    """Enter on a welcome screen once it asks for it; the first instructions follow."""
-    return press("Return", sounds=list(instruction), settle=STEP_SETTLE)
-
-
-def sentence(text, *heard_after):
-    """A sentence typed key by key, each key heard, then Enter with what follows it."""
-    return [key(KEY_NAMES.get(character, character)) for character in text] + [
-        key("Return", *(heard_after or [ANY_SOUND]), settle=WELCOME_SETTLE)]
-
 
 # Lesson 9: two sentence tests. A test says each sub-task's success and goes on whatever was
 # typed; a sentence cut short costs a mark, and the summary's grade, focused and said, is lower.
 SENTENCE_TEST = [
     *to_lesson(9, lesson_name(9)),
     press("Return", sounds=[sub_lesson_instruction(2010), PRESS_ENTER], settle=WELCOME_SETTLE),
-    welcome(task_instruction(2011), sub_task_instruction(2026)),
-    *sentence("dad asks a lad", sub_task_success(2026), sub_task_instruction(3010)),
-    *sentence("all lads", spoken("छान!"), spoken("ही वाक्ये टाइप करा."), sub_task_instruction(3011)),
-    *sentence("a sad dad", sub_task_success(3011), sub_task_instruction(3012)),
-    *sentence("ask a lad", sub_task_success(3012), sub_lesson_instruction(3000), PRESS_ENTER),
-    welcome(task_instruction(3002), sub_task_instruction(3013)),
-    *sentence("lads ask dad", sub_task_success(3013), sub_task_instruction(3014)),
-    *sentence("a fall", r"^speak en-US \S+ Test Score : Average$"),
+    into_the_sub_lesson(task_instruction(2011), sub_task_instruction(2026)),
+    *answer("dad asks a lad", sub_task_success(2026), sub_task_instruction(3010), settle=WELCOME_SETTLE),
+    *answer("all lads", spoken("छान!"), spoken("ही वाक्ये टाइप करा."), sub_task_instruction(3011), settle=WELCOME_SETTLE),
+    *answer("a sad dad", sub_task_success(3011), sub_task_instruction(3012), settle=WELCOME_SETTLE),
+    *answer("ask a lad", sub_task_success(3012), sub_lesson_instruction(3000), PRESS_ENTER, settle=WELCOME_SETTLE),
+    into_the_sub_lesson(task_instruction(3002), sub_task_instruction(3013)),
+    *answer("lads ask dad", sub_task_success(3013), sub_task_instruction(3014), settle=WELCOME_SETTLE),
+    *answer("a fall", r"^speak en-US \S+ Test Score : Average$", settle=WELCOME_SETTLE),
     wait(focus=("label", "Test Score : Average"), settle=WELCOME_SETTLE),
     # Enter would offer the certificate and go on to the help lesson, which double F4 does not
     # leave: the summary is left for the list.
@@ -49,7 +36,7 @@ def english(text):
 NAVIGATION_TESTS = [
     *to_lesson(12, spoken("12. फिरण्याची चाचणी")),
     press("Return", sounds=[spoken("बाणांनी कर्सर हलवा आणि एंटर दाबा."), PRESS_ENTER], settle=WELCOME_SETTLE),
-    welcome(spoken("हा मजकूर वाचा."), spoken("कर्सर t च्या आधी न्या.")),
+    into_the_sub_lesson(spoken("हा मजकूर वाचा."), spoken("कर्सर t च्या आधी न्या.")),
     # "cat and dog": the cursor one place past "t" is a wrong answer; Control+Right reaches "dog".
     key("Right", english("a")),
     key("Right", english("t")),
@@ -58,11 +45,11 @@ NAVIGATION_TESTS = [
     key("ctrl+Right", english("dog")),
     key("Return", spoken("कंट्रोल आणि बाणांनी शब्दाशब्दाने फिरा."), PRESS_ENTER, settle=WELCOME_SETTLE),
     # "red fox jumps high": two words on, the cursor stands before "jumps".
-    welcome(spoken("कर्सर jumps च्या आधी न्या.")),
+    into_the_sub_lesson(spoken("कर्सर jumps च्या आधी न्या.")),
     key("ctrl+Right", english("jumps")),
     key("ctrl+Right", english("high")),
     key("Return", spoken("वर आणि खाली बाणांनी ओळी ऐका."), PRESS_ENTER, settle=WELCOME_SETTLE),
-    welcome(spoken("कर्सर दुसऱ्या ओळीवर न्या.")),
+    into_the_sub_lesson(spoken("कर्सर दुसऱ्या ओळीवर न्या.")),
     key("Down", english("second line")),
     # Three of four answers right: the summary's grade, focused and said.
     key("Return", english("Test Score : Average"), settle=WELCOME_SETTLE),
@@ -96,12 +83,12 @@ WALK_THROUGH = [
     next_by("space", spoken("शेवटी तुमचा निकाल ऐका.")),
     last_next_by("Return", WALK_THROUGH_INSTRUCTION, PRESS_ENTER),
     # The character input, the word input and the word puzzle, each after its welcome screen.
-    welcome(task_instruction(3412), sub_task_instruction(3424)),
+    into_the_sub_lesson(task_instruction(3412), sub_task_instruction(3424)),
     next_by("space", spoken("अक्षर टाइप करून एंटर दाबा.")),
     last_next_by("space", WALK_THROUGH_INSTRUCTION, PRESS_ENTER),
-    welcome(spoken("सांगितलेला शब्द टाइप करा.")),
+    into_the_sub_lesson(spoken("सांगितलेला शब्द टाइप करा.")),
     last_next_by("Return", WALK_THROUGH_INSTRUCTION, PRESS_ENTER),
-    welcome(task_instruction(3414), spoken("अक्षरे ऐका.")),
+    into_the_sub_lesson(task_instruction(3414), spoken("अक्षरे ऐका.")),
     next_by("space", sub_task_instruction(3428)),
     # The lesson's last "next" closes the walk-through onto the list.
     last_next_by("Return", ANY_LESSON_NAME),
