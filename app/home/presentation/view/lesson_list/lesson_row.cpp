@@ -14,8 +14,7 @@ LessonRow::LessonRow(const LessonBaseEntity& lesson, std::function<void()> focus
 {
     setFocusPolicy(Qt::StrongFocus);
     setObjectName(QStringLiteral("lessonRow"));
-    setStyleSheet(QStringLiteral("#lessonRow:focus { background: palette(highlight); }"
-                                 "#lessonRow:focus QLabel { color: palette(highlighted-text); }"));
+    setStyleSheet(QStringLiteral("#lessonRow:focus { background: palette(highlight); }"));
     auto* row = new QHBoxLayout(this);
     row->addWidget(new QLabel(QString::number(lesson.number.value_or(0)) + QLatin1Char('.'), this));
     row->addSpacing(12);
@@ -32,7 +31,22 @@ LessonRow::LessonRow(const LessonBaseEntity& lesson, std::function<void()> focus
 void LessonRow::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
+    showTextFocused(true);
     focused_();
+}
+
+void LessonRow::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    showTextFocused(false);
+}
+
+// A style sheet cannot colour the text by the row's focus: Qt ignores a pseudo-state on an
+// ancestor, so every row's text took the highlighted colour, white on the white rows.
+void LessonRow::showTextFocused(bool focused)
+{
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setForegroundRole(focused ? QPalette::HighlightedText : QPalette::WindowText);
 }
 
 void LessonRow::keyPressEvent(QKeyEvent* event)

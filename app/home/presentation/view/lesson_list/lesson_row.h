@@ -17,9 +17,12 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showTextFocused(bool focused);
+
     std::function<void()> focused_;
     std::function<void()> activated_;
 };
