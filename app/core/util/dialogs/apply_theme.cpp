@@ -22,6 +22,17 @@ QPalette darkDefaults()
     return palette;
 }
 
+// Hindi and Marathi texts are Devanagari, which the usual families lack: Qt draws the missing
+// characters with the first of these the machine has (Windows ships the first two, Debian the
+// third with scripts/install-deps, the fourth with the larger Noto set).
+QStringList familiesCoveringDevanagari(const QString& chosenFamily)
+{
+    QStringList families{chosenFamily, QStringLiteral("Nirmala UI"), QStringLiteral("Mangal"),
+                         QStringLiteral("Lohit Devanagari"), QStringLiteral("Noto Sans Devanagari")};
+    families.removeDuplicates();
+    return families;
+}
+
 }  // namespace
 
 void applyTheme(QWidget& root, const ThemeData& theme)
@@ -38,6 +49,7 @@ void applyTheme(QWidget& root, const ThemeData& theme)
 
     QFont font = root.font();
     font.setPixelSize(qRound(theme.fontSize));
+    font.setFamilies(familiesCoveringDevanagari(font.family()));
     root.setFont(font);
 }
 
