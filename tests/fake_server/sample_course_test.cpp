@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -164,6 +165,24 @@ TEST(SampleCourse, EveryRowHasItsOwnIdAndPointsAtItsParent)
                 }
             }
         }
+    }
+}
+
+// The help-keys screen closes only on F4 pressed twice quickly; its first row, which speaks on
+// opening, and a row of F4's own tell the learner so.
+TEST(SampleCourse, TheHelpKeysSayHowToLeaveThem)
+{
+    for (const auto& course : courses) {
+        SCOPED_TRACE(course.code);
+        const std::vector<KeystrokeBaseEntity> rows = configurationOf(course).keystrokes;
+        const auto instruction = std::find_if(rows.begin(), rows.end(), [](const KeystrokeBaseEntity& row) {
+            return row.key.value_or(QString()).trimmed().toLower() == "instruction";
+        });
+        ASSERT_NE(instruction, rows.end());
+        EXPECT_TRUE(instruction->description.value_or(QString()).contains("F4"));
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const KeystrokeBaseEntity& row) {
+            return row.key == "F4" && row.description.value_or(QString()).contains("F4");
+        }));
     }
 }
 
