@@ -1,6 +1,7 @@
 #include "core/database/sqlite_connection.h"
 
 #include "core/database/database_errors.h"
+#include "platform/owner_only_file.h"
 #include "platform/unwritable_storage_error.h"
 
 #include <sqlite3.h>
@@ -111,6 +112,9 @@ SqlValue columnValue(sqlite3_stmt* statement, int column)
 
 SqliteConnection::SqliteConnection(const QString& path)
 {
+    // The file holds the learner's personal data; SQLite keeps the permissions it finds, and
+    // gives its journals those of the file.
+    createOwnerOnlyFile(path);
     // One thread uses a connection, so SQLite's own locking of it is not needed.
     const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle_,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -22,7 +22,7 @@ public:
     // How long a statement waits for another connection's lock before it fails.
     static constexpr int busyTimeoutMilliseconds = 5000;
 
-    // Opens the file, creating it when missing. Throws SqliteError.
+    // Opens the file, creating it when missing, readable by its owner only. Throws SqliteError.
     explicit SqliteConnection(const QString& path);
     ~SqliteConnection() override;
     SqliteConnection(const SqliteConnection&) = delete;
