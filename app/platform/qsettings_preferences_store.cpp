@@ -1,6 +1,7 @@
 #include "platform/qsettings_preferences_store.h"
 
 #include "platform/app_error.h"
+#include "platform/owner_only_file.h"
 #include "platform/unwritable_storage_error.h"
 
 #include <QSettings>
@@ -77,6 +78,8 @@ bool QSettingsPreferencesStore::contains(const QString& key) const
 
 void QSettingsPreferencesStore::set(const QString& key, const PreferenceValue& value)
 {
+    // The file holds the learner's personal data; QSettings keeps the permissions it finds.
+    createOwnerOnlyFile(filePath_);
     QSettings settings(filePath_, QSettings::IniFormat);
     settings.setValue(key, QString::fromStdString(encode(value)));
     settings.sync();

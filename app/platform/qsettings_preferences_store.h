@@ -6,7 +6,8 @@ namespace tavrinex {
 
 // Preferences in an INI file through QSettings. Each value is kept as its JSON text, so its kind
 // (text, integer, double, list of texts) survives a restart. Every write is flushed to the file
-// before it returns; a write that cannot reach the file throws UnwritableStorageError.
+// before it returns; a write that cannot reach the file throws UnwritableStorageError. The first
+// write creates the file readable by its owner only.
 class QSettingsPreferencesStore final : public PreferencesStore {
 public:
     explicit QSettingsPreferencesStore(QString filePath);

@@ -1,6 +1,8 @@
 #include "core/database/sqlite_connection.h"
 
 #include "core/database/database_errors.h"
+#include "platform/owner_only_file.h"
+#include "platform/unwritable_storage_error.h"
 
 #include <sqlite3.h>
 
@@ -12,9 +14,15 @@ namespace {
 
 using StatementHandle = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+// A full disk or a file that may not be written is no fault of the statement: the data cannot be
+// kept at all, which the host tells the learner.
 [[noreturn]] void throwSqliteError(sqlite3* handle)
 {
-    throw SqliteError(QString::fromUtf8(sqlite3_errmsg(handle)));
+    const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+    const int primaryCode = sqlite3_extended_errcode(handle) & 0xff;
+    if (primaryCode == SQLITE_FULL || primaryCode == SQLITE_READONLY)
+        throw UnwritableStorageError(QStringLiteral("The database cannot be written: ") + message);
+    throw SqliteError(message);
 }
 
 StatementHandle compile(sqlite3* handle, const QString& sql)
@@ -104,6 +112,9 @@ SqlValue columnValue(sqlite3_stmt* statement, int column)
 
 SqliteConnection::SqliteConnection(const QString& path)
 {
+    // The file holds the learner's personal data; SQLite keeps the permissions it finds, and
+    // gives its journals those of the file.
+    createOwnerOnlyFile(path);
     // One thread uses a connection, so SQLite's own locking of it is not needed.
     const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle_,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -15,13 +15,14 @@ namespace tavrinex {
 
 // One open SQLite file. Every value travels as a bound parameter; the SQL text holds only
 // quoted identifiers and placeholders. Statements are compiled once per text and kept for reuse.
-// Not shared between threads: each thread opens its own.
+// Not shared between threads: each thread opens its own. A statement that fails because the disk
+// is full or the file may not be written throws UnwritableStorageError, any other SqliteError.
 class SqliteConnection final : public SqlExecutor {
 public:
     // How long a statement waits for another connection's lock before it fails.
     static constexpr int busyTimeoutMilliseconds = 5000;
 
-    // Opens the file, creating it when missing. Throws SqliteError.
+    // Opens the file, creating it when missing, readable by its owner only. Throws SqliteError.
     explicit SqliteConnection(const QString& path);
     ~SqliteConnection() override;
     SqliteConnection(const SqliteConnection&) = delete;

@@ -2,6 +2,7 @@
 
 #include "platform/app_error.h"
 #include "platform/unwritable_storage_error.h"
+#include "support/file_mode.h"
 
 #include <QFile>
 
@@ -64,6 +65,18 @@ TEST_F(QSettingsPreferencesStoreTest, WritesThatCannotReachTheFileThrowTheStorag
     QSettingsPreferencesStore store(blocker.fileName() + QStringLiteral("/preferences.ini"));
     EXPECT_EQ(store.getString(QStringLiteral("key")), std::nullopt);
     EXPECT_THROW(store.set(QStringLiteral("key"), QStringLiteral("value")), UnwritableStorageError);
+}
+
+TEST_F(QSettingsPreferencesStoreTest, TheFileIsMadeForItsOwnerOnlyAndStaysSoThroughRewrites)
+{
+    const testing::UsualUmask usualUmask;
+    QSettingsPreferencesStore store(file);
+    store.set(QStringLiteral("user_object"), QStringLiteral("{\"name\":\"Asha\"}"));
+    EXPECT_EQ(testing::fileMode(file), 0600);
+    store.set(QStringLiteral("font_size"), 26.0);
+    store.remove(QStringLiteral("font_size"));
+    EXPECT_EQ(testing::fileMode(file), 0600);
+    EXPECT_EQ(store.getString(QStringLiteral("user_object")), QStringLiteral("{\"name\":\"Asha\"}"));
 }
 
 TEST_F(QSettingsPreferencesStoreTest, WritesFromSeveralThreadsAllLand)

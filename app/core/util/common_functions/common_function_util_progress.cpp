@@ -3,6 +3,7 @@
 #include "core/util/session/constant.h"
 #include "platform/clock.h"
 #include "platform/diagnostic_log.h"
+#include "platform/unwritable_storage_error.h"
 
 #include <QDateTime>
 
@@ -98,6 +99,9 @@ void CommonFunctionUtil::saveCurrentUserProgressOnServerAndDatabase(bool lessonC
         progressStore_.get().saveCurrentUserProgressOnServer({row}, [completion](const Outcome<APIResponse>&) {
             completion();
         });
+    } catch (const UnwritableStorageError&) {
+        // Not a lesson's fault to pass over: the learner must know that progress is not kept.
+        throw;
     } catch (const std::exception& error) {
         logDeveloper(u"The progress was not saved: "_s + QString::fromUtf8(error.what()));
         completion();

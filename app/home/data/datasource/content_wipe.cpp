@@ -3,6 +3,7 @@
 #include "home/data/datasource/content_job_runner.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "platform/diagnostic_log.h"
+#include "platform/unwritable_storage_error.h"
 
 #include <exception>
 
@@ -28,6 +29,8 @@ bool wipeCourseLanguage(HomeRemoteDatasource& database, const ProgressPort& prog
             progress.send(step.fraction);
         }
         return true;
+    } catch (const UnwritableStorageError&) {
+        throw;
     } catch (const std::exception& error) {
         logDeveloper(QStringLiteral("Exception accur in wipeAllDataFromLocalDatabase in deletion of local database. + ") +
                      QString::fromUtf8(error.what()));

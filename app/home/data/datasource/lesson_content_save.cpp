@@ -7,6 +7,7 @@
 #include "home/domain/entity/lesson_model_base_entity.h"
 #include "platform/app_error.h"
 #include "platform/diagnostic_log.h"
+#include "platform/unwritable_storage_error.h"
 
 #include <exception>
 
@@ -144,6 +145,8 @@ bool saveLessonContent(HomeRemoteDatasource& database, const ProgressPort& progr
                 std::rethrow_exception(failure);
         LocalSfStorage().saveReinforcementData(courseLanguage, lists);
         return true;
+    } catch (const UnwritableStorageError&) {
+        throw;
     } catch (const std::exception& error) {
         logDeveloper(QStringLiteral("Save lesson data in local db failed :- ") + QString::fromUtf8(error.what()));
         throw AppError(QStringLiteral("Save lesson data in local db failed :- Db Error"));

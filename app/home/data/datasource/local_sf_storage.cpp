@@ -83,18 +83,7 @@ void LocalSfStorage::storeUserObject(const nlohmann::ordered_json& user)
         secrets().remove(pinSecret);
 }
 
-std::optional<QString> LocalSfStorage::getUserObject() const
-{
-    const auto stored = preferences().getString(userObjectKey);
-    if (!stored)
-        return std::nullopt;
-    const auto pin = secrets().read(pinSecret);
-    auto user = nlohmann::ordered_json::parse(stored->toStdString(), nullptr, false);
-    if (!pin || !user.is_object())
-        return stored;
-    user["pin"] = nlohmann::ordered_json::parse(pin->toStdString(), nullptr, false);
-    return QString::fromStdString(user.dump());
-}
+std::optional<QString> LocalSfStorage::getUserObject() const { return preferences().getString(userObjectKey); }
 
 bool LocalSfStorage::terminateUserSession()
 {

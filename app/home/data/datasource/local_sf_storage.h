@@ -23,7 +23,8 @@ struct ReinforcementLists {
 // The preferences: who is signed in, the session's secrets, the course language, the display
 // theme, the dubious-key rows and the reinforcement lists. Create one wherever needed; all
 // instances share the process-wide stores, and every call is safe from a background worker.
-// The user's PIN and the access token rest in the protected store, never in the preferences.
+// The user's PIN and the access token rest in the protected store, never in the preferences;
+// the PIN is never read back.
 class LocalSfStorage {
 public:
     bool isUserSessionLive() const;
@@ -32,7 +33,8 @@ public:
     // is missing or not an integer (the user object is written by then).
     bool createUserSession(const nlohmann::ordered_json& loginAnswer);
     void updateUserData(const nlohmann::ordered_json& editProfileAnswer);
-    // The user object as JSON text with its "pin"; none when nobody is stored.
+    // The user object as JSON text, without its "pin", which no screen needs; none when nobody
+    // is stored.
     std::optional<QString> getUserObject() const;
     bool terminateUserSession();
 

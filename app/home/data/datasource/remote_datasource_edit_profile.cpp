@@ -13,34 +13,13 @@ namespace {
 const QString noInternet = QStringLiteral("No internet connection.");
 const QString updateFailed = QStringLiteral("Something went wrong, error occurred while updating user on the server.");
 
-// The answer as the log may show it: without the members that can hold a secret.
-JsonValue withoutSecrets(JsonValue value)
-{
-    if (value.is_object()) {
-        for (const char* secret : {"pin", "token", "password"})
-            value.erase(secret);
-    }
-    if (value.is_structured()) {
-        for (auto& element : value)
-            element = withoutSecrets(std::move(element));
-    }
-    return value;
-}
-
-QString loggableBody(const HttpAnswer& answer)
-{
-    if (answer.data.is_string())
-        return QString::fromStdString(answer.data.get<std::string>());
-    return QString::fromStdString(withoutSecrets(answer.data).dump());
-}
-
 // What the learner is told; a status-200 answer without data.user raises instead.
 EditProfileAPIResultModel resultOf(const Outcome<HttpAnswer>& outcome)
 {
     try {
         const HttpAnswer& answer = outcome.value();
-        logDeveloper(QStringLiteral("Response data - ") + loggableBody(answer) + QStringLiteral(", Response status code - ") +
-                     QString::number(answer.status));
+        // The status only: the answer holds the learner's personal data.
+        logDeveloper(QStringLiteral("Response status code - ") + QString::number(answer.status));
         if (answer.status != 200) {
             return {{false, QStringLiteral("Something went wrong, received response with status code %1.").arg(answer.status)}};
         }
@@ -59,7 +38,6 @@ EditProfileAPIResultModel resultOf(const Outcome<HttpAnswer>& outcome)
 void HomeRemoteDatasource::editUserOnServer(const UserDetailsEntity& details,
                                             std::function<void(Outcome<EditProfileAPIResultModel>)> completion)
 {
-    details.printUserDetails();
     JsonValue user;
     for (const auto& [key, value] : {std::pair{"name", &details.name}, {"mobile", &details.mobile}, {"dob", &details.dob},
                                      {"gender", &details.gender}, {"state", &details.state},

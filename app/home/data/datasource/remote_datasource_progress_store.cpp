@@ -3,6 +3,7 @@
 #include "home/data/datasource/remote_datasource.h"
 #include "platform/app_error.h"
 #include "platform/diagnostic_log.h"
+#include "platform/unwritable_storage_error.h"
 
 #include <algorithm>
 
@@ -92,6 +93,8 @@ int HomeRemoteDatasource::fillUserProgressTable(const UserProgressTableCompanion
             table.update(UserProgressTableCompanion{.last_update_at_local = record.last_update_at_local},
                          stillInProgress(record));
         return 1;
+    } catch (const UnwritableStorageError&) {
+        throw;
     } catch (const std::exception& error) {
         reportDatabaseError(error);
         return 0;
@@ -108,6 +111,8 @@ int HomeRemoteDatasource::markSublessonToCompletedFromLocalDB(const UserProgress
                                        .last_update_at_local = record.last_update_at_local},
             stillInProgress(record));
         return 1;
+    } catch (const UnwritableStorageError&) {
+        throw;
     } catch (const std::exception& error) {
         reportDatabaseError(error);
         return 0;

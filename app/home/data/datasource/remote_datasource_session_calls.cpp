@@ -86,7 +86,6 @@ void HomeRemoteDatasource::sendEmailForForgotPassword(const QString& userName, R
 void HomeRemoteDatasource::signupUser(const UserDetailsEntity& details, const QString& userName,
                                       ResponseCompletion completion)
 {
-    details.printUserDetails();
     JsonValue user;
     user["name"] = text(details.name);
     user["mobile"] = text(details.mobile);

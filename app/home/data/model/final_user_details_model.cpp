@@ -19,13 +19,14 @@ JsonValue coordinate(const JsonFields& fields, std::string_view key)
     return fields.has(key) ? fields.any(key) : JsonValue("");
 }
 
-// Members the server sends that we do not keep; still read, so a wrong kind fails as it would
+// Members the server sends that we do not keep (the PIN is a secret no reader needs); still read, so a wrong kind fails as it would
 // for a kept one.
 void checkUnkeptMembers(const JsonFields& fields)
 {
     dateOrUnset(fields, "updated_at");
     fields.integer("role_id");
     fields.integer("language_id");
+    fields.text("pin");
 }
 
 }  // namespace
@@ -40,7 +41,6 @@ FinalUserDetailsModel FinalUserDetailsModel::fromJson(const nlohmann::ordered_js
         .mobile = fields.text("mobile").value_or(QString()),
         .createdAt = dateOrUnset(fields, "created_at"),
         .deviceId = fields.text("device_id").value_or(QString()),
-        .pin = fields.text("pin").value_or(QString()),
         .gender = fields.text("gender").value_or(QString()),
         .latitude = coordinate(fields, "latitude"),
         .longitude = coordinate(fields, "longitude"),

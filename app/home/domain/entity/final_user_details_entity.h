@@ -11,7 +11,7 @@
 
 namespace tavrinex {
 
-// The signed-in user's record as the server keeps it.
+// The signed-in user's record as the server keeps it, but for the PIN, which no reader needs.
 struct FinalUserDetailsEntity {
     std::int64_t id = 0;
     QString name;
@@ -19,7 +19,6 @@ struct FinalUserDetailsEntity {
     QString mobile;
     DateTime createdAt;
     QString deviceId;
-    QString pin;
     QString gender;
     nlohmann::ordered_json latitude;
     nlohmann::ordered_json longitude;

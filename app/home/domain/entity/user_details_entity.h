@@ -16,9 +16,6 @@ struct UserDetailsEntity {
     QString dob;
     QString latitude;
     QString longitude;
-
-    // Writes the record to the diagnostic log, one line per field, never the password.
-    void printUserDetails() const;
 };
 
 }  // namespace tavrinex

@@ -4,6 +4,7 @@
 #include "core/util/http/loggable_error.h"
 #include "platform/app_error.h"
 #include "platform/diagnostic_log.h"
+#include "platform/unwritable_storage_error.h"
 #include "platform/url_opener.h"
 
 namespace tavrinex {
@@ -55,6 +56,8 @@ void LoginScreenController::loginWith(const QString& userName, const QString& pa
             loginAnswered(outcome, done);
         }));
     } catch (...) {
+        if (handOnStorageFailure(std::current_exception(), *context_.services.scheduler))
+            return;
         logDeveloper(QStringLiteral("Exception occur in login of user ") + loggableError(std::current_exception()));
         failed(somethingWentWrong, true, done);
     }
@@ -78,6 +81,8 @@ void LoginScreenController::loginAnswered(const Outcome<APIResponse>& outcome, c
         loginUserState.set({.started = false, .busy = false, .loggedIn = true});
         done(true);
     } catch (...) {
+        if (handOnStorageFailure(std::current_exception(), *context_.services.scheduler))
+            return;
         // Only the error's kind, status and message: the answer holds the token and the PIN.
         logDeveloper(QStringLiteral("Exception occur in login of user ") + loggableError(std::current_exception()));
         failed(somethingWentWrong, true, done);

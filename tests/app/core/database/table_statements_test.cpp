@@ -3,6 +3,7 @@
 #include "core/database/tables/sub_lesson_table.h"
 #include "core/database/tables/task_table.h"
 #include "core/database/tables/user_progress_table.h"
+#include "platform/unwritable_storage_error.h"
 
 #include <QTemporaryDir>
 
@@ -208,6 +209,21 @@ TEST_F(TableStatements, TheRangeCheckRefusesOtherBooleanValues)
                                     "'MR');"),
                  SqliteError);
     EXPECT_TRUE(tasks.select().empty());
+}
+
+TEST_F(TableStatements, AFullOrReadOnlyFileIsAStorageFailureAndKeepsItsRows)
+{
+    progress.insert(run("11", "completed", std::nullopt));
+    const qint64 pages = std::get<qint64>(stored("PRAGMA page_count;"));
+    // The page limit stands for a full disk, the query-only mode for a file that may not be written.
+    for (const QString& limit : {QString("PRAGMA max_page_count = %1;").arg(pages), QString("PRAGMA query_only = ON;")}) {
+        SCOPED_TRACE(limit.toStdString());
+        connection.query(limit);
+        UserProgressTableCompanion large = run("12", "completed", std::nullopt);
+        large.lesson_name = QString(100'000, u'x');
+        EXPECT_THROW(progress.insert(large), UnwritableStorageError);
+        EXPECT_EQ(progress.select().size(), 1u);
+    }
 }
 
 TEST(TableReads, AStoredValueThatCannotBecomeItsFieldFailsTheWholeRead)

@@ -11,6 +11,7 @@
 #include "platform/diagnostic_log.h"
 #include "platform/error_text.h"
 #include "platform/text_to_speech.h"
+#include "platform/unwritable_storage_error.h"
 
 namespace tavrinex {
 namespace {
@@ -30,11 +31,14 @@ std::optional<HttpClientFailure::Kind> clientFailureKind(const std::exception_pt
     }
 }
 
-// A worker's answer: true only when it ended and said so; its failure is logged.
-bool workerSucceeded(const Outcome<bool>& outcome, const QString& errorLine)
+// A worker's answer: true only when it ended and said so; its failure is logged. None when the
+// data could not be stored: that failure goes on to the host, and the run stops.
+std::optional<bool> workerAnswer(const Outcome<bool>& outcome, const QString& errorLine, Scheduler& scheduler)
 {
     if (outcome.hasValue())
         return outcome.value();
+    if (handOnStorageFailure(outcome.error(), scheduler))
+        return std::nullopt;
     logDeveloper(errorLine + errorText(outcome.error()));
     return false;
 }
@@ -127,8 +131,9 @@ void LessonListContentSync::wipeOldData(std::function<void(std::optional<bool>)>
         .call(*courseLanguage, guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
               guard_.wrap([this, progress, completion](const Outcome<bool>& wiped) {
                   progress->close();
-                  completion(workerSucceeded(
-                      wiped, QStringLiteral("Error occurred while removing data from local database: ")));
+                  if (const auto answer = workerAnswer(
+                          wiped, QStringLiteral("Error occurred while removing data from local database: "), services_.scheduler))
+                      completion(*answer);
               }));
 }
 
@@ -145,7 +150,8 @@ void LessonListContentSync::saveLessonDataInLocalDb(const QString& courseLanguag
         .call(courseLanguage, lessons, guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
               guard_.wrap([this, progress, completion](const Outcome<bool>& saved) {
                   progress->close();
-                  completion(workerSucceeded(saved, savingErrorText));
+                  if (const auto answer = workerAnswer(saved, savingErrorText, services_.scheduler))
+                      completion(*answer);
               }));
 }
 
@@ -164,7 +170,8 @@ void LessonListContentSync::saveOtherMasterDataInLocalDb(const QString& courseLa
               guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
               guard_.wrap([this, progress, completion](const Outcome<bool>& saved) {
                   progress->close();
-                  completion(workerSucceeded(saved, savingErrorText));
+                  if (const auto answer = workerAnswer(saved, savingErrorText, services_.scheduler))
+                      completion(*answer);
               }));
 }
 

@@ -8,6 +8,7 @@
 #include "home/domain/usecase/progress_store_usecases.h"
 #include "home/data/model/json_fields.h"
 #include "platform/diagnostic_log.h"
+#include "platform/unwritable_storage_error.h"
 
 #include <QDateTime>
 
@@ -90,6 +91,8 @@ void LessonListController::getCurrentUserProgressFromServer(std::function<void()
                 storeServerProgress(rows);
             }
         } catch (...) {
+            if (handOnStorageFailure(std::current_exception(), services_.scheduler))
+                return;
             logDeveloper(QStringLiteral("Exception occur in creating user on server ") + loggableError(std::current_exception()));
         }
         fetchCurrentSublessonProgressState.set({false});
@@ -118,6 +121,8 @@ void LessonListController::fetchUserProgressStatusListFromServer(std::function<v
                 stored = true;
             }
         } catch (...) {
+            if (handOnStorageFailure(std::current_exception(), services_.scheduler))
+                return;
             logDeveloper(QStringLiteral("Exception occured in fetching status list from server ") + loggableError(std::current_exception()));
         }
         userLessonProgressStatusListState.set({.loading = false, .loadedOk = stored});

@@ -7,6 +7,7 @@
 #include "home/presentation/logic/other_controller/birth_date_parts.h"
 #include "home/presentation/logic/parent_controllers/user_data_update_controller.h"
 #include "platform/diagnostic_log.h"
+#include "platform/unwritable_storage_error.h"
 
 namespace tavrinex {
 namespace {
@@ -129,6 +130,8 @@ void EditProfileScreenController::updateAnswered(const Outcome<EditProfileAPIRes
             publish({.dialogVisible = true}, result.resultMessage + QStringLiteral(", now updating profile in the local db..."));
         }
     } catch (...) {
+        if (handOnStorageFailure(std::current_exception(), *context_.services.scheduler))
+            return;
         logDeveloper(QStringLiteral("Exception occur in updating user on server ") + loggableError(std::current_exception()));
         publish({.dialogVisible = true}, QStringLiteral("Something went wrong, Try again"));
     }

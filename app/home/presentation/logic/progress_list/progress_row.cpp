@@ -1,10 +1,32 @@
 #include "home/presentation/logic/progress_list/progress_row.h"
 
 #include "home/presentation/logic/paged_list/shown_date.h"
+#include "platform/diagnostic_log.h"
 
 #include <map>
 
 namespace tavrinex {
+namespace {
+
+// A record that names no lesson or sub-lesson can be neither shown nor opened; left out, it
+// does not take the others down with it. Logged by its place only: records hold the learner's
+// data.
+void leaveOutRecordsNamingNoLesson(JsonValue& records)
+{
+    JsonValue kept = JsonValue::array();
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        JsonValue& record = records[index];
+        const auto lacks = [&record](const char* key) { return !record.contains(key) || record[key].is_null(); };
+        if (record.is_object() && (lacks("lesson_id") || lacks("sub_lesson_id"))) {
+            logDeveloper(QStringLiteral("Progress record %1 of the page names no lesson or sub-lesson; left out").arg(index + 1));
+            continue;
+        }
+        kept.push_back(std::move(record));
+    }
+    records = std::move(kept);
+}
+
+}  // namespace
 
 ListPage<ProgressRow> readProgressPage(const JsonValue& data, const Clock& clock)
 {
@@ -14,6 +36,7 @@ ListPage<ProgressRow> readProgressPage(const JsonValue& data, const Clock& clock
     std::map<std::size_t, QString> sentDates;
     if (readable.is_object() && readable.contains("user_progress_trackings") && readable["user_progress_trackings"].is_array()) {
         auto& records = readable["user_progress_trackings"];
+        leaveOutRecordsNamingNoLesson(records);
         for (std::size_t index = 0; index < records.size(); ++index) {
             auto& record = records[index];
             if (!record.is_object() || !record.contains("last_update_at_server") || !record["last_update_at_server"].is_string())

@@ -20,7 +20,8 @@ struct ProgressRow {
 };
 
 // Reads the "data" object of a progress page ("user_progress_trackings", "total_count"). A
-// date that names no real date is shown as sent; a value of the wrong kind throws.
+// record without "lesson_id" or "sub_lesson_id" is left out (and logged); a date that names no
+// real date is shown as sent; a value of the wrong kind throws.
 ListPage<ProgressRow> readProgressPage(const JsonValue& data, const Clock& clock);
 
 // The columns of the progress table, in order.

@@ -7,6 +7,7 @@
 #include "home/domain/usecase/progress_store_usecases.h"
 #include "platform/diagnostic_log.h"
 #include "platform/keyboard.h"
+#include "platform/unwritable_storage_error.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -133,6 +134,8 @@ void WelcomeToSublessonScreenController::saveCurrentUserProgressFromServer(Step 
                 done();
             }));
     } catch (const std::exception& error) {
+        if (handOnStorageFailure(std::current_exception(), *services_.screen.services.scheduler))
+            return;
         logDeveloper(u"The sub-lesson's start was not saved: "_s + QString::fromUtf8(error.what()));
         saveBusy_ = false;
         done();

@@ -1,6 +1,7 @@
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/session/constant.h"
 #include "home/data/datasource/local_sf_storage.h"
+#include "platform/unwritable_storage_error.h"
 #include "support/database_test.h"
 #include "support/event_loop_wait.h"
 #include "support/log_capture.h"
@@ -217,6 +218,17 @@ TEST_F(LessonProgressTest, SaveOfALessonOutsideTheListOnlyLogs)
     EXPECT_TRUE(database().userProgressTable().select().empty());
     EXPECT_TRUE(uploaded().empty());
     EXPECT_TRUE(log.lines(LogChannel::Developer).join(u'\n').contains(u"not saved"_s));
+}
+
+TEST_F(LessonProgressTest, ASaveADatabaseThatMayNotBeWrittenRefusesFailsAloudAndSendsNothing)
+{
+    database().database().execute(u"PRAGMA query_only = ON;"_s);
+    bool completed = false;
+    // Raised on to the host, which tells the learner; the lesson does not go on as if saved.
+    EXPECT_THROW(util().saveCurrentUserProgressOnServerAndDatabase(true, "S1", 90, 0, 20, [&] { completed = true; }),
+                 UnwritableStorageError);
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(uploaded().empty());
 }
 
 }  // namespace

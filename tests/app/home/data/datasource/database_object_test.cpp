@@ -4,6 +4,7 @@
 #include "core/database/tables/othermaster_configuration_version2_columns.h"
 #include "home/data/datasource/database_indexes.h"
 #include "support/database_test.h"
+#include "support/file_mode.h"
 #include "support/open_file_handles.h"
 #include "support/own_thread.h"
 #include "support/table_rows.h"
@@ -148,6 +149,20 @@ TEST_F(DatabaseTest, ANewFileGetsEveryTableInSchemaOrderAndVersion2)
     SqliteConnection file(databasePath());
     EXPECT_THAT(tablesOf(file), ElementsAreArray(schemaList));
     EXPECT_EQ(file.userVersion(), 2);
+}
+
+TEST_F(DatabaseTest, ANewFileAndItsJournalAreForTheirOwnerOnly)
+{
+    const testing::UsualUmask usualUmask;
+    database().userProgressTable().select();
+    EXPECT_EQ(testing::fileMode(databasePath()), 0600);
+    // A journal lives while a transaction writes.
+    int journalMode = -1;
+    database().transaction([&] {
+        insertRow<UserProgressTable>(database().database(), {{"lesson_id", "1"}});
+        journalMode = testing::fileMode(databasePath() + "-journal");
+    });
+    EXPECT_EQ(journalMode, 0600);
 }
 
 TEST_F(DatabaseTest, AVersion1FileIsUpgradedKeepingItsRows)

@@ -71,17 +71,16 @@ TEST_F(EditProfileTest, AnAnswerWithoutTheUserRaisesAndKeepsTheStoredUser)
     EXPECT_EQ(stores.preferences.getString("user_object"), R"({"id":7,"name":"Old"})");
 }
 
-TEST_F(EditProfileTest, TheLoggedAnswerCarriesNoSecret)
+TEST_F(EditProfileTest, TheLogNamesTheOutcomeOnlyNeverASecretOrThePersonalData)
 {
     testing::LogCapture log;
     server.enqueueAnswer("PUT", "user", {200, R"({"data":{"token":"t-secret","user":{"id":7,"topics":[],"pin":"4711",)"
-                                              R"("password":"2468","name":"Asha"}}})"});
+                                              R"("password":"2468","name":"Asha","mobile":"9000000000"}}})"});
     EXPECT_TRUE(edit().value().success);
 
-    EXPECT_THAT(log.lines(LogChannel::Developer),
-                ::testing::Contains(R"(Response data - {"data":{"user":{"id":7,"topics":[],"name":"Asha"}}}, Response status code - 200)"));
+    EXPECT_THAT(log.lines(LogChannel::Developer), ::testing::Contains("Response status code - 200"));
     for (const QString& line : log.allLines()) {
-        for (const char* secret : {"t-secret", "4711", "2468"})
+        for (const char* secret : {"t-secret", "4711", "2468", "Asha", "9000000000", "asha@example.org", "2001-02-03"})
             EXPECT_FALSE(line.contains(QLatin1String(secret))) << line.toStdString();
     }
 }

@@ -71,7 +71,7 @@ TEST_F(LocalSfStorageTest, ThemeDefaultsAreWrittenTogetherWhenAnyKeyIsMissing)
     }
 }
 
-TEST_F(LocalSfStorageTest, UserObjectRestsWithoutItsPinWhichComesBackOnReading)
+TEST_F(LocalSfStorageTest, UserObjectRestsAndIsReadWithoutItsPinWhichOnlyTheProtectedStoreKeeps)
 {
     EXPECT_FALSE(storage.isUserSessionLive());
     EXPECT_EQ(storage.getUserObject(), std::nullopt);
@@ -81,9 +81,8 @@ TEST_F(LocalSfStorageTest, UserObjectRestsWithoutItsPinWhichComesBackOnReading)
     const QString stored = *stores.preferences.getString(QStringLiteral("user_object"));
     EXPECT_EQ(stored, QStringLiteral(R"({"id":42,"name":"Asha","user_type":"Individual","topics":[]})"));
     EXPECT_THAT(stored.toStdString(), Not(HasSubstr("4711")));
-    const auto user = nlohmann::ordered_json::parse(LocalSfStorage().getUserObject()->toStdString());
-    EXPECT_EQ(user["pin"], "4711");
-    EXPECT_EQ(user["name"], "Asha");
+    EXPECT_EQ(LocalSfStorage().getUserObject(), stored);
+    EXPECT_EQ(stores.secrets.entries().value(QStringLiteral("user_object.pin")), QStringLiteral(R"("4711")"));
     EXPECT_TRUE(storage.isUserSessionLive());
     EXPECT_EQ(storage.fetchCurrentActiveUserId(), 42);
 }
@@ -93,10 +92,12 @@ TEST_F(LocalSfStorageTest, UpdatingTheUserKeepsTheIdAndReplacesOrDropsThePin)
     storage.createUserSession(loginAnswer());
 
     storage.updateUserData(nlohmann::ordered_json::parse(R"({"data":{"user":{"id":42,"name":"Asha K","pin":"9999"}}})"));
-    EXPECT_EQ(nlohmann::ordered_json::parse(storage.getUserObject()->toStdString())["pin"], "9999");
+    EXPECT_EQ(*storage.getUserObject(), QStringLiteral(R"({"id":42,"name":"Asha K"})"));
+    EXPECT_EQ(stores.secrets.entries().value(QStringLiteral("user_object.pin")), QStringLiteral(R"("9999")"));
 
     storage.updateUserData(nlohmann::ordered_json::parse(R"({"data":{"user":{"id":42,"name":"Asha K"}}})"));
     EXPECT_EQ(*storage.getUserObject(), QStringLiteral(R"({"id":42,"name":"Asha K"})"));
+    EXPECT_FALSE(stores.secrets.entries().contains(QStringLiteral("user_object.pin")));
     EXPECT_EQ(storage.fetchCurrentActiveUserId(), 42);
 }
 
@@ -150,7 +151,7 @@ TEST_F(LocalSfStorageTest, UnreachableProtectedStoreKeepsSecretsInMemoryWithOneW
     storage.createUserSession(loginAnswer());
     storage.setAccessToken(QStringLiteral("token-1"));
 
-    EXPECT_EQ(nlohmann::ordered_json::parse(storage.getUserObject()->toStdString())["pin"], "4711");
+    EXPECT_EQ(fallback.read(QStringLiteral("user_object.pin")), QStringLiteral(R"("4711")"));
     EXPECT_EQ(storage.getAccessToken(), QStringLiteral("token-1"));
     EXPECT_FALSE(stores.preferences.contains(QStringLiteral("access_token")));
     EXPECT_THAT(stores.preferences.getString(QStringLiteral("user_object"))->toStdString(), Not(HasSubstr("4711")));

@@ -43,7 +43,6 @@ TEST(FinalUserDetailsModelTest, FullUserObject)
             "dob":"2000-05-06T00:00:00.000Z","state":"MH","topics":["a","b"],"lesson_locking_flag":true,
             "role_id":3,"language_id":1,"updated_at":"2024-01-02T03:04:05.000Z","certificate":{"x":1}})"));
     EXPECT_EQ(model.id, 7);
-    EXPECT_EQ(model.pin, QStringLiteral("4711"));
     EXPECT_EQ(model.latitude, 18.5);
     EXPECT_EQ(model.longitude, "73.8");
     EXPECT_EQ(model.userType, QStringLiteral("Institute"));

@@ -5,6 +5,7 @@
 #include "home/data/datasource/remote_datasource.h"
 #include "home/data/repo/home_repository.h"
 #include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
+#include "platform/qsettings_preferences_store.h"
 #include "platform/stack_navigator.h"
 #include "support/accessibility_probe.h"
 #include "support/event_loop_wait.h"
@@ -12,9 +13,11 @@
 #include "support/fake_text_to_speech.h"
 #include "support/fake_window_services.h"
 #include "support/log_capture.h"
+#include "support/storage_failure.h"
 #include "support/test_server.h"
 #include "support/virtual_scheduler.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -177,6 +180,25 @@ TEST_F(LoginScreenControllerTest, AFieldThatFailsItsCheckGetsTheFocusAfterItsAle
         EXPECT_EQ(controller.loginUserState.value(), LoginUserState{});
     }
     EXPECT_TRUE(logins().empty());
+}
+
+TEST_F(LoginScreenControllerTest, PreferencesThatCannotBeWrittenGoOnToTheStorageFailureInsteadOfATryAgain)
+{
+    // A folder where the file belongs: every write fails, as on a full disk.
+    const QString file = support.filePath("preferences.ini");
+    ASSERT_TRUE(QDir().mkpath(file));
+    QSettingsPreferencesStore unwritable(file);
+    installPreferencesStore(&unwritable);
+    type(fake::sampleAccount.userName, fake::sampleAccount.password);
+
+    std::optional<bool> result;
+    controller.onLoginPressed([&result](bool loggedIn) { result = loggedIn; });
+    EXPECT_TRUE(storageFailureRaised(scheduler, [&] { return result.has_value(); }));
+    installPreferencesStore(&stores.preferences);
+
+    EXPECT_EQ(result, std::nullopt);
+    EXPECT_EQ(openAlert(), "");
+    EXPECT_EQ(logins().size(), 1U);
 }
 
 TEST_F(LoginScreenControllerTest, AnUnexpectedErrorIsLoggedByKindAndMessageOnlyAndEmptiesBothFields)

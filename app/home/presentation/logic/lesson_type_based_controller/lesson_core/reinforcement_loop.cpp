@@ -4,8 +4,6 @@
 #include "core/util/session/constant.h"
 #include "platform/diagnostic_log.h"
 
-#include <exception>
-
 namespace tavrinex {
 
 ReinforcementSettings courseReinforcementSettings()
@@ -28,7 +26,7 @@ ReinforcementLoop::ReinforcementLoop(LessonPlayers& players, SpeechRequester& sp
 void ReinforcementLoop::dispose()
 {
     guard_.release();
-    completions_.clear();
+    recording_.clear();
 }
 
 bool ReinforcementLoop::repeats(const TaskTableData& task, bool quiet) const
@@ -68,27 +66,15 @@ void ReinforcementLoop::play(const ReinforcementMessage& message, std::function<
     const auto player = players_.get(LessonPlayer::reinforcement);
     player->stop();
     remember_(settings_.audioFolder, message.audio);
-    completions_.clear();
-    completions_.arm(player, guard_.wrap([this, then] {
-        players_.stop(LessonPlayer::reinforcement);
-        if (then)
-            then();
-    }));
-    const auto speakInstead = [this, text = message.text, afterSpeech] {
-        logDeveloper(QStringLiteral("Exception accur in playing reinforcement audio"));
-        completions_.clear();
-        speak(text, afterSpeech);
-    };
-    try {
-        player->play(settings_.read(settings_.audioFolder, message.audio),
-                     guard_.wrap([speakInstead](const std::optional<AppError>& error) {
-                         if (error)
-                             speakInstead();
-                     }));
-    } catch (const std::exception& error) {
-        logDeveloper(QString::fromUtf8(error.what()));
-        speakInstead();
-    }
+    recording_.play(
+        player, [this, audio = message.audio] { return settings_.read(settings_.audioFolder, audio); },
+        [this, then] {
+            players_.stop(LessonPlayer::reinforcement);
+            if (then)
+                then();
+        },
+        QStringLiteral("Exception accur in playing reinforcement audio"),
+        [this, text = message.text, afterSpeech] { speak(text, afterSpeech); });
 }
 
 void ReinforcementLoop::speak(const QString& text, std::function<void()> then)

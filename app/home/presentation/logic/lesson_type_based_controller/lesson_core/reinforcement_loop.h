@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/database/tables/task_table.h"
-#include "home/presentation/logic/lesson_type_based_controller/lesson_core/completion_actions.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/content_file_reader.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_players.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/random_source.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/recording_else_speech.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/speech_requester.h"
 #include "platform/lifetime_guard.h"
 
@@ -75,8 +75,8 @@ private:
     ReinforcementSettings settings_;
     Remember remember_;
     int count_ = 0;
-    CompletionActions completions_;
     LifetimeGuard guard_;
+    RecordingElseSpeech recording_{guard_};
 };
 
 }  // namespace tavrinex

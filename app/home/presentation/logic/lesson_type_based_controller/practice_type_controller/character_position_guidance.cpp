@@ -6,7 +6,6 @@
 #include "platform/diagnostic_log.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace tavrinex {
 
@@ -32,7 +31,7 @@ void CharacterPositionGuidance::dispose()
 {
     guard_.release();
     timer_.cancel();
-    completions_.clear();
+    recording_.clear();
 }
 
 void CharacterPositionGuidance::afterWrongAnswer(int wrongAttempts, const std::optional<QString>& expectedKeyCode)
@@ -69,27 +68,15 @@ void CharacterPositionGuidance::play(const QString& keyCode)
         return speak(text);
     if (!players_.isLive(LessonPlayer::characterPosition))
         return;
-    const auto player = players_.get(LessonPlayer::characterPosition);
-    completions_.clear();
-    completions_.arm(player, guard_.wrap([this] {
-        players_.stop(LessonPlayer::characterPosition);
-        idle_.restart();
-    }));
-    const auto speakInstead = [this, text] {
-        logDeveloper(QStringLiteral("Exception occur in playing character position audio in char practice controller"));
-        completions_.clear();
-        speak(text);
-    };
-    try {
-        player->play(settings_.read(settings_.audioFolder, audio),
-                     guard_.wrap([speakInstead](const std::optional<AppError>& error) {
-                         if (error)
-                             speakInstead();
-                     }));
-    } catch (const std::exception& error) {
-        logDeveloper(QString::fromUtf8(error.what()));
-        speakInstead();
-    }
+    recording_.play(
+        players_.get(LessonPlayer::characterPosition),
+        [this, audio] { return settings_.read(settings_.audioFolder, audio); },
+        [this] {
+            players_.stop(LessonPlayer::characterPosition);
+            idle_.restart();
+        },
+        QStringLiteral("Exception occur in playing character position audio in char practice controller"),
+        [this, text] { speak(text); });
 }
 
 void CharacterPositionGuidance::speak(const QString& text)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/database/tables/othermaster_characters_table.h"
-#include "home/presentation/logic/lesson_type_based_controller/lesson_core/completion_actions.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/content_file_reader.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/idle_reminder.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/lesson_players.h"
+#include "home/presentation/logic/lesson_type_based_controller/lesson_core/recording_else_speech.h"
 #include "home/presentation/logic/lesson_type_based_controller/lesson_core/speech_requester.h"
 #include "platform/lifetime_guard.h"
 #include "platform/scheduler.h"
@@ -59,8 +59,8 @@ private:
     IdleReminder& idle_;
     CharacterPositionSettings settings_;
     TimerHandle timer_;
-    CompletionActions completions_;
     LifetimeGuard guard_;
+    RecordingElseSpeech recording_{guard_};
 };
 
 }  // namespace tavrinex

@@ -24,15 +24,38 @@ bool isDeviceName(const QString& fileName)
     return device.match(stem).hasMatch();
 }
 
-QString cutToLength(QString name)
+// Where the extension begins: the last dot when a short run of letters and digits follows it,
+// else the end of the name.
+qsizetype extensionStart(const QString& name)
 {
-    if (name.size() <= maximumLength)
+    constexpr qsizetype longestExtension = 8;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const qsizetype length = name.size() - dot - 1;
+    if (dot < 0 || length < 1 || length > longestExtension)
+        return name.size();
+    for (qsizetype index = dot + 1; index < name.size(); ++index) {
+        if (!name.at(index).isLetterOrNumber())
+            return name.size();
+    }
+    return dot;
+}
+
+QString cutToLength(QString name, qsizetype length)
+{
+    if (name.size() <= length)
         return name;
-    qsizetype length = maximumLength;
     // Never keep half of a surrogate pair.
     if (name.at(length - 1).isHighSurrogate())
         --length;
     return name.left(length);
+}
+
+// Windows drops trailing dots and blanks from a name, so the file would not be the one asked for.
+QString withoutTrailingDotsAndBlanks(QString name)
+{
+    while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' '))
+        name.chop(1);
+    return name;
 }
 
 }  // namespace
@@ -44,11 +67,12 @@ QString safeFileName(const QString& name)
         if (refusedCharacter(character))
             character = replacement;
     }
-    for (qsizetype index = safe.size() - 1; index >= 0 && (safe[index] == u'.' || safe[index] == u' '); --index)
-        safe[index] = replacement;
     if (isDeviceName(safe))
         safe.prepend(replacement);
-    return cutToLength(safe);
+    // The stem is cut, so a long name keeps its extension and no cut ends in a blank.
+    const qsizetype dot = extensionStart(safe);
+    const QString extension = safe.mid(dot);
+    return withoutTrailingDotsAndBlanks(cutToLength(safe.left(dot), maximumLength - extension.size())) + extension;
 }
 
 std::optional<QString> unusedFilePath(const QString& folder, const QString& fileName)

@@ -6,10 +6,11 @@
 
 namespace tavrinex {
 
-// A file name from text the learner chose (their name): one path component that every file
-// system takes. Separators, ":", the other characters Windows refuses and control characters
-// become "_", as do trailing dots and blanks; a Windows device name gets "_" in front; the name
-// is cut to a length every file system takes.
+// A file name from text the learner chose (their name and an extension such as ".pdf"): one path
+// component that every file system takes. Separators, ":", the other characters Windows refuses
+// and control characters become "_"; a Windows device name gets "_" in front; the part before
+// the extension is cut so that the whole stays within a length every file system takes, and
+// loses its trailing dots and blanks; the extension is kept.
 QString safeFileName(const QString& name);
 
 // The path in folder for fileName that no file holds yet: the name itself, else

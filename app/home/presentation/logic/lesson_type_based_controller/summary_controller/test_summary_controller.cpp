@@ -4,6 +4,7 @@
 #include "core/util/http/json_document.h"
 #include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
+#include "home/data/model/json_fields.h"
 #include "home/presentation/logic/lesson_list/stored_user.h"
 #include "home/domain/usecase/lesson_query_usecases.h"
 #include "home/domain/usecase/progress_call_usecases.h"
@@ -41,16 +42,17 @@ QString runningSubLessonId()
     return Constants::subLessonList[index].serverId;
 }
 
-// "data"."certificate_url" of the answer: none when null or absent; any other shape throws.
+// "data"."certificate_url" of the answer: none when null or absent (either level); any other
+// shape throws.
 std::optional<QString> certificateUrl(const ApiSuccessResponse& success)
 {
     const JsonValue* body = success.as<JsonValue>();
     if (!body)
         throw AppError("The certificate answer is not a document");
-    const JsonValue& url = body->at("data").at("certificate_url");
-    if (url.is_null())
+    const JsonValue data = JsonFields(*body).any("data");
+    if (data.is_null())
         return std::nullopt;
-    return QString::fromStdString(url.get<std::string>());
+    return JsonFields(data).text("certificate_url");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content_sync_fixture.h"
 
 #include "support/log_capture.h"
+#include "support/storage_failure.h"
 #include "support/table_rows.h"
 
 #include <QDir>
@@ -10,8 +11,27 @@
 
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
 namespace tavrinex {
 namespace {
+
+// While it lives, no database connection opened can grow its file: a disk without room.
+class FullDisk {
+public:
+    FullDisk() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&noRoom)); }
+    ~FullDisk() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&noRoom)); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    static int noRoom(sqlite3* connection, char**, const sqlite3_api_routines*)
+    {
+        // A limit below the file's size stops at that size.
+        sqlite3_exec(connection, "PRAGMA max_page_count = 1;", nullptr, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+};
 
 using testing::course;
 
@@ -55,6 +75,19 @@ TEST_F(LessonListContentSyncTest, ACourseNotStoredIsDownloadedWholeThenShownAfte
         EXPECT_EQ(progress->value(), 1.0);
     EXPECT_EQ(speech.language(), "hi-IN");
     EXPECT_TRUE(speech.spokenTexts().contains("100 %"));
+}
+
+TEST_F(LessonListContentSyncTest, AFullDiskWhileSavingGoesOnToTheStorageFailureInsteadOfTheRestartText)
+{
+    database().database().query("SELECT 1;");  // the file is made while there is room
+    const FullDisk full;
+    start();
+    sync->syncDataOnlineFromServer(course, {});
+
+    EXPECT_TRUE(storageFailureRaised(scheduler, [&] { return stages.contains("failure") || !reloads.empty(); }))
+        << stages.join(", ").toStdString();
+    EXPECT_FALSE(stages.contains("failure"));
+    EXPECT_TRUE(stages.contains("savingLessons"));
 }
 
 TEST_F(LessonListContentSyncTest, AStoredCourseIsShownWithoutAServerCallAndWithoutAwaitingTheListStep)

@@ -4,6 +4,7 @@
 #include "home/presentation/logic/other_controller/change_password_controller.h"
 #include "home/presentation/logic/other_controller/edit_profile_screen_controller.h"
 #include "home/presentation/logic/other_controller/forgot_pin_screen_controller.h"
+#include "home/presentation/logic/other_controller/sign_up_screen_controller.h"
 #include "home/presentation/logic/parent_controllers/user_data_update_controller.h"
 
 #include <QProgressBar>
@@ -161,6 +162,36 @@ TEST_F(EditProfileScreenControllerTest, AnInstituteWithTheZeroDateSeesPlaceholde
     EXPECT_EQ(form.selectedYear.value(), "Year");
     EXPECT_EQ(form.selectedGender.value(), "male");
     EXPECT_EQ(navigator.routeNames(), (QStringList{"form", "EditProfile"}));
+}
+
+TEST_F(EditProfileScreenControllerTest, NeitherSignUpNorAProfileUpdateLogsTheLearnersPersonalData)
+{
+    LogCapture log;
+    // The sample learner signs up anew under another user name, then updates the stored profile.
+    SignUpScreenController signUp{context, repository, {}};
+    signUp.userNameController.set("learner07");
+    signUp.passwordController.set("Secr3t!!xx");
+    signUp.confirmPasswordController.set("Secr3t!!xx");
+    signUp.selectedDate.set("03");
+    signUp.selectedMonth.set("Feb");
+    signUp.selectedYear.set("2001");
+    signUp.selectedState.set("Goa (GA)");
+    signUp.signUp({.userType = "Individual", .name = "Asha", .mobile = "9000000000", .email = "asha@example.org",
+                   .gender = "Female"});
+    ASSERT_TRUE(settle([&] { return topAlert() == "User Registered Successfully"; }));
+    pressOkay();
+
+    storeUser(fake::sampleUserJson());
+    EditProfileScreenController& form = open();
+    form.onUpdate();
+    ASSERT_TRUE(settle([&] { return form.updateEnabled.value(); }));
+    EXPECT_EQ(progressDialog(), "Profile updated successfully|Okay");
+
+    ASSERT_FALSE(log.allLines().isEmpty());
+    for (const QString& line : log.allLines()) {
+        for (const char* personal : {"Asha", "9000000000", "asha@example.org", "2001-02-03", "03/Feb/2001"})
+            EXPECT_FALSE(line.contains(QLatin1String(personal))) << line.toStdString();
+    }
 }
 
 TEST_F(EditProfileScreenControllerTest, WithoutAStoredUserTheLoginScreenIsTheOnlyScreen)

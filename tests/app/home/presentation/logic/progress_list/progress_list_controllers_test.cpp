@@ -227,9 +227,32 @@ TEST_F(ProgressListControllersTest, AttemptsShowTheirStatusInItsColourOrNoneOrTh
         EXPECT_FALSE(empty.attemptList.has_value());
     }
     LogCapture log;
-    const UserLessonProgressDetailsState failed = attempts(R"({"data":{"user_progress_trackings":[{"lesson_id":"7"}]}})");
+    const UserLessonProgressDetailsState failed =
+        attempts(R"({"data":{"user_progress_trackings":[{"lesson_id":"7","sub_lesson_id":1}]}})");
     EXPECT_FALSE(failed.loadedOk);
     EXPECT_TRUE(log.lines(LogChannel::Developer).join("\n").contains("Exception occured in fetching status list from server"));
+}
+
+TEST_F(ProgressListControllersTest, ARecordNamingNoLessonOrSubLessonIsLeftOutAndTheOthersShow)
+{
+    const std::string withoutLesson = R"({"id":31,"lesson_number":4,"lesson_name":"Lesson 4","sub_lesson_id":1})";
+    const std::string withoutSubLesson = R"({"id":32,"lesson_id":105,"lesson_number":5,"sub_lesson_id":null})";
+    const std::string answer = R"({"data":{"user_progress_trackings":[)" + record(3) + "," + withoutLesson + "," +
+                               withoutSubLesson + "," + record(6) + R"(],"total_count":4}})";
+    LogCapture log;
+    server.enqueueAnswer("GET", "user_progress_trackings", {200, answer});
+    const auto controller = open();
+    EXPECT_TRUE(controller->listState().value().loadedOk);
+    EXPECT_EQ(shownNumbers(*controller), (std::vector<qint64>{3, 6}));
+
+    const UserLessonProgressDetailsState shown = attempts(answer);
+    ASSERT_TRUE(shown.loadedOk && shown.attemptList.has_value());
+    ASSERT_EQ(shown.attemptList->size(), 2U);
+    EXPECT_EQ(shown.attemptList->back().progress.lessonNumber, 6);
+
+    const QStringList lines = log.lines(LogChannel::Developer);
+    EXPECT_EQ(lines.filter("names no lesson or sub-lesson").size(), 4);
+    EXPECT_FALSE(lines.join("\n").contains("Lesson 4"));
 }
 
 TEST_F(ProgressListControllersTest, TheFakeServerListsTheProgressItIsSentNewestLessonFirst)

@@ -23,7 +23,10 @@ TEST(DownloadFileName, LearnersNamesBecomeOneSafeComponent)
         {"C:\\Users\\x.pdf", "C__Users_x.pdf"},
         {"a*b?c\"d<e>f|g", "a_b_c_d_e_f_g"},
         {QString("tab\there") + QChar(0x7f), "tab_here_"},
-        {"name. .", "name___"},
+        {"name. .", "name"},
+        {"Asha Patil. .pdf", "Asha Patil.pdf"},
+        {". .pdf", ".pdf"},
+        {"Dr. Asha.pdf", "Dr. Asha.pdf"},
         {"CON.pdf", "_CON.pdf"},
         {"lpt1", "_lpt1"},
         {"console.pdf", "console.pdf"},
@@ -32,8 +35,9 @@ TEST(DownloadFileName, LearnersNamesBecomeOneSafeComponent)
     for (const auto& c : cases)
         EXPECT_EQ(safeFileName(c.name), c.safe) << c.name.toStdString();
 
-    const QString longName = QString(300, u'x') + ".pdf";
-    EXPECT_EQ(safeFileName(longName).size(), 200);
+    // The name part is cut, and a cut that ends in a blank loses it; the extension stays.
+    EXPECT_EQ(safeFileName(QString(300, u'x') + ".pdf"), QString(196, u'x') + ".pdf");
+    EXPECT_EQ(safeFileName(QString(195, u'x') + " yz.pdf"), QString(195, u'x') + ".pdf");
     // A character outside the basic plane is never cut in half.
     QString surrogates = "a";
     for (int i = 0; i < 150; ++i)

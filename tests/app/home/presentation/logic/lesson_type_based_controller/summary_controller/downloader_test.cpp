@@ -62,6 +62,30 @@ TEST_F(DownloaderTest, TheFileLandsUnderItsSafeNameAndASecondCopyBesideIt)
     EXPECT_FALSE(failurePrinted());
 }
 
+TEST_F(DownloaderTest, EveryLearnersNameGivesOnePdfInsideDownloads)
+{
+    const struct {
+        QString name;
+        QString file;
+    } cases[] = {
+        {"Asha Patil", "Asha Patil.pdf"},
+        {QString(300, u'a'), QString(196, u'a') + ".pdf"},
+        {QString(195, u'a') + " Patil", QString(195, u'a') + ".pdf"},
+        {"Asha. . ", "Asha.pdf"},
+        {"../Asha", ".._Asha.pdf"},
+        {"", ".pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_TRUE(QDir(downloads).removeRecursively() && QDir().mkpath(downloads));
+        downloader.downloadFile(address(fake::certificatePath), c.name + ".pdf");
+        EXPECT_TRUE(testing::waitUntil([&] { return filesInDownloads() == QStringList{c.file}; }))
+            << filesInDownloads().join(" | ").toStdString();
+        EXPECT_TRUE(QDir(root.path()).entryList(QDir::Files).isEmpty());  // nothing beside the folder
+    }
+    EXPECT_FALSE(failurePrinted());
+}
+
 TEST_F(DownloaderTest, AFailedDownloadIsPrintedAndLeavesNoFile)
 {
     ASSERT_TRUE(QDir().mkpath(downloads));

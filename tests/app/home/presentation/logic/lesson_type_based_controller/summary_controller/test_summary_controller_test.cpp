@@ -315,16 +315,21 @@ TEST_F(TestSummaryControllerTest, EveryOtherEndOfTheOfferLeadsToTheNextLesson)
         const char* name;
         QString answer;
         std::optional<fake::FakeAnswer> serverAnswer;
+        bool withoutAddress = false;
     } cases[] = {
         {"cancel", "No", std::nullopt},
         {"closed", "", std::nullopt},
         {"failure answer", "Yes", fake::FakeAnswer{500, R"({"message":"down"})"}},
-        {"empty address", "Yes", fake::FakeAnswer{200, R"({"data":{"certificate_url":""}})"}},
-        {"no address", "Yes", fake::FakeAnswer{200, R"({"data":{"certificate_url":null}})"}},
+        {"empty address", "Yes", fake::FakeAnswer{200, R"({"data":{"certificate_url":""}})"}, true},
+        {"null address", "Yes", fake::FakeAnswer{200, R"({"data":{"certificate_url":null}})"}, true},
+        {"absent address", "Yes", fake::FakeAnswer{200, R"({"data":{}})"}, true},
+        {"absent data", "Yes", fake::FakeAnswer{200, R"({"message":"ok"})"}, true},
         {"another shape", "Yes", fake::FakeAnswer{200, R"({"data":["certificate"]})"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const auto withoutAddressLines = [&] { return log.lines(LogChannel::Developer).count("Certificate URL is null or empty"); };
+        const qsizetype before = withoutAddressLines();
         nexts = 0;
         dialogs.offers = 0;
         if (c.serverAnswer)
@@ -336,11 +341,12 @@ TEST_F(TestSummaryControllerTest, EveryOtherEndOfTheOfferLeadsToTheNextLesson)
         ASSERT_EQ(dialogs.offers, 1);
         dialogs.answerOffer(c.answer);
         ASSERT_TRUE(testing::waitUntil([&] { return nexts == 1; }));
+        EXPECT_EQ(withoutAddressLines() - before, c.withoutAddress ? 1 : 0);
         summary.reset();
     }
     // Each "Download" asked for the master test's certificate.
     const auto requests = server.requests("GET", "generate_certificate");
-    EXPECT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests.size(), 6u);
     for (const auto& request : requests)
         EXPECT_EQ(request.target, "/api/v2/generate_certificate?type=master");
     EXPECT_TRUE(QDir(downloadsRoot.path()).isEmpty());
