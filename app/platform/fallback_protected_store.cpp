@@ -4,7 +4,10 @@
 
 namespace tavrinex {
 
-FallbackProtectedStore::FallbackProtectedStore(ProtectedStore& platformStore) : platformStore_(platformStore) {}
+FallbackProtectedStore::FallbackProtectedStore(ProtectedStore& platformStore, std::chrono::milliseconds answerLimit)
+    : platformStore_(platformStore, answerLimit)
+{
+}
 
 template <typename Call>
 bool FallbackProtectedStore::tryPlatform(Call call)

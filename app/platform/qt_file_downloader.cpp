@@ -73,7 +73,11 @@ private:
         }
         if (reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == notFoundStatus)
             return DownloadStatus::notFound;
-        logDeveloper(QStringLiteral("The download failed: ") + reply_->errorString());
+        // Neither the learner nor a full disk cancelled it: Qt did, when the stall limit passed.
+        if (reply_->error() == QNetworkReply::OperationCanceledError)
+            logDeveloper(QStringLiteral("The download failed: the server sent nothing for too long"));
+        else
+            logDeveloper(QStringLiteral("The download failed: ") + reply_->errorString());
         return DownloadStatus::failed;
     }
 
@@ -99,9 +103,10 @@ public:
 
 }  // namespace
 
-QtFileDownloader::QtFileDownloader(Scheduler& scheduler)
+QtFileDownloader::QtFileDownloader(Scheduler& scheduler, std::chrono::milliseconds stallLimit)
     : scheduler_(scheduler), manager_(std::make_unique<QNetworkAccessManager>())
 {
+    manager_->setTransferTimeout(static_cast<int>(stallLimit.count()));
 }
 
 QtFileDownloader::~QtFileDownloader() = default;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/file_downloader.h"
+#include "platform/stalled_transfer_limit.h"
 
+#include <chrono>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -13,13 +15,14 @@ class Scheduler;
 // Downloads over Qt Network on the UI thread, certificates verified, redirects followed only
 // when they are no less safe. The body is streamed into a temporary file beside the target,
 // which replaces the target only when the whole body has arrived. A status 404 ends as
-// notFound; any other failure, a full disk included, as failed. Downloads still running when
-// it is destroyed are dropped without a status.
+// notFound; any other failure, a full disk or a server that sends nothing for the stall limit
+// included, as failed. Downloads still running when it is destroyed are dropped without a
+// status.
 class QtFileDownloader final : public FileDownloader {
 public:
     // Reports a download that cannot start through the scheduler, so a completion never runs
     // inside `download`.
-    explicit QtFileDownloader(Scheduler& scheduler);
+    explicit QtFileDownloader(Scheduler& scheduler, std::chrono::milliseconds stallLimit = kStalledTransferLimit);
     ~QtFileDownloader() override;
 
     std::shared_ptr<DownloadHandle> download(const DownloadTask& task, ProgressListener progress,

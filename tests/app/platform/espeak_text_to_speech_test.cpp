@@ -1,9 +1,13 @@
 #include "platform/espeak_text_to_speech.h"
 #include "support/event_loop_wait.h"
+#include "support/fake_audio_player.h"
 #include "support/log_capture.h"
 #include "support/real_audio.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 namespace tavrinex {
 namespace {
@@ -181,6 +185,176 @@ TEST_F(EspeakTextToSpeechTest, HandleDroppedWhileSpeakingIsNeverCalled)
     speech->speak(QStringLiteral("Still here"));
     ASSERT_TRUE(waitUntil([&] { return reports.completions == 1; }));
     EXPECT_FALSE(called);
+}
+
+// Speech in pieces, on a player without sound that the test ends piece by piece.
+class PiecewiseSpeechTest : public ::testing::Test {
+protected:
+    PiecewiseSpeechTest() { reports.attach(speech); }
+
+    // Waits until the player has been given the nth piece and plays it.
+    bool playing(std::size_t nth)
+    {
+        return waitUntil([&] { return player.playedBytes().size() == nth && player.state() == PlayerState::playing; });
+    }
+
+    // Returns once every synthesis asked for so far has reported (or been dropped): the
+    // synthesiser works in order and reports in order.
+    void waitForEarlierSyntheses()
+    {
+        bool done = false;
+        synthesizer.synthesize({QString(), QStringLiteral("en-US"), toEspeakParameters(0.5, 1.0, 1.0)},
+                               std::make_shared<std::atomic<bool>>(false), [&](const QByteArray&, const QString&) { done = true; });
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+    }
+
+    // Three pieces at a length of 20: "First sentence. ", "Second sentence. ", "Third one."
+    const QString threePieces = QStringLiteral("First sentence. Second sentence. Third one.");
+    QtScheduler scheduler;
+    testing::FakeAudioPlayerFactory players{scheduler};
+    EspeakSynthesizer synthesizer{scheduler};
+    SpeechOutput output;
+    EspeakTextToSpeech speech{synthesizer, players, output, 20};
+    testing::FakeAudioPlayer& player = *players.players().back();
+    Reports reports;
+};
+
+TEST_F(PiecewiseSpeechTest, EachPiecePlaysAfterTheOneBeforeAndOneCompletionFollowsTheLast)
+{
+    speech.speak(threePieces);
+    for (std::size_t piece = 1; piece <= 3; ++piece) {
+        ASSERT_TRUE(playing(piece)) << piece;
+        EXPECT_EQ(reports.completions, 0);
+        player.finishPlaying();
+    }
+    ASSERT_TRUE(waitUntil([&] { return reports.completions == 1; }));
+    waitForEarlierSyntheses();
+    EXPECT_EQ(player.playedBytes().size(), 3u);
+    EXPECT_EQ(reports.completions, 1);
+    EXPECT_TRUE(reports.errors.isEmpty());
+}
+
+TEST_F(PiecewiseSpeechTest, AStopSilencesThePiecesNotYetPlayed)
+{
+    speech.speak(threePieces);
+    ASSERT_TRUE(playing(1));
+    speech.stop();
+    waitForEarlierSyntheses();
+
+    EXPECT_EQ(player.state(), PlayerState::stopped);
+    EXPECT_EQ(player.playedBytes().size(), 1u);
+    EXPECT_EQ(reports.completions, 0);
+    EXPECT_TRUE(reports.errors.isEmpty());
+}
+
+TEST_F(PiecewiseSpeechTest, APieceThatCannotBePlayedEndsTheUtteranceWithOneError)
+{
+    speech.speak(threePieces);
+    ASSERT_TRUE(playing(1));
+    player.failPlaysWith(QStringLiteral("No sound device"));
+    player.finishPlaying();
+    ASSERT_TRUE(waitUntil([&] { return !reports.errors.isEmpty(); }));
+    waitForEarlierSyntheses();
+
+    EXPECT_EQ(reports.errors, QStringList{QStringLiteral("No sound device")});
+    EXPECT_EQ(player.playedBytes().size(), 2u);
+    EXPECT_EQ(reports.completions, 0);
+}
+
+// A field of /proc/self/status, in kB; -1 when it cannot be read.
+long statusKilobytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
+    }
+    return -1;
+}
+
+// A player that ends each sound as soon as it starts and keeps nothing of it, so a long
+// utterance goes at the pace of its synthesis. Remembers the largest sound it was given.
+class InstantPlayer final : public AudioPlayer {
+public:
+    explicit InstantPlayer(Scheduler& scheduler) : scheduler_(scheduler) {}
+
+    void play(QByteArray bytes, PlaybackStarted started) override
+    {
+        largestSound = std::max(largestSound, bytes.size());
+        ++plays;
+        scheduler_.post(guard_.wrap([this, started = std::move(started)] {
+            report(PlayerState::playing);
+            if (started)
+                started(std::nullopt);
+            report(PlayerState::completed);
+        }));
+    }
+    void playAsset(const QString&, PlaybackStarted) override {}
+    void stop() override { report(PlayerState::stopped); }
+    void resume(PlaybackStarted) override {}
+    void release() override { report(PlayerState::released); }
+    PlayerState state() const override { return state_; }
+    void setPlayerState(PlayerState state) override { report(state); }
+    Subscription onPlayerStateChanged(std::function<void(PlayerState)> listener) override
+    {
+        return listeners_.add(std::move(listener));
+    }
+
+    qsizetype largestSound = 0;
+    int plays = 0;
+
+private:
+    void report(PlayerState state)
+    {
+        state_ = state;
+        listeners_.notify(state);
+    }
+
+    Scheduler& scheduler_;
+    PlayerState state_ = PlayerState::stopped;
+    ListenerList<PlayerState> listeners_;
+    LifetimeGuard guard_;
+};
+
+class InstantPlayers final : public AudioPlayerFactory {
+public:
+    explicit InstantPlayers(Scheduler& scheduler) : scheduler_(scheduler) {}
+    std::shared_ptr<AudioPlayer> createPlayer() override
+    {
+        last = std::make_shared<InstantPlayer>(scheduler_);
+        return last;
+    }
+    std::shared_ptr<InstantPlayer> last;
+
+private:
+    Scheduler& scheduler_;
+};
+
+TEST(LongSpeechTest, A100kBInstructionIsSpokenToItsEndInBoundedMemory)
+{
+    const QString sentence = QStringLiteral("Press the key under your left index finger, then lift it and wait. ");
+    const QString text = sentence.repeated(100'000 / sentence.size() + 1);
+    QtScheduler scheduler;
+    InstantPlayers players(scheduler);
+    EspeakTextToSpeechFactory factory(scheduler, players);
+    const auto speech = factory.createSpeech();
+    Reports reports;
+    reports.attach(*speech);
+    // Counts the peak of resident memory from here (Linux 4.0 and later).
+    std::ofstream("/proc/self/clear_refs") << "5";
+
+    speech->speak(text);
+    ASSERT_TRUE(waitUntil([&] { return reports.completions == 1 || !reports.errors.isEmpty(); }, std::chrono::minutes(4)));
+
+    EXPECT_TRUE(reports.errors.isEmpty());
+    EXPECT_GT(players.last->plays, text.size() / kSpeechChunkLength);
+    // One piece is some 25 seconds of sound at 22050 samples of two bytes a second.
+    EXPECT_LT(players.last->largestSound, 4 * 1024 * 1024);
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitiser keeps freed memory in quarantine: its resident figure is its own.
+#else
+    EXPECT_LT(statusKilobytes("VmHWM"), 100 * 1024) << "peak resident memory in kB";
+#endif
 }
 
 }  // namespace

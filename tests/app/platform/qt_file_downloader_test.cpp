@@ -5,6 +5,7 @@
 #include "fake_server/sample_course_routes.h"
 #include "support/event_loop_wait.h"
 #include "support/qstring_printer.h"
+#include "support/stalling_server.h"
 #include "support/test_server.h"
 #include "support/virtual_scheduler.h"
 
@@ -100,6 +101,42 @@ TEST_F(QtFileDownloaderTest, AFailedDownloadLeavesTheFileThereAsItWas)
         EXPECT_EQ(fileBytes(target()), "old archive");
         EXPECT_EQ(QDir(folder.filePath("Tavrin/HI")).entryList(QDir::Files), QStringList({"Tavrin-Data(HI).zip"}));
     }
+}
+
+TEST_F(QtFileDownloaderTest, AServerThatFallsSilentFailsTheDownloadOnceTheStallLimitPasses)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"accepts and never answers", {}},
+        {"stops inside the body", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nPK\x03\x04"},
+    };
+    QtFileDownloader stalling(scheduler, std::chrono::milliseconds(200));
+    placeOldArchive();
+    for (const auto& [name, sent] : cases) {
+        SCOPED_TRACE(name);
+        testing::StallingServer silent(sent);
+        std::optional<DownloadStatus> status;
+        stalling.download({silent.address("Tavrin-Data(HI).zip"), folder.filePath("Tavrin/HI"), "Tavrin-Data(HI).zip"},
+                          {}, [&](DownloadStatus final) { status = final; });
+
+        ASSERT_TRUE(testing::waitUntil([&] { return status.has_value(); }));
+        EXPECT_EQ(status, DownloadStatus::failed);
+        EXPECT_EQ(fileBytes(target()), "old archive");
+    }
+}
+
+TEST_F(QtFileDownloaderTest, ASlowDownloadThatKeepsComingIsNotCutShort)
+{
+    const QByteArray body = "slow but steady";
+    // Five times the stall limit in all, but never more than half of it without a byte.
+    testing::StallingServer slow("HTTP/1.1 200 OK\r\nContent-Length: 15\r\n\r\n", body, std::chrono::milliseconds(100));
+    QtFileDownloader patient(scheduler, std::chrono::milliseconds(300));
+    std::optional<DownloadStatus> status;
+    patient.download({slow.address("Tavrin-Data(HI).zip"), folder.filePath("Tavrin/HI"), "Tavrin-Data(HI).zip"}, {},
+                     [&](DownloadStatus final) { status = final; });
+
+    ASSERT_TRUE(testing::waitUntil([&] { return status.has_value(); }));
+    EXPECT_EQ(status, DownloadStatus::completed);
+    EXPECT_EQ(fileBytes(target()), body);
 }
 
 TEST_F(QtFileDownloaderTest, ACancelledDownloadEndsAsCancelledAndWritesNothing)

@@ -1,6 +1,7 @@
 #include "core/util/http/http_client.h"
 
 #include "core/util/http/json_document.h"
+#include "platform/stalled_transfer_limit.h"
 
 #include <QNetworkReply>
 
@@ -65,10 +66,15 @@ bool decodeBody(HttpAnswer& answer)
     }
 }
 
-Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply)
+Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, std::chrono::milliseconds stallLimit)
 {
     HttpAnswer answer;
     answer.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // The client cancels no request itself: Qt cancels one when the stall limit passes.
+    if (reply.error() == QNetworkReply::OperationCanceledError) {
+        return Outcome<HttpAnswer>::failure(std::make_exception_ptr(HttpClientFailure(
+            Kind::ConnectionError, QStringLiteral("The server sent nothing for %1 ms").arg(stallLimit.count()))));
+    }
     if (answer.status == 0) {
         return Outcome<HttpAnswer>::failure(
             std::make_exception_ptr(HttpClientFailure(kindOfNetworkError(reply.error()), reply.errorString(),
@@ -104,6 +110,12 @@ QNetworkRequest networkRequest(const ServerSettings& settings, const HttpRequest
 HttpClient::HttpClient(ServerSettings settings, RequestStep requestStep)
     : settings_(std::move(settings)), requestStep_(std::move(requestStep))
 {
+    setStallLimit(kStalledTransferLimit);
+}
+
+void HttpClient::setStallLimit(std::chrono::milliseconds limit)
+{
+    manager_.setTransferTimeout(static_cast<int>(limit.count()));
 }
 
 void HttpClient::send(HttpRequest request, Completion completion)
@@ -127,9 +139,10 @@ void HttpClient::send(HttpRequest request, Completion completion)
     QNetworkReply* reply =
         sendsLength ? manager_.sendCustomRequest(networkRequest(settings_, request), request.method, request.body.value_or(QByteArray()))
                     : manager_.sendCustomRequest(networkRequest(settings_, request), request.method);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, request, completion] {
+    const std::chrono::milliseconds stallLimit(manager_.transferTimeout());
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, request, completion, stallLimit] {
         reply->deleteLater();
-        deliver(request, outcomeOf(*reply), completion);
+        deliver(request, outcomeOf(*reply, stallLimit), completion);
     });
 }
 

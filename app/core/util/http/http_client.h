@@ -6,12 +6,15 @@
 
 #include <QNetworkAccessManager>
 
+#include <chrono>
 #include <functional>
 
 namespace tavrinex {
 
-// An HTTP client on Qt Network for the UI thread: no time-outs, certificates verified, a status
-// from 200 to 299 completes a request and any other status fails it with the answer attached.
+// An HTTP client on Qt Network for the UI thread: certificates verified, a status from 200 to
+// 299 completes a request and any other status fails it with the answer attached. A request
+// through which nothing has passed for the stall limit fails as a server out of reach does
+// (a connection error); there is no limit on a request's whole time.
 // An optional request step adjusts every request before it goes out; an optional error step
 // sees every failure first and decides what the caller receives.
 class HttpClient {
@@ -28,6 +31,8 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     const ServerSettings& settings() const { return settings_; }
+    // For requests sent from now on; kStalledTransferLimit until set.
+    void setStallLimit(std::chrono::milliseconds limit);
     void setErrorStep(ErrorStep step) { errorStep_ = std::move(step); }
 
     // The completion runs once, later, on the UI thread; never after the client is destroyed

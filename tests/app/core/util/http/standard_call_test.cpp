@@ -6,6 +6,7 @@
 #include "support/event_loop_wait.h"
 #include "support/fake_stores.h"
 #include "support/log_capture.h"
+#include "support/stalling_server.h"
 #include "support/test_server.h"
 
 #include <QTemporaryDir>
@@ -91,6 +92,23 @@ TEST_F(StandardCallTest, UnreachableServerAsksForAConnection)
 
     const auto outcome = call(unreachable, versionRequest());
     EXPECT_EQ(*outcome.value().failure(), (APIFailedResponse{"Please connect to internet", 404}));
+}
+
+TEST_F(StandardCallTest, AServerThatFallsSilentAsksForAConnectionOnceTheStallLimitPasses)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"accepts and never answers", {}},
+        {"stops inside the body", "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 20\r\n\r\n{\"da"},
+    };
+    for (const auto& [name, sent] : cases) {
+        SCOPED_TRACE(name);
+        testing::StallingServer silent(sent);
+        HttpClient stalled({silent.address(), QString::fromLatin1(testing::testApiKey)});
+        stalled.setStallLimit(std::chrono::milliseconds(200));
+
+        const auto outcome = call(stalled, versionRequest());
+        EXPECT_EQ(*outcome.value().failure(), (APIFailedResponse{"Please connect to internet", 404}));
+    }
 }
 
 TEST_F(StandardCallTest, OnlyAHostThatCannotBeReachedCountsAsNoNetwork)

@@ -5,8 +5,11 @@
 #include "support/fake_stores.h"
 #include "support/log_capture.h"
 
+#include <QScopeGuard>
+
 #include <gmock/gmock.h>
 
+#include <future>
 #include <thread>
 
 namespace tavrinex {
@@ -141,6 +144,20 @@ TEST_F(LocalSfStorageTest, AccessTokenLivesOnlyInTheProtectedStore)
     EXPECT_FALSE(stores.preferences.contains(QStringLiteral("access_token")));
 }
 
+// After a login and a token stored through a store that gave way to memory: the secrets are
+// read back from memory, none reached the preferences, and one warning was logged.
+void expectSecretsKeptInMemoryWithOneWarning(LocalSfStorage& storage, FallbackProtectedStore& fallback, FakeStores& stores,
+                                             const testing::LogCapture& log)
+{
+    EXPECT_EQ(fallback.read(QStringLiteral("user_object.pin")), QStringLiteral(R"("4711")"));
+    EXPECT_EQ(storage.getAccessToken(), QStringLiteral("token-1"));
+    EXPECT_FALSE(stores.preferences.contains(QStringLiteral("access_token")));
+    EXPECT_THAT(stores.preferences.getString(QStringLiteral("user_object"))->toStdString(), Not(HasSubstr("4711")));
+    const QStringList lines = log.allLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_THAT(lines.first().toStdString(), HasSubstr("kept in memory only"));
+}
+
 TEST_F(LocalSfStorageTest, UnreachableProtectedStoreKeepsSecretsInMemoryWithOneWarning)
 {
     testing::LogCapture log;
@@ -151,13 +168,29 @@ TEST_F(LocalSfStorageTest, UnreachableProtectedStoreKeepsSecretsInMemoryWithOneW
     storage.createUserSession(loginAnswer());
     storage.setAccessToken(QStringLiteral("token-1"));
 
-    EXPECT_EQ(fallback.read(QStringLiteral("user_object.pin")), QStringLiteral(R"("4711")"));
-    EXPECT_EQ(storage.getAccessToken(), QStringLiteral("token-1"));
-    EXPECT_FALSE(stores.preferences.contains(QStringLiteral("access_token")));
-    EXPECT_THAT(stores.preferences.getString(QStringLiteral("user_object"))->toStdString(), Not(HasSubstr("4711")));
-    const QStringList lines = log.allLines();
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_THAT(lines.first().toStdString(), HasSubstr("kept in memory only"));
+    expectSecretsKeptInMemoryWithOneWarning(storage, fallback, stores, log);
+    installProtectedStore(&stores.secrets);
+}
+
+TEST_F(LocalSfStorageTest, ProtectedStoreThatNeverAnswersGivesWayToMemoryWithinTheLimit)
+{
+    testing::LogCapture log;
+    stores.secrets.setAnswering(false);  // a locked keyring that never replies
+    FallbackProtectedStore fallback(stores.secrets, std::chrono::milliseconds(100));
+    installProtectedStore(&fallback);
+
+    // Away from the test's thread: a caller kept waiting fails the test instead of hanging it.
+    auto login = std::async(std::launch::async, [this] {
+        storage.createUserSession(loginAnswer());
+        storage.setAccessToken(QStringLiteral("token-1"));
+    });
+    const auto answerAtTheEnd = qScopeGuard([this] { stores.secrets.setAnswering(true); });
+    ASSERT_EQ(login.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    login.get();
+
+    expectSecretsKeptInMemoryWithOneWarning(storage, fallback, stores, log);
+    // One call was asked and left waiting; none after it.
+    EXPECT_LE(stores.secrets.heldCalls(), 1);
     installProtectedStore(&stores.secrets);
 }
 
