@@ -51,7 +51,7 @@ Application::Application(PlatformServices& services, QWidget& rootView)
     : services_(services),
       rootView_(rootView),
       navigator_(rootView),
-      context_{services, navigator_, theme_},
+      context_{services, navigator_, theme_, &programEnd_},
       routes_(context_),
       sources_(*services.scheduler),
       lifecycle_([] { CommonFunctionUtil::shared().isForceUpdateNeeded(); })
@@ -85,6 +85,9 @@ Application::Application(PlatformServices& services, QWidget& rootView)
 // The services and the navigator go before the process-wide HTTP client does.
 Application::~Application()
 {
+    // The host ends the application once its event loop has stopped, whether the window was
+    // closed or a termination signal came: work still due is done now, before the screens go.
+    programEnd_.end();
     QObject::disconnect(lifecycleChanges_);
     if (NavigationService::navigator() == &navigator_)
         NavigationService::setNavigator(nullptr);

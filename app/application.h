@@ -42,6 +42,8 @@ private:
     PlatformServices& services_;
     QWidget& rootView_;
     FontColorThemeController theme_;
+    // Ended first when the application goes, while every screen is still there.
+    ProgramEnd programEnd_;
     StackNavigator navigator_;
     ScreenContext context_;
     // Home's screens behind core's builders, for as long as the context lives.

@@ -89,7 +89,8 @@ public:
     PlatformServices platform{.scheduler = &scheduler, .clock = &clock, .keyboard = &keyboard,
                               .audioPlayers = &audioPlayers, .speech = &speech};
     FontColorThemeController theme;
-    ScreenContext context{platform, navigator, theme};
+    ProgramEnd programEnd;
+    ScreenContext context{platform, navigator, theme, &programEnd};
     LessonServices services{scheduler, clock, keyboard, audioPlayers, speech, &repository, &navigator, dialogs, random};
 };
 

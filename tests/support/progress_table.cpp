@@ -17,7 +17,9 @@ ProgressTable::ProgressTable()
     // Set every time: a test may have pointed the variable elsewhere since.
     qputenv("TAVRINEX_SUPPORT_DIR", supportDirectory.path().toUtf8());
     HomeRemoteDatasource::instance().database().execute(UserProgressTableTable::createStatement());
+    HomeRemoteDatasource::instance().database().execute(UnsentProgressTableTable::createStatement());
     table().deleteWhere({});
+    HomeRemoteDatasource::instance().unsentProgressTable().deleteWhere({});
 }
 
 void ProgressTable::insert(const UserProgressTableCompanion& row) { table().insert(row); }

@@ -6,7 +6,7 @@
 
 namespace tavrinex::testing {
 
-// An empty progress table in the UI thread's database object, whose file lies in a temporary
+// An empty progress table, with no unsent progress, in the UI thread's database object, whose file lies in a temporary
 // application support directory kept for the whole test program (the object keeps the file it
 // opened first).
 class ProgressTable {

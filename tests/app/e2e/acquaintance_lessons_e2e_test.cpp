@@ -95,14 +95,29 @@ protected:
         return runWithSound(opened);
     }
 
-    // Every key of a key group, then until the next sub-task or screen comes.
-    void pressTheGroup(const QString& group)
+    // The keys of a key group.
+    static QStringList groupKeys(const QString& group)
     {
         const LocalSfStorage storage;
         const auto keys = key_acquaintance::acceptedKeys(
             group, u"HI"_s, {.deleteRow = storage.getDeleteKeyRowPosition(), .backslashRow = storage.getBackSlashKeyRowPosition()});
-        ASSERT_TRUE(keys) << group.toStdString();
-        for (const QString& key : *keys)
+        EXPECT_TRUE(keys) << group.toStdString();
+        return keys.value_or(QStringList());
+    }
+    // From the lesson list as it opens into lesson 1's first sub-lesson.
+    bool openLessonOne(Application& application)
+    {
+        const bool listed = runUntil([&] {
+            auto* list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
+            return list && list->rowsView() && QApplication::focusWidget() == list->rowsView()->row(0);
+        });
+        press(Qt::Key_Return);
+        return listed && throughTheWelcomeScreen(application, u"KeyAcquaintance"_s);
+    }
+    // Every key of a key group, then until the next sub-task or screen comes.
+    void pressTheGroup(const QString& group)
+    {
+        for (const QString& key : groupKeys(group))
             tapKey(key.toULongLong());
     }
 
@@ -139,13 +154,7 @@ TEST_F(AcquaintanceLessonsEndToEndTest, LessonOneTakesWrongAndRightKeysThroughBo
 {
     Application application(services, root);
     logInAndChooseHindi();
-    LessonListScreen* list = nullptr;
-    ASSERT_TRUE(runUntil([&] {
-        list = dynamic_cast<LessonListScreen*>(application.navigator().topWidget());
-        return list && list->rowsView() && QApplication::focusWidget() == list->rowsView()->row(0);
-    }));
-    press(Qt::Key_Return);
-    ASSERT_TRUE(throughTheWelcomeScreen(application, u"KeyAcquaintance"_s));
+    ASSERT_TRUE(openLessonOne(application));
     ASSERT_FALSE(message(u"message_1001.wav"_s).isEmpty());
 
     // Key acquaintance: a key off the group beeps, Escape is praised and its success heard.
@@ -216,6 +225,58 @@ TEST_F(AcquaintanceLessonsEndToEndTest, LessonOneTakesWrongAndRightKeysThroughBo
         ASSERT_TRUE(completedBySubLesson.contains(subLesson)) << subLesson.toStdString();
         EXPECT_EQ(completedBySubLesson.value(subLesson), 0);
     }
+}
+
+TEST_F(AcquaintanceLessonsEndToEndTest, TheApplicationEndingWhileASubLessonsSuccessPlaysKeepsItsCompletion)
+{
+    {
+        Application application(services, root);
+        logInAndChooseHindi();
+        ASSERT_TRUE(openLessonOne(application));
+        const QByteArray success =
+            extractedFile({"sub_lessons", "audios", "info_success"}, u"sub_lesson_info_success_1001.wav"_s);
+        ASSERT_FALSE(success.isEmpty());
+        ASSERT_TRUE(waitForSubTask(application, u"Escape"_s));
+        tapKey(keyOf(named_keys::escape));
+        for (const QString& group : {u"12 keys out of (12 function keys and/or delete key)"_s, u"12 keys in row2"_s,
+                                     u"12 keys in row3"_s, u"12 keys in row4"_s}) {
+            ASSERT_TRUE(waitForSubTask(application, group));
+            const QStringList keys = groupKeys(group);
+            for (qsizetype index = 0; index < keys.size(); ++index) {
+                const std::uint64_t key = keys[index].toULongLong();
+                // The last group's last key: its sounds are followed below.
+                if (group == u"12 keys in row4"_s && index + 1 == keys.size())
+                    keyboard.tap(key);
+                else
+                    tapKey(key);
+            }
+        }
+        // Everything heard up to the sub-lesson's success, which the learner is hearing when the
+        // window closes (or SIGTERM comes): the host then ends the application.
+        ASSERT_TRUE(waitUntil([&] {
+            scheduler.advance(20);
+            for (const auto& engine : std::vector(speech.engines()))
+                if (engine->isSpeaking())
+                    engine->finishSpeaking();
+            for (const auto& player : std::vector(players.players())) {
+                if (player->state() != PlayerState::playing)
+                    continue;
+                if (!player->playedBytes().empty() && player->playedBytes().back() == success)
+                    return true;
+                player->finishPlaying();
+            }
+            return false;
+        }));
+    }
+    QStringList subLessonRows;
+    for (const auto& row : HomeRemoteDatasource::instance().userProgressTable().select(UserProgressTable::sublesson_id == u"1001"_s))
+        subLessonRows << row.status;
+    EXPECT_EQ(subLessonRows, QStringList{u"completed"_s});
+    // Its upload had no time to end: it waits, unsent, for the next pull.
+    const auto unsent = HomeRemoteDatasource::instance().unsentProgressTable().select(
+        UnsentProgressTable::status == u"completed"_s);
+    ASSERT_EQ(unsent.size(), 1u);
+    EXPECT_EQ(unsent[0].sublesson_id, u"1001"_s);
 }
 
 }  // namespace

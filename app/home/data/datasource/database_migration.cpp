@@ -28,25 +28,51 @@ void upgradeFromVersion1(SqliteConnection& connection)
     connection.execute(UserProgressTableTable::createStatement());
 }
 
-// The indexes the file lacks on the tables it holds. A file at the current version keeps its
-// tables as they are; it only gains their indexes, also when it was made before they existed.
-std::vector<TableIndex> missingIndexes(SqliteConnection& connection)
-{
+// The names of the tables and of the indexes a file holds.
+struct StoredNames {
     QSet<QString> tables;
     QSet<QString> indexes;
+};
+
+StoredNames storedNames(SqliteConnection& connection)
+{
+    StoredNames names;
     for (const ResultRow& row :
          connection.query(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'index');"))) {
         const QString name = std::get<QString>(row.value(QStringLiteral("name")));
         if (std::get<QString>(row.value(QStringLiteral("type"))) == QLatin1String("table"))
-            tables.insert(name);
+            names.tables.insert(name);
         else
-            indexes.insert(name);
+            names.indexes.insert(name);
     }
+    return names;
+}
+
+// The indexes the file lacks on the tables it holds. A file at the current version keeps its
+// tables as they are; it only gains their indexes, also when it was made before they existed.
+std::vector<TableIndex> missingIndexes(const StoredNames& names)
+{
     std::vector<TableIndex> missing;
     for (TableIndex& index : databaseIndexes())
-        if (tables.contains(index.table) && !indexes.contains(index.name))
+        if (names.tables.contains(index.table) && !names.indexes.contains(index.name))
             missing.push_back(std::move(index));
     return missing;
+}
+
+// The unsent progress came after version 2 without a change of version (an older program opens
+// the file as before): a file holding the progress table gains it.
+bool lacksUnsentProgressTable(const StoredNames& names)
+{
+    return names.tables.contains(QString::fromUtf8(UserProgressTable::sqlName)) &&
+           !names.tables.contains(QString::fromUtf8(UnsentProgressTable::sqlName));
+}
+
+bool isUpToDate(SqliteConnection& connection)
+{
+    if (connection.userVersion() != databaseSchemaVersion)
+        return false;
+    const StoredNames names = storedNames(connection);
+    return missingIndexes(names).empty() && !lacksUnsentProgressTable(names);
 }
 
 }  // namespace
@@ -54,7 +80,7 @@ std::vector<TableIndex> missingIndexes(SqliteConnection& connection)
 void migrateDatabase(SqliteConnection& connection)
 {
     // An up-to-date file opens without the write lock, so it never waits for a worker's writes.
-    if (connection.userVersion() == databaseSchemaVersion && missingIndexes(connection).empty())
+    if (isUpToDate(connection))
         return;
     connection.transaction([&] {
         // Read again under the write lock: another connection may have migrated the file meanwhile.
@@ -63,7 +89,9 @@ void migrateDatabase(SqliteConnection& connection)
             createEveryTable(connection);
         else if (storedVersion < databaseSchemaVersion)
             upgradeFromVersion1(connection);
-        for (const TableIndex& index : missingIndexes(connection))
+        if (lacksUnsentProgressTable(storedNames(connection)))
+            connection.execute(UnsentProgressTableTable::createStatement());
+        for (const TableIndex& index : missingIndexes(storedNames(connection)))
             connection.execute(index.createStatement());
         if (storedVersion != databaseSchemaVersion)
             connection.setUserVersion(databaseSchemaVersion);

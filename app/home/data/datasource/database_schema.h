@@ -7,6 +7,7 @@
 #include "core/database/tables/sub_task_table.h"
 #include "core/database/tables/task_table.h"
 #include "core/database/tables/type_tables.h"
+#include "core/database/tables/unsent_progress_table.h"
 #include "core/database/tables/user_progress_table.h"
 #include "core/database/tables/user_table.h"
 
@@ -60,4 +61,5 @@
           OtherMasterConfigurationConfigurationGameConfigurationGamePointTable)                          \
     TABLE(otherMasterConfigurationConfigurationGameConfigurationGameTimeTable,                           \
           OtherMasterConfigurationConfigurationGameConfigurationGameTimeTable)                           \
-    TABLE(userProgressTable, UserProgressTable)
+    TABLE(userProgressTable, UserProgressTable)                                                          \
+    TABLE(unsentProgressTable, UnsentProgressTable)

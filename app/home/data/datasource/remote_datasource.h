@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tavrinex {
@@ -267,11 +268,29 @@ public:
     // The progress rows of the stored course language (compared lower-cased), in stored order.
     // Throws AppError before any query when no course language is stored.
     std::vector<UserProgressTableData> getProgressOfCurrentUser();
-    // Deletes the progress rows of every language; returns how many there were.
+    // Deletes the progress rows of every language, and the unsent progress with them (both are
+    // the departing user's); returns how many progress rows there were.
     int deleteAllProgressAfterLogout();
     // The progress table becomes this user's: the rows another user left (a logout that could not
     // reach the server keeps them) are deleted first.
     void claimProgressFor(std::int64_t userId);
+
+    // ---- Unsent progress. Every record saveCurrentSublessonProgressOnServer uploads is kept as it
+    // was sent, from before the request until the server answers it with status 200, so an upload
+    // that failed or never ended is sent again before the server's progress replaces the
+    // device's. A sub-lesson with unsent progress (lesson, sub-lesson and language, the language
+    // in any case) keeps its local rows against the server's. UI thread only.
+
+    // Sends the unsent records, oldest first, one request per course they were sent for (records
+    // whose upload is still under way wait for it); the server's acknowledged ones are forgotten,
+    // the others kept. `done` runs once on the UI thread, also when nothing was to be sent.
+    void sendUnsentProgress(std::function<void()> done);
+    // Deletes the progress rows of every language but those of sub-lessons with unsent progress;
+    // returns how many it deleted. Database errors reach the caller.
+    int deleteProgressExceptUnsent();
+    // Stores a record copied from the server as fillUserProgressTable does, unless its sub-lesson
+    // has unsent progress; 1 when stored, 0 when left out or after a printed error.
+    int storeServerProgress(const UserProgressTableCompanion& record);
 
     // ---- Session and account calls.
     // Each sends one request through the shared client and completes once on the UI thread with
@@ -315,10 +334,12 @@ public:
     // ---- Progress, notification, support-request and certificate calls.
     // Ids and page numbers go into the address percent-encoded.
 
+    // Kept as unsent progress until the server acknowledges it (see above).
     void saveCurrentSublessonProgressOnServer(const std::vector<UserProgressTableData>& rows,
                                               ResponseCompletion completion);
-    // Without a page number the whole list is asked for, and once its page has decoded all local
-    // progress is deleted, so the server's list can replace it.
+    // Without a page number the unsent progress is sent first, then the whole list is asked for,
+    // and once its page has decoded the local progress is deleted but for the sub-lessons whose
+    // progress is still unsent, so the server's list can replace the rest.
     void fetchUserLessonProgressList(const std::optional<QString>& pageNumber, ResponseCompletion completion);
     void fetchLessonProgressAttemptsListFromServer(const QString& id, ResponseCompletion completion);
     // Yields a std::vector<UserProgressModel>.
@@ -335,6 +356,21 @@ public:
 
 private:
     HomeRemoteDatasource();
+
+    // The upload itself, with the course as its "Locale" (none: no header).
+    void postProgress(const std::vector<UserProgressTableData>& rows, const std::optional<QString>& locale,
+                      ResponseCompletion completion);
+    // Uploads unsent records (their ids); forgets them once the server acknowledges them.
+    void postUnsentProgress(const std::vector<UserProgressTableData>& rows, const std::optional<QString>& locale,
+                            const std::vector<qint64>& ids, ResponseCompletion completion);
+
+    struct UnsentBatch;
+    // Uploads the batches from `next` on, one after the other, then runs `done`.
+    void sendUnsentBatches(std::shared_ptr<const std::vector<UnsentBatch>> batches, std::size_t next,
+                           std::function<void()> done);
+
+    // The unsent records whose upload is under way.
+    std::set<qint64> unsentInFlight_;
 
     class LazyConnection;
     std::unique_ptr<LazyConnection> connection_;

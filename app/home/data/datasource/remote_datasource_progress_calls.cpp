@@ -23,14 +23,13 @@ QString progressPath(const QString& suffix = QString()) { return QStringLiteral(
 
 }  // namespace
 
-void HomeRemoteDatasource::saveCurrentSublessonProgressOnServer(const std::vector<UserProgressTableData>& rows,
-                                                                ResponseCompletion completion)
+void HomeRemoteDatasource::postProgress(const std::vector<UserProgressTableData>& rows,
+                                        const std::optional<QString>& locale, ResponseCompletion completion)
 {
-    const auto courseLanguage = storedCourseLanguage();
     static const SystemClock clock;
     const JsonValue body = progressUploadBody(rows, clock);
     logStandardOutput(QStringLiteral("data is ") + QString::fromStdString(body["data"].dump()));
-    send("POST", progressPath(), courseLanguage, wholeAnswer(), std::move(completion), body);
+    send("POST", progressPath(), locale, wholeAnswer(), std::move(completion), body);
 }
 
 void HomeRemoteDatasource::fetchUserLessonProgressList(const std::optional<QString>& pageNumber,
@@ -40,12 +39,15 @@ void HomeRemoteDatasource::fetchUserLessonProgressList(const std::optional<QStri
         send("GET", progressPath(pageQuery(*pageNumber)), storedCourseLanguage(), wholeAnswer(), std::move(completion));
         return;
     }
-    // The whole list replaces the local progress, so nothing is deleted before its page has decoded.
-    send("GET", progressPath(), storedCourseLanguage(), [this](const HttpAnswer& answer) -> std::any {
-        UserLessonProgressStatusListModel::fromJson(JsonFields(answer.data).present("data"));
-        deleteAllProgressAfterLogout();
-        return answer.data;
-    }, std::move(completion));
+    // The whole list replaces the local progress: what the server has not acknowledged goes
+    // first, and nothing is deleted before the list's page has decoded.
+    sendUnsentProgress([this, completion = std::move(completion)] {
+        send("GET", progressPath(), storedCourseLanguage(), [this](const HttpAnswer& answer) -> std::any {
+            UserLessonProgressStatusListModel::fromJson(JsonFields(answer.data).present("data"));
+            deleteProgressExceptUnsent();
+            return answer.data;
+        }, completion);
+    });
 }
 
 void HomeRemoteDatasource::fetchLessonProgressAttemptsListFromServer(const QString& id, ResponseCompletion completion)

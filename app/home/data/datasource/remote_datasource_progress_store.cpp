@@ -65,7 +65,12 @@ std::vector<UserProgressTableData> HomeRemoteDatasource::getProgressOfCurrentUse
 
 int HomeRemoteDatasource::deleteAllProgressAfterLogout()
 {
-    return UserProgressTableTable(database()).deleteWhere({});
+    int deleted = 0;
+    transaction([&] {
+        deleted = UserProgressTableTable(database()).deleteWhere({});
+        unsentProgressTable().deleteWhere({});
+    });
+    return deleted;
 }
 
 void HomeRemoteDatasource::claimProgressFor(std::int64_t userId)

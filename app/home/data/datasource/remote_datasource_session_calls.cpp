@@ -56,7 +56,8 @@ void HomeRemoteDatasource::logoutUser(ResponseCompletion completion)
         return;
     }
     // The logout goes on whatever the upload gives.
-    saveCurrentSublessonProgressOnServer(progress, [this, completion = std::move(completion)](const Outcome<APIResponse>&) {
+    // The course's rows are uploaded as they are, once: they are not kept as unsent progress.
+    postProgress(progress, storedCourseLanguage(), [this, completion = std::move(completion)](const Outcome<APIResponse>&) {
         send(ServerRequest::standard("DELETE", QStringLiteral("sessions/destroy"), marathiLocale),
              [this](const HttpAnswer& answer) -> std::any {
                  deleteAllProgressAfterLogout();

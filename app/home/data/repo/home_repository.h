@@ -85,6 +85,7 @@ public:
     std::optional<SubLessonTableData> fetchLessonProgressFromDB(const QString& lessonId) override;
     std::optional<UserProgressTableData> fetchCurrentSublessonProgressFromLocalDB() override;
     int saveUserProgressOnLocalDb(const UserProgressTableCompanion& record) override;
+    int saveServerProgressOnLocalDb(const UserProgressTableCompanion& record) override;
     void claimLocalProgress(std::int64_t userId) override;
     std::optional<LessonTableData> getLastTestCompletedForLessonLocking(
         const std::vector<LessonTableData>& tests) override;

@@ -114,6 +114,11 @@ int HomeRepository::saveUserProgressOnLocalDb(const UserProgressTableCompanion& 
     return datasource_.fillUserProgressTable(record);
 }
 
+int HomeRepository::saveServerProgressOnLocalDb(const UserProgressTableCompanion& record)
+{
+    return datasource_.storeServerProgress(record);
+}
+
 void HomeRepository::claimLocalProgress(std::int64_t userId) { datasource_.claimProgressFor(userId); }
 
 std::optional<LessonTableData> HomeRepository::getLastTestCompletedForLessonLocking(

@@ -116,6 +116,8 @@ public:
     virtual std::optional<SubLessonTableData> fetchLessonProgressFromDB(const QString& lessonId) = 0;
     virtual std::optional<UserProgressTableData> fetchCurrentSublessonProgressFromLocalDB() = 0;
     virtual int saveUserProgressOnLocalDb(const UserProgressTableCompanion& record) = 0;
+    // A record copied from the server; left out where the device's progress is still unsent.
+    virtual int saveServerProgressOnLocalDb(const UserProgressTableCompanion& record) = 0;
     virtual void claimLocalProgress(std::int64_t userId) = 0;
     virtual std::optional<LessonTableData> getLastTestCompletedForLessonLocking(
         const std::vector<LessonTableData>& tests) = 0;

@@ -20,6 +20,13 @@ public:
     using RepositoryUsecase::RepositoryUsecase;
 };
 
+// The server's progress records as the progress pulls store them.
+class SaveServerProgressInDbUsecase final
+    : public RepositoryUsecase<&HomeRepositoryBase::saveServerProgressOnLocalDb> {
+public:
+    using RepositoryUsecase::RepositoryUsecase;
+};
+
 // Before a learner's list loads: progress another user left behind is deleted.
 class ClaimLocalProgressUsecase final : public RepositoryUsecase<&HomeRepositoryBase::claimLocalProgress> {
 public:

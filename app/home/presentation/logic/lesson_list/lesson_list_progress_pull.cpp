@@ -68,7 +68,7 @@ std::optional<std::pair<qint64, qint64>> LessonListController::getCurrentUserPro
 void LessonListController::storeServerProgress(const std::vector<UserProgressTableCompanion>& rows)
 {
     for (const UserProgressTableCompanion& row : rows)
-        SaveUserProgressInDbUsecase(repository_).call(row);
+        SaveServerProgressInDbUsecase(repository_).call(row);
 }
 
 void LessonListController::getCurrentUserProgressFromServer(std::function<void()> done)

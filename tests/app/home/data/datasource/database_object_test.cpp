@@ -51,7 +51,8 @@ const std::vector<QString> schemaList = {
     "other_master_message_categories_message_groups_message_details_table",
     "other_master_message_categories_message_groups_table", "other_master_sound_configuration_table",
     "other_master_configuration_configuration_game_configuration_game_point_table",
-    "other_master_configuration_configuration_game_configuration_game_time_table", "user_progress_table"};
+    "other_master_configuration_configuration_game_configuration_game_time_table", "user_progress_table",
+    "unsent_progress_table"};
 
 // The file's tables in creation order, without SQLite's own.
 std::vector<QString> tablesOf(SqliteConnection& connection)
@@ -89,7 +90,7 @@ QByteArray contentOf(const QString& path)
 }
 
 // A file as version 1 left it: no "weightage" and "lesson_type_name", none of the later
-// configuration columns, no progress table; two lessons and a configuration row.
+// configuration columns, no progress tables; two lessons and a configuration row.
 void writeVersion1File(const QString& path)
 {
     const auto isLater = [](const ColumnDef& column) {
@@ -101,7 +102,7 @@ void writeVersion1File(const QString& path)
     };
     SqliteConnection connection(path);
 #define TAVRINEX_CREATE_OLDER(field, Definition)                                          \
-    if (QString(Definition::sqlName) != "user_progress_table") {                          \
+    if (!QString(Definition::sqlName).endsWith("progress_table")) {                       \
         std::vector<ColumnDef> columns;                                                   \
         for (const ColumnDef& column : Definition::columnDefs)                            \
             if (!isLater(column))                                                         \
@@ -129,6 +130,16 @@ void writeVersion2FileWithoutIndexes(const QString& path)
     TAVRINEX_DATABASE_SCHEMA(TAVRINEX_CREATE_AND_FILL)
 #undef TAVRINEX_CREATE_AND_FILL
     connection.setUserVersion(2);
+}
+
+// A version 2 file from before the unsent progress, with its indexes.
+void writeVersion2FileBeforeUnsentProgress(const QString& path)
+{
+    writeVersion2FileWithoutIndexes(path);
+    SqliteConnection connection(path);
+    connection.execute("DROP TABLE unsent_progress_table;");
+    for (const TableIndex& index : databaseIndexes())
+        connection.execute(index.createStatement());
 }
 
 // Every row of every table, in stored order.
@@ -186,12 +197,13 @@ TEST_F(DatabaseTest, AVersion1FileIsUpgradedKeepingItsRows)
     EXPECT_EQ(file.userVersion(), 2);
 }
 
-TEST_F(DatabaseTest, ANewAnUpgradedAndAnEarlierVersion2FileAllGetEveryIndex)
+TEST_F(DatabaseTest, ANewAnUpgradedAndAnEarlierVersion2FileAllGetEveryTableAndIndex)
 {
     const std::pair<const char*, std::function<void(const QString&)>> files[] = {
         {"new", [](const QString&) {}},
         {"version 1", writeVersion1File},
         {"version 2 without indexes", writeVersion2FileWithoutIndexes},
+        {"version 2 without the unsent progress", writeVersion2FileBeforeUnsentProgress},
     };
     for (const auto& [name, write] : files) {
         SCOPED_TRACE(name);
@@ -202,6 +214,7 @@ TEST_F(DatabaseTest, ANewAnUpgradedAndAnEarlierVersion2FileAllGetEveryIndex)
         database().lessonTable().select();
 
         SqliteConnection file(databasePath());
+        EXPECT_THAT(tablesOf(file), ElementsAreArray(schemaList));
         EXPECT_EQ(indexesOf(file), everyIndex());
         EXPECT_EQ(file.userVersion(), 2);
     }

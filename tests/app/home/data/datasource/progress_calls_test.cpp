@@ -184,6 +184,67 @@ TEST_F(ProgressCallsTest, TheWholeListReplacesLocalProgressOnlyOnceItsPageHasDec
     }
 }
 
+TEST_F(ProgressCallsTest, AFailedUploadIsSentAgainAsItWasForItsCourseBeforeTheWholeListAndKeepsItsSubLesson)
+{
+    const fake::FakeAnswer refused{500, R"({"message":"Boom"})"};
+    // A sub-lesson's row stored and uploaded in the course, the server refusing it.
+    const auto upload = [&](const QString& course, const QString& subLesson) {
+        LocalSfStorage().changeCourseLanguage(course);
+        progress.insert(testing::ProgressTable::row(course.toLower(), subLesson));
+        server.enqueueAnswer("POST", "user_progress_trackings", refused);
+        run([&](Completion c) { datasource.saveCurrentSublessonProgressOnServer({progress.rows().back()}, c); });
+        return server.requests("POST", "user_progress_trackings").back().body;
+    };
+    const auto stored = [&] {
+        QStringList rows;
+        for (const UserProgressTableData& row : progress.rows())
+            rows << row.language + u':' + row.sublesson_id;
+        return rows;
+    };
+    const std::string inHindi = upload("HI", "9");
+    const std::string inEnglish = upload("EN_MR", "11");
+    progress.insert(testing::ProgressTable::row("mr", "4"));  // acknowledged long ago
+    LocalSfStorage().changeCourseLanguage("HI");
+
+    // Each is sent again with its course, in the order sent; the Hindi one is refused again.
+    server.enqueueAnswer("POST", "user_progress_trackings", refused);
+    run([&](Completion c) { datasource.fetchUserLessonProgressList(std::nullopt, c); });
+    auto sent = server.requests("POST", "user_progress_trackings");
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[2].body, inHindi);
+    EXPECT_EQ(sent[2].header("Locale"), "HI");
+    EXPECT_EQ(sent[3].body, inEnglish);
+    EXPECT_EQ(sent[3].header("Locale"), "EN_MR");
+    // The refused row's sub-lesson keeps its row; the rest make way for the server's list.
+    EXPECT_EQ(stored(), QStringList{"hi:9"});
+
+    run([&](Completion c) { datasource.fetchUserLessonProgressList(std::nullopt, c); });
+    sent = server.requests("POST", "user_progress_trackings");
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(sent[4].body, inHindi);
+    EXPECT_TRUE(stored().isEmpty());
+    run([&](Completion c) { datasource.fetchUserLessonProgressList(std::nullopt, c); });
+    EXPECT_EQ(server.requests("POST", "user_progress_trackings").size(), 5u);
+    EXPECT_TRUE(datasource.unsentProgressTable().select().empty());
+}
+
+TEST_F(ProgressCallsTest, AStartTheServerRefusedIsNotSentAfterItsSubLessonsEndWasTaken)
+{
+    auto start = testing::ProgressTable::row("hi", "9");
+    start.status = "in_progress";
+    start.lesson_completed = 0;
+    const auto upload = [&] {
+        run([&](Completion c) { datasource.saveCurrentSublessonProgressOnServer({progress.rows().back()}, c); });
+    };
+    progress.insert(start);
+    server.enqueueAnswer("POST", "user_progress_trackings", {500, R"({"message":"Boom"})"});
+    upload();
+    progress.insert(testing::ProgressTable::row("hi", "9"));
+    upload();
+    run([&](Completion c) { datasource.fetchUserLessonProgressList(std::nullopt, c); });
+    EXPECT_EQ(server.requests("POST", "user_progress_trackings").size(), 2u);
+}
+
 TEST_F(ProgressCallsTest, APageNumberLeavesLocalProgressAlone)
 {
     progress.insert(testing::ProgressTable::row("hi", "9"));

@@ -5,6 +5,7 @@
 #include "platform/device_identifier.h"
 #include "support/log_capture.h"
 #include "support/progress_table.h"
+#include "support/table_rows.h"
 #include "server_calls_fixture.h"
 
 #include <gmock/gmock.h>
@@ -181,6 +182,8 @@ protected:
 
 TEST_F(LogoutTest, UploadsTheCoursesProgressThenDeletesAllProgressOnceTheServerAgrees)
 {
+    // Progress the server has not acknowledged is the departing learner's too.
+    testing::insertRow<UnsentProgressTable>(datasource.database(), {{"language", "hi"}, {"sublesson_id", "10"}});
     server.enqueueAnswer("POST", "user_progress_trackings", {500, ""});  // the logout goes on regardless
     const auto outcome = run([&](Completion c) { datasource.logoutUser(c); });
 
@@ -190,6 +193,7 @@ TEST_F(LogoutTest, UploadsTheCoursesProgressThenDeletesAllProgressOnceTheServerA
     EXPECT_THAT(upload.body, ::testing::Not(::testing::HasSubstr(R"("sub_lesson_id":"4")")));
     onlyRequest("DELETE", "sessions/destroy");
     EXPECT_TRUE(progress.rows().empty());
+    EXPECT_TRUE(datasource.unsentProgressTable().select().empty());
 }
 
 TEST_F(LogoutTest, AFailedLogoutKeepsTheProgress)

@@ -322,6 +322,7 @@ void LessonSkeleton::moveToNextTask_SubTask_SubLesson()
     if (next == WalkCase::lastSubTask && !again) {
         idle_.stop();
         players_.release(LessonPlayer::idleScenario);
+        keepCompletionAtProgramEnd();
     }
     const SubTaskTableData* subTask = walk_.subTask();
     if (!subTask) {
@@ -440,7 +441,21 @@ void LessonSkeleton::playSublessonInstructionAndMoveToNextScreen()
                    [this](bool spoken) { finishSubLesson(spoken); });
 }
 
-void LessonSkeleton::finishSubLesson(bool successSpoken)
+void LessonSkeleton::keepCompletionAtProgramEnd()
+{
+    if (!screen_.programEnd)
+        return;
+    // The learner has answered the last sub-task and hears so: the sub-lesson's end, and its
+    // save, come once the success has been heard. Should the program end first, it is saved then.
+    dueCompletion_ = screen_.programEnd->atEnd(guard_.wrap([this] {
+        pendingSuccess_ = nullptr;
+        finisher_.record(finishSteps(false));
+    }));
+}
+
+void LessonSkeleton::finishSubLesson(bool successSpoken) { finisher_.finish(finishSteps(successSpoken)); }
+
+SubLessonFinisher::Steps LessonSkeleton::finishSteps(bool successSpoken)
 {
     SubLessonFinisher::Step releaseKeyboard;
     if (policy_.keyboardReleaseAtEnd.count() > 0) {
@@ -449,14 +464,14 @@ void LessonSkeleton::finishSubLesson(bool successSpoken)
             scheduler.runAfter(delay, [] { Constants::keyboardBlocked = false; });
         };
     }
-    finisher_.finish({.disposeAudioObject = [this] { disposeAudioObject(); },
-                      .stopKeyboardListener = [this] { stopKeyboardListener(); },
-                      .lessonEnd = [this](ScreenContext&) { lessonCompleted(); },
-                      .saveAwaited = policy_.saveAwaited && (!successSpoken || policy_.saveAwaitedAfterSpokenSuccess),
-                      .figures = subLessonFigures(),
-                      .savesLastSubLesson = policy_.savesLastSubLesson,
-                      .releaseKeyboard = std::move(releaseKeyboard),
-                      .lastCompletes = policy_.lastSubLessonCompletes});
+    return {.disposeAudioObject = [this] { disposeAudioObject(); },
+            .stopKeyboardListener = [this] { stopKeyboardListener(); },
+            .lessonEnd = [this](ScreenContext&) { lessonCompleted(); },
+            .saveAwaited = policy_.saveAwaited && (!successSpoken || policy_.saveAwaitedAfterSpokenSuccess),
+            .figures = subLessonFigures(),
+            .savesLastSubLesson = policy_.savesLastSubLesson,
+            .releaseKeyboard = std::move(releaseKeyboard),
+            .lastCompletes = policy_.lastSubLessonCompletes};
 }
 
 void LessonSkeleton::moveToNextLessonOnCompletionOfCurrentLesson() { Constants::moveToNextLesson(screen_); }
@@ -521,6 +536,7 @@ void LessonSkeleton::disposeAudioObject()
     unblock_.cancel();
     helpReplay_.cancel();
     helpKeys_.cancel();
+    dueCompletion_.cancel();
     pendingSuccess_ = nullptr;
     successCompletions_.clear();
     router_.dispose();

@@ -197,6 +197,9 @@ private:
     void nextSubTask();
     void nextTask(bool spoken);
     void playSublessonInstructionAndMoveToNextScreen();
+    // From the last answer's success on: the program's end saves the sub-lesson's end.
+    void keepCompletionAtProgramEnd();
+    SubLessonFinisher::Steps finishSteps(bool successSpoken);
     ShownInstructions shownInstructions() const;
     LessonKeyCommands keyCommands();
     void resetIdleForKey();
@@ -227,6 +230,7 @@ private:
     TimerHandle unblock_;
     TimerHandle helpReplay_;
     TimerHandle helpKeys_;
+    TimerHandle dueCompletion_;
     LifetimeGuard guard_;
 };
 

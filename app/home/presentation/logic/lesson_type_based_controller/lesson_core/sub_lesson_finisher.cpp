@@ -6,6 +6,32 @@
 
 namespace tavrinex {
 
+SubLessonFinisher::Ending SubLessonFinisher::endingOf(const Steps& steps)
+{
+    const std::vector<SubLessonTableData> subLessons = Constants::subLessonList;
+    const auto index = std::size_t(Constants::currentSubLessonIndex);
+    Ending ending;
+    ending.subLessonId = index < subLessons.size() ? subLessons[index].serverId : QString();
+    ending.lastSubLesson = index + 1 >= subLessons.size();
+    ending.saved = !ending.lastSubLesson || steps.savesLastSubLesson;
+    ending.completed = ending.lastSubLesson && steps.lastCompletes;
+    return ending;
+}
+
+void SubLessonFinisher::save(const Ending& ending, const SubLessonFigures& figures, std::function<void()> completion)
+{
+    // The save reads what it records now, so a late completion still names this sub-lesson.
+    CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(
+        ending.completed, ending.subLessonId, figures.accuracy, 0, figures.speed, std::move(completion));
+}
+
+void SubLessonFinisher::record(const Steps& steps)
+{
+    const Ending ending = endingOf(steps);
+    if (ending.saved)
+        save(ending, steps.figures, [] {});
+}
+
 void SubLessonFinisher::finish(const Steps& steps)
 {
     if (steps.releaseKeyboard)
@@ -16,12 +42,8 @@ void SubLessonFinisher::finish(const Steps& steps)
         steps.disposeAudioObject();
     if (steps.stopKeyboardListener)
         steps.stopKeyboardListener();
-    const std::vector<SubLessonTableData> subLessons = Constants::subLessonList;
-    const auto index = std::size_t(Constants::currentSubLessonIndex);
-    const QString subLessonId = index < subLessons.size() ? subLessons[index].serverId : QString();
-    const bool lastSubLesson = index + 1 >= subLessons.size();
-    const bool completed = lastSubLesson && steps.lastCompletes;
-    auto next = [&screen = screen_, lastSubLesson, lessonEnd = steps.lessonEnd] {
+    const Ending ending = endingOf(steps);
+    auto next = [&screen = screen_, lastSubLesson = ending.lastSubLesson, lessonEnd = steps.lessonEnd] {
         if (lastSubLesson) {
             if (lessonEnd)
                 lessonEnd(screen);
@@ -30,17 +52,13 @@ void SubLessonFinisher::finish(const Steps& steps)
         Constants::currentSubLessonIndex += 1;
         screen.navigator.pushReplacement(LessonScreens::buildWelcomeScreenForNextSubLesson(screen));
     };
-    if (lastSubLesson && !steps.savesLastSubLesson)
+    if (!ending.saved)
         return next();
-    const auto [accuracy, speed] = steps.figures;
-    // The save reads what it records now, so a late completion still names this sub-lesson.
     if (steps.saveAwaited) {
-        CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(completed, subLessonId, accuracy, 0,
-                                                                              speed, guard_.wrap(std::move(next)));
+        save(ending, steps.figures, guard_.wrap(std::move(next)));
         return;
     }
-    CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(completed, subLessonId, accuracy, 0,
-                                                                          speed, [] {});
+    save(ending, steps.figures, [] {});
     next();
 }
 

@@ -3,6 +3,8 @@
 #include "core/util/routing/screen_context.h"
 #include "platform/lifetime_guard.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace tavrinex {
@@ -16,7 +18,8 @@ struct SubLessonFigures {
 // Ends the running sub-lesson, however it ends (its last answer, or skipped): frees the
 // keyboard, silences and releases the lesson, removes its key handler, records the sub-lesson
 // (completed when it is the lesson's last) with its figures, then opens the next sub-lesson's
-// welcome screen or, after the lesson's last, runs lessonEnd.
+// welcome screen or, after the lesson's last, runs lessonEnd. When the program ends before the
+// sub-lesson's end has come, `record` saves what `finish` would, and nothing else.
 class SubLessonFinisher {
 public:
     using Step = std::function<void()>;
@@ -44,8 +47,19 @@ public:
     SubLessonFinisher& operator=(const SubLessonFinisher&) = delete;
 
     void finish(const Steps& steps);
+    void record(const Steps& steps);
 
 private:
+    // What the end of the running sub-lesson records.
+    struct Ending {
+        QString subLessonId;
+        bool lastSubLesson = false;
+        bool saved = false;
+        bool completed = false;
+    };
+    static Ending endingOf(const Steps& steps);
+    static void save(const Ending& ending, const SubLessonFigures& figures, std::function<void()> completion);
+
     ScreenContext& screen_;
     LifetimeGuard guard_;
 };

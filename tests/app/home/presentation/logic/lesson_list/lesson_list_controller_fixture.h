@@ -77,7 +77,7 @@ protected:
     void open()
     {
         controller = std::make_unique<LessonListController>(
-            LessonListController::Services{scheduler, clock, players, speech, downloader, filePicker, navigator,
+            LessonListController::Services{scheduler, clock, players, speech, *archiveDownloader, filePicker, navigator,
                                            learner, urlOpener, [this] { return listOnTop; }, userRecord},
             routes());
         focusRequests = controller->onFocusRequest([this](LessonListFocus target) { focusTargets.push_back(target); });
@@ -142,6 +142,8 @@ protected:
     FakeAudioPlayerFactory players{scheduler};
     FakeTextToSpeechFactory speech;
     FakeFileDownloader downloader;
+    // The archive downloader the controller is given: the fake unless a test hands it another.
+    FileDownloader* archiveDownloader = &downloader;
     FakeFilePicker filePicker;
     QWidget container;
     StackNavigator navigator{container};

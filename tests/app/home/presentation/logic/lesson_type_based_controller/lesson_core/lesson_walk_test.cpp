@@ -243,5 +243,71 @@ TEST_F(LessonWalkTest, TheLastSubLessonSavesTheLessonAsCompletedAndStartsTheNext
     }
 }
 
+TEST_F(LessonWalkTest, TheProgramsEndSavesTheSubLessonOnceFromItsLastAnswersSuccessOnAndNothingBefore)
+{
+    enum class Stage { instructions, subTaskSuccess, subLessonSuccess, nextWelcomeScreen };
+    const struct {
+        const char* name;
+        Stage stage;
+        bool saved;
+    } cases[] = {
+        {"during the instructions", Stage::instructions, false},
+        {"while the last sub-task's success is spoken", Stage::subTaskSuccess, true},
+        {"while the sub-lesson's success recording plays", Stage::subLessonSuccess, true},
+        {"once the next sub-lesson's welcome screen is open", Stage::nextWelcomeScreen, true},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::sharedTestServer().reset();
+        HomeRemoteDatasource::instance().deleteAllProgressAfterLogout();
+        welcomeScreens.clear();
+        const QString subLesson = QStringLiteral("S%1").arg(++run);
+        fx.runSubLessons({subLesson, "Next"});
+        fx.storeTasks(subLesson, {{"Task", "null", {{"ENTER", "Press Enter", "null", "Good"}}}});
+        Constants::subLessonList = {
+            {.serverId = subLesson, .infoSuccess = "Sub-lesson done", .infoSuccessAudio = "done.mp3"},
+            {.serverId = "Next"}};
+        start();
+        hearInstructions();
+        if (c.stage != Stage::instructions) {
+            answer(enterKey);
+            fx.scheduler.advance(50);
+            fx.newestSpeech().finishSpeaking();
+            hearFeedback();
+        }
+        if (c.stage == Stage::subLessonSuccess || c.stage == Stage::nextWelcomeScreen) {
+            fx.scheduler.advance(50);
+            fx.newestSpeech().finishSpeaking();
+            ASSERT_EQ(player(LessonPlayer::infoSuccess).state(), PlayerState::playing);
+        }
+        if (c.stage == Stage::nextWelcomeScreen) {
+            hearSuccess();
+            ASSERT_TRUE(testing::waitUntil([&] { return !welcomeScreens.empty(); }));
+        }
+
+        fx.programEnd.end();
+        const auto uploads = [] { return testing::sharedTestServer().requests("POST", "user_progress_trackings").size(); };
+        const std::size_t expected = c.saved ? 1 : 0;
+        ASSERT_TRUE(testing::waitUntil([&] { return uploads() == expected; }));
+        // What the success would have led to, had the program gone on, saves nothing more.
+        fx.scheduler.advance(50);
+        if (c.stage == Stage::subTaskSuccess)
+            fx.newestSpeech().finishSpeaking();
+        if (player(LessonPlayer::infoSuccess).state() == PlayerState::playing)
+            hearSuccess();
+        fx.scheduler.advance(1000);
+        EXPECT_EQ(uploads(), expected);
+        const auto rows = HomeRemoteDatasource::instance().userProgressTable().select();
+        ASSERT_EQ(rows.size(), expected);
+        if (c.saved) {
+            EXPECT_EQ(rows[0].sublesson_id, subLesson);
+            EXPECT_EQ(rows[0].status, "completed");
+        }
+        EXPECT_EQ(welcomeScreens.size(), c.stage == Stage::nextWelcomeScreen ? 1u : 0u);
+        lesson.reset();
+    }
+}
+
 }  // namespace
 }  // namespace tavrinex
