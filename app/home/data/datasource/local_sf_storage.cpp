@@ -49,7 +49,8 @@ QString optionalListText(const std::optional<QStringList>& list)
 
 }  // namespace
 
-bool LocalSfStorage::isUserSessionLive() const { return preferences().contains(userIdKey); }
+// A value of another kind counts as absent here too, as it does for every read.
+bool LocalSfStorage::isUserSessionLive() const { return fetchCurrentActiveUserId().has_value(); }
 
 std::optional<std::int64_t> LocalSfStorage::fetchCurrentActiveUserId() const { return preferences().getInt(userIdKey); }
 
@@ -122,8 +123,7 @@ void LocalSfStorage::setBackgroundColor(const QString& colorName) { preferences(
 
 void LocalSfStorage::setThemeIfEmpty()
 {
-    auto& store = preferences();
-    if (store.contains(fontSizeKey) && store.contains(foregroundColorKey) && store.contains(backgroundColorKey))
+    if (getFontSize() && getForegroundColor() && getBackgroundColor())
         return;
     setFontSize(defaultFontSize);
     setForegroundColor(QStringLiteral("black"));
