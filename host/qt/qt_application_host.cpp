@@ -45,7 +45,6 @@ void QtApplicationHost::start()
     }
     profileLock_ = std::make_unique<ProfileLock>(support);
     if (profileLock_->heldByAnotherProgram()) {
-        profileLock_.reset();
         showNotice(alreadyRunningMessage());
         return;
     }
@@ -74,6 +73,8 @@ void QtApplicationHost::showStorageFailure()
 void QtApplicationHost::showNotice(const QString& message)
 {
     application_.reset();
+    // Nothing runs on the profile any more, and the lock file does not stay behind in it.
+    profileLock_.reset();
     notice_ = std::make_unique<HostNotice>(rootView_, services_.speech, message, closeWindow_);
 }
 

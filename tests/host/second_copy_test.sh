@@ -11,7 +11,7 @@ start_accessible_session 241 290
 
 export TAVRINEX_SUPPORT_DIR="$work/support" TAVRINEX_DOWNLOADS_DIR="$work/downloads" SDL_AUDIODRIVER=dummy
 message="Tavrinex is already running, so please go on in its open window."
-profile() { (cd "$TAVRINEX_SUPPORT_DIR" && find . -type f ! -name '*.lock' -exec sha1sum {} + | sort); }
+profile() { (cd "$TAVRINEX_SUPPORT_DIR" && find . -type f ! -name '*.lock*' -exec sha1sum {} + | sort); }
 # The window of one process.
 window_of() {
   local found=""
