@@ -12,12 +12,13 @@ start_accessible_session 241 290
 export TAVRINEX_SUPPORT_DIR="$work/support" TAVRINEX_DOWNLOADS_DIR="$work/downloads" SDL_AUDIODRIVER=dummy
 message="Tavrinex is already running, so please go on in its open window."
 profile() { (cd "$TAVRINEX_SUPPORT_DIR" && find . -type f ! -name '*.lock*' -exec sha1sum {} + | sort); }
-# The window of one process.
-window_of() {
-  local found=""
+# The visible window titled Tavrinex that is none of the windows given.
+new_window() {
+  local found
   for _ in $(seq 300); do
-    found=$(xdotool search --onlyvisible --pid "$1" --name '^Tavrinex$' 2>/dev/null | head -1 || true)
-    [[ -n "$found" ]] && { echo "$found"; return 0; }
+    for found in $(xdotool search --onlyvisible --name '^Tavrinex$' 2>/dev/null || true); do
+      [[ " $* " == *" $found "* ]] || { echo "$found"; return 0; }
+    done
     sleep 0.1
   done
   return 1
@@ -26,7 +27,7 @@ window_of() {
 "$program" >"$work/first" 2>&1 &
 first=$!
 pids+=("$first")
-first_window=$(window_of "$first") || { cat "$work/first"; echo "the first copy shows no window"; exit 1; }
+first_window=$(new_window) || { cat "$work/first"; echo "the first copy shows no window"; exit 1; }
 # The first copy's start has settled once its profile stops changing.
 before=$(profile)
 for _ in $(seq 50); do sleep 0.2; now=$(profile); [[ "$now" == "$before" ]] && break; before=$now; done
@@ -34,13 +35,14 @@ for _ in $(seq 50); do sleep 0.2; now=$(profile); [[ "$now" == "$before" ]] && b
 "$program" >"$work/second" 2>&1 &
 second=$!
 pids+=("$second")
-second_window=$(window_of "$second") || { cat "$work/second"; echo "the second copy shows no window"; exit 1; }
+second_window=$(new_window "$first_window") || { cat "$work/second"; echo "the second copy shows no window"; exit 1; }
 for _ in $(seq 300); do grep -qF "$message" "$work/second" && break; sleep 0.1; done
 xdotool windowfocus --sync "$second_window"
+sleep 0.5
 xdotool key Tab
 sleep 0.5
 xdotool key Return
-wait_for_exit "$second"
+wait_for_exit "$second" || { cat "$work/second"; exit 1; }
 
 failed=0
 cat "$work/second"
@@ -55,7 +57,7 @@ wait "$first" 2>/dev/null || true
 "$program" >"$work/third" 2>&1 &
 third=$!
 pids+=("$third")
-third_window=$(window_of "$third") || { cat "$work/third"; echo "the next copy shows no window"; exit 1; }
+third_window=$(new_window) || { cat "$work/third"; echo "the next copy shows no window"; exit 1; }
 sleep 2
 if grep -qF "$message" "$work/third"; then echo "a killed copy kept the next one out"; failed=1; fi
 window="$third_window"
