@@ -1,7 +1,7 @@
 #include "platform/preferences_store.h"
 
 #include "platform/app_directories.h"
-#include "platform/app_error.h"
+#include "platform/diagnostic_log.h"
 #include "platform/qsettings_preferences_store.h"
 #include "platform/shared_store.h"
 
@@ -12,9 +12,9 @@ SharedStore<PreferencesStore> shared;
 
 }  // namespace
 
-void PreferencesStore::throwWrongKind(const QString& key)
+void PreferencesStore::logWrongKind(const QString& key)
 {
-    throw AppError(QStringLiteral("The preference %1 holds a value of another kind").arg(key));
+    logDeveloper(QStringLiteral("The preference %1 holds a value of another kind; it is read as absent").arg(key));
 }
 
 PreferencesStore& sharedPreferencesStore()

@@ -23,7 +23,8 @@ public:
     virtual void set(const QString& key, const PreferenceValue& value) = 0;
     virtual void remove(const QString& key) = 0;
 
-    // Typed reads: none when the key is absent; AppError when it holds a value of another kind.
+    // Typed reads: none when the key is absent, and also (logged) when it holds a value of
+    // another kind: a file edited by hand or damaged must not keep the program from starting.
     std::optional<QString> getString(const QString& key) const { return readAs<QString>(key); }
     std::optional<std::int64_t> getInt(const QString& key) const { return readAs<std::int64_t>(key); }
     std::optional<double> getDouble(const QString& key) const { return readAs<double>(key); }
@@ -38,9 +39,10 @@ private:
             return std::nullopt;
         if (const T* typed = std::get_if<T>(&*value))
             return *typed;
-        throwWrongKind(key);
+        logWrongKind(key);
+        return std::nullopt;
     }
-    [[noreturn]] static void throwWrongKind(const QString& key);
+    static void logWrongKind(const QString& key);
 };
 
 // The process-wide store: the file "preferences.ini" in the application support directory,

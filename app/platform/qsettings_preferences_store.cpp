@@ -2,6 +2,7 @@
 
 #include "platform/app_error.h"
 #include "platform/owner_only_file.h"
+#include "platform/diagnostic_log.h"
 #include "platform/unwritable_storage_error.h"
 
 #include <QSettings>
@@ -32,7 +33,8 @@ std::string encode(const PreferenceValue& value)
         value);
 }
 
-PreferenceValue decode(const QString& key, const QString& stored)
+// None for a text that is not one of the kinds written (edited by hand, or damaged).
+std::optional<PreferenceValue> decode(const QString& stored)
 {
     const auto json = nlohmann::json::parse(stored.toStdString(), nullptr, false);
     if (json.is_string())
@@ -47,7 +49,7 @@ PreferenceValue decode(const QString& key, const QString& stored)
             list << QString::fromStdString(item.template get<std::string>());
         return list;
     }
-    throw AppError(QStringLiteral("The preference %1 holds no value we can read").arg(key));
+    return std::nullopt;
 }
 
 void throwOnError(const QSettings& settings)
@@ -68,7 +70,10 @@ std::optional<PreferenceValue> QSettingsPreferencesStore::read(const QString& ke
     const QVariant stored = settings.value(key);
     if (!stored.isValid())
         return std::nullopt;
-    return decode(key, stored.toString());
+    std::optional<PreferenceValue> value = decode(stored.toString());
+    if (!value)
+        logDeveloper(QStringLiteral("The preference %1 holds no value we can read; it is read as absent").arg(key));
+    return value;
 }
 
 bool QSettingsPreferencesStore::contains(const QString& key) const

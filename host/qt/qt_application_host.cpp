@@ -1,12 +1,13 @@
 #include "qt_application_host.h"
 
 #include "application.h"
+#include "host_notice.h"
 #include "host_qt_application.h"
 #include "platform/app_directories.h"
 #include "platform/audio_module_loader.h"
 #include "platform/diagnostic_log.h"
+#include "platform/profile_lock.h"
 #include "platform/unwritable_storage_error.h"
-#include "storage_failure_notice.h"
 
 namespace tavrinex::host {
 
@@ -26,18 +27,25 @@ QtApplicationHost::QtApplicationHost(QWidget& rootView, std::function<void()> cl
 QtApplicationHost::~QtApplicationHost()
 {
     HostQtApplication::setStorageFailureListener(nullptr);
-    storageFailure_.reset();
+    notice_.reset();
     application_.reset();
+    profileLock_.reset();
 }
 
 void QtApplicationHost::start()
 {
-    if (application_ || storageFailed_)
+    if (application_ || storageFailed_ || notice_)
         return;
     // Checked before the application stores anything, so a folder that cannot take the data
     // stops the start before a first write fails halfway.
-    if (!AppDirectories::isWritable(AppDirectories::applicationSupport())) {
+    const QString support = AppDirectories::applicationSupport();
+    if (!AppDirectories::isWritable(support)) {
         showStorageFailure();
+        return;
+    }
+    profileLock_ = std::make_unique<ProfileLock>(support);
+    if (profileLock_->heldByAnotherProgram()) {
+        showNotice(alreadyRunningMessage());
         return;
     }
     try {
@@ -59,9 +67,15 @@ void QtApplicationHost::reportStorageFailure()
 void QtApplicationHost::showStorageFailure()
 {
     storageFailed_ = true;
+    showNotice(storageFailureMessage(AppDirectories::applicationSupport()));
+}
+
+void QtApplicationHost::showNotice(const QString& message)
+{
     application_.reset();
-    storageFailure_ = std::make_unique<StorageFailureNotice>(rootView_, services_.speech,
-                                                             AppDirectories::applicationSupport(), closeWindow_);
+    // Nothing runs on the profile any more, and the lock file does not stay behind in it.
+    profileLock_.reset();
+    notice_ = std::make_unique<HostNotice>(rootView_, services_.speech, message, closeWindow_);
 }
 
 void QtApplicationHost::registerPlugin(std::string_view pluginName)

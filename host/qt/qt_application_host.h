@@ -27,7 +27,8 @@
 
 namespace tavrinex {
 class Application;
-class StorageFailureNotice;
+class HostNotice;
+class ProfileLock;
 }
 
 namespace tavrinex::host {
@@ -37,8 +38,9 @@ namespace tavrinex::host {
 // Releases the application before the services it used.
 //
 // When the application's data cannot be stored (the support folder is not writable at start, or
-// a write fails later) the application gives way to a StorageFailureNotice, whose "Okay" runs
-// `closeWindow`.
+// a write fails later) the application gives way to a HostNotice, whose "Okay" runs
+// `closeWindow`. So it does, at start, when another program runs on the same support folder:
+// the application never starts there.
 class QtApplicationHost final : public PluginRegistrar {
 public:
     QtApplicationHost(QWidget& rootView, std::function<void()> closeWindow);
@@ -59,6 +61,7 @@ private:
     // has been left.
     void reportStorageFailure();
     void showStorageFailure();
+    void showNotice(const QString& message);
     // The application's audio players and speech: the logged ones when a sound log is set.
     AudioPlayerFactory* audioPlayers();
     TextToSpeechFactory* speech();
@@ -83,9 +86,11 @@ private:
     std::unique_ptr<QtWindowManager> windowManager_;
     PlatformServices services_;
     std::vector<std::string> registeredPlugins_;
+    // Held while the application runs; released after it.
+    std::unique_ptr<ProfileLock> profileLock_;
     std::unique_ptr<Application> application_;
     bool storageFailed_ = false;
-    std::unique_ptr<StorageFailureNotice> storageFailure_;
+    std::unique_ptr<HostNotice> notice_;
 };
 
 }  // namespace tavrinex::host

@@ -1,7 +1,7 @@
 #include "common/platform_plugins.h"
 #include "platform/qsettings_preferences_store.h"
 #include "qt/qt_engine_window.h"
-#include "storage_failure_notice.h"
+#include "host_notice.h"
 #include "support/accessibility_probe.h"
 #include "support/event_loop_wait.h"
 

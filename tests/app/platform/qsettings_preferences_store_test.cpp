@@ -1,6 +1,6 @@
 #include "platform/qsettings_preferences_store.h"
 
-#include "platform/app_error.h"
+#include "support/log_capture.h"
 #include "platform/unwritable_storage_error.h"
 #include "support/file_mode.h"
 
@@ -49,12 +49,31 @@ TEST_F(QSettingsPreferencesStoreTest, AbsentRemovedAndMistypedValues)
     EXPECT_EQ(store.getString(QStringLiteral("missing")), std::nullopt);
 
     store.set(QStringLiteral("size"), 26.0);
-    EXPECT_THROW(store.getInt(QStringLiteral("size")), AppError);
-    EXPECT_THROW(store.getStringList(QStringLiteral("size")), AppError);
+    testing::LogCapture log;
+    EXPECT_EQ(store.getInt(QStringLiteral("size")), std::nullopt);
+    EXPECT_EQ(store.getStringList(QStringLiteral("size")), std::nullopt);
+    const QString wrongKind = QStringLiteral("The preference size holds a value of another kind; it is read as absent");
+    EXPECT_EQ(log.lines(LogChannel::Developer), QStringList(2, wrongKind));
 
     store.remove(QStringLiteral("size"));
     EXPECT_FALSE(store.contains(QStringLiteral("size")));
     EXPECT_EQ(store.getDouble(QStringLiteral("size")), std::nullopt);
+}
+
+TEST_F(QSettingsPreferencesStoreTest, AValueEditedIntoNoKindReadsAsAbsent)
+{
+    QFile edited(file);
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write("[General]\nbroken={\"name\": \"Asha\"\nfine=5\n");
+    edited.close();
+
+    const QSettingsPreferencesStore store(file);
+    testing::LogCapture log;
+    EXPECT_EQ(store.read(QStringLiteral("broken")), std::nullopt);
+    EXPECT_EQ(store.getString(QStringLiteral("broken")), std::nullopt);
+    EXPECT_EQ(store.getInt(QStringLiteral("fine")), 5);
+    EXPECT_TRUE(log.allLines().contains(
+        QStringLiteral("The preference broken holds no value we can read; it is read as absent")));
 }
 
 TEST_F(QSettingsPreferencesStoreTest, WritesThatCannotReachTheFileThrowTheStorageError)

@@ -19,6 +19,10 @@ const QString backgroundColorKey = QStringLiteral("background_color_client_relea
 const QString deleteKeyRowKey = QStringLiteral("delete_key_row_position_client_release_2");
 const QString backslashKeyRowKey = QStringLiteral("backslash_key_row_position_client_release_2");
 const QString courseLanguageKey = QStringLiteral("current_course_language_client_release_2");
+// Per course: "complete" or "incomplete" (see isCourseContentComplete).
+const char* const courseContentStatePrefix = "course_content_state_";
+const QString completeState = QStringLiteral("complete");
+const QString incompleteState = QStringLiteral("incomplete");
 const QString progressOwnerKey = QStringLiteral("progress_owner_user_id_client_release_2");
 // Protected entry of the user object's "pin", kept as the member's JSON text.
 const QString pinSecret = QStringLiteral("user_object.pin");
@@ -37,7 +41,8 @@ const nlohmann::ordered_json& member(const nlohmann::ordered_json& object, const
     return found == object.end() ? absent : *found;
 }
 
-QString reinforcementKey(const char* prefix, const QString& courseLanguage)
+// A key of one course: the prefix and the code trimmed and lower-cased ("initial_texthi").
+QString courseKey(const char* prefix, const QString& courseLanguage)
 {
     return QLatin1String(prefix) + courseLanguage.trimmed().toLower();
 }
@@ -49,7 +54,8 @@ QString optionalListText(const std::optional<QStringList>& list)
 
 }  // namespace
 
-bool LocalSfStorage::isUserSessionLive() const { return preferences().contains(userIdKey); }
+// A value of another kind counts as absent here too, as it does for every read.
+bool LocalSfStorage::isUserSessionLive() const { return fetchCurrentActiveUserId().has_value(); }
 
 std::optional<std::int64_t> LocalSfStorage::fetchCurrentActiveUserId() const { return preferences().getInt(userIdKey); }
 
@@ -102,6 +108,21 @@ void LocalSfStorage::setFcmToken(const QString& token) { preferences().set(fcmTo
 std::optional<QString> LocalSfStorage::getCurrentCourseLanguage() const { return preferences().getString(courseLanguageKey); }
 void LocalSfStorage::changeCourseLanguage(const QString& courseLanguage) { preferences().set(courseLanguageKey, courseLanguage); }
 
+std::optional<bool> LocalSfStorage::isCourseContentComplete(const QString& courseLanguage) const
+{
+    const std::optional<QString> state = preferences().getString(courseKey(courseContentStatePrefix, courseLanguage));
+    if (state == completeState)
+        return true;
+    if (state == incompleteState)
+        return false;
+    return std::nullopt;
+}
+
+void LocalSfStorage::setCourseContentComplete(const QString& courseLanguage, bool complete)
+{
+    preferences().set(courseKey(courseContentStatePrefix, courseLanguage), complete ? completeState : incompleteState);
+}
+
 std::optional<double> LocalSfStorage::getFontSize() const { return preferences().getDouble(fontSizeKey); }
 void LocalSfStorage::setFontSize(double size) { preferences().set(fontSizeKey, size); }
 std::optional<QString> LocalSfStorage::getForegroundColor() const { return preferences().getString(foregroundColorKey); }
@@ -111,8 +132,7 @@ void LocalSfStorage::setBackgroundColor(const QString& colorName) { preferences(
 
 void LocalSfStorage::setThemeIfEmpty()
 {
-    auto& store = preferences();
-    if (store.contains(fontSizeKey) && store.contains(foregroundColorKey) && store.contains(backgroundColorKey))
+    if (getFontSize() && getForegroundColor() && getBackgroundColor())
         return;
     setFontSize(defaultFontSize);
     setForegroundColor(QStringLiteral("black"));
@@ -135,19 +155,19 @@ void LocalSfStorage::setDubiousKeys(std::int64_t backslashKeyRow, std::int64_t d
 void LocalSfStorage::saveReinforcementData(const QString& courseLanguage, const ReinforcementLists& lists)
 {
     auto& store = preferences();
-    store.set(reinforcementKey("initial_text", courseLanguage), lists.initialText);
-    store.set(reinforcementKey("final_text", courseLanguage), lists.finalText);
-    store.set(reinforcementKey("initial_audio", courseLanguage), lists.initialAudio);
-    store.set(reinforcementKey("final_audio", courseLanguage), lists.finalAudio);
+    store.set(courseKey("initial_text", courseLanguage), lists.initialText);
+    store.set(courseKey("final_text", courseLanguage), lists.finalText);
+    store.set(courseKey("initial_audio", courseLanguage), lists.initialAudio);
+    store.set(courseKey("final_audio", courseLanguage), lists.finalAudio);
 }
 
 ReinforcementLists LocalSfStorage::loadReinforcementData(const QString& courseLanguage) const
 {
     const auto& store = preferences();
-    const auto initialText = store.getStringList(reinforcementKey("initial_text", courseLanguage));
-    const auto finalText = store.getStringList(reinforcementKey("final_text", courseLanguage));
-    const auto initialAudio = store.getStringList(reinforcementKey("initial_audio", courseLanguage));
-    const auto finalAudio = store.getStringList(reinforcementKey("final_audio", courseLanguage));
+    const auto initialText = store.getStringList(courseKey("initial_text", courseLanguage));
+    const auto finalText = store.getStringList(courseKey("final_text", courseLanguage));
+    const auto initialAudio = store.getStringList(courseKey("initial_audio", courseLanguage));
+    const auto finalAudio = store.getStringList(courseKey("final_audio", courseLanguage));
     logDeveloper(QStringLiteral("Initial text is ") + optionalListText(initialText));
     logDeveloper(QStringLiteral("Final text is ") + optionalListText(finalText));
     logDeveloper(QStringLiteral("Initial Audio is ") + optionalListText(initialAudio));

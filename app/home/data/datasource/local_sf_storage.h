@@ -45,6 +45,12 @@ public:
     std::optional<QString> getCurrentCourseLanguage() const;
     void changeCourseLanguage(const QString& courseLanguage);
 
+    // Whether a course's content (lessons, configuration, recordings) is stored whole: false
+    // from the moment a download or import begins to replace it until all of it is stored, true
+    // after; none for a course never replaced since this was first recorded.
+    std::optional<bool> isCourseContentComplete(const QString& courseLanguage) const;
+    void setCourseContentComplete(const QString& courseLanguage, bool complete);
+
     // The user whose progress the local progress table holds; a logout that could not reach the
     // server leaves it there, so the next learner's list must know whose rows they are.
     std::optional<std::int64_t> getProgressOwnerUserId() const;

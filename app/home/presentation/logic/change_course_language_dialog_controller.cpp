@@ -24,8 +24,9 @@ std::vector<CourseLanguageChoice> makeChoices()
 
 }  // namespace
 
-ChangeCourseLanguageDialogController::ChangeCourseLanguageDialogController(HomeRepositoryBase& repository)
-    : repository_(repository)
+ChangeCourseLanguageDialogController::ChangeCourseLanguageDialogController(HomeRepositoryBase& repository,
+                                                                           ChoiceStoredBy storedBy)
+    : repository_(repository), storedBy_(storedBy)
 {
 }
 
@@ -74,7 +75,8 @@ std::optional<QString> ChangeCourseLanguageDialogController::onSubmit()
 {
     if (!validateField())
         return std::nullopt;
-    ChangeCourseLanguageUseCase(repository_).call(selectedLanguage_);
+    if (storedBy_ == ChoiceStoredBy::dialog)
+        ChangeCourseLanguageUseCase(repository_).call(selectedLanguage_);
     return selectedLanguage_;
 }
 

@@ -24,7 +24,13 @@ public:
     static inline const QString placeholderCode = QStringLiteral("SelectLanguage");
     static inline const QString selectLanguageMessage = QStringLiteral("Please select a language to continue");
 
-    explicit ChangeCourseLanguageDialogController(HomeRepositoryBase& repository);
+    // Who stores the chosen code: the dialog on OK (the first course), or the caller once the
+    // chosen course is on the computer (a change of course, so the course in use stays until
+    // then).
+    enum class ChoiceStoredBy { dialog, caller };
+
+    explicit ChangeCourseLanguageDialogController(HomeRepositoryBase& repository,
+                                                  ChoiceStoredBy storedBy = ChoiceStoredBy::dialog);
 
     // "Select Language", "Marathi", "Hindi", "English Typing Marathi Instructions",
     // "English Typing Hindi Instructions", in this order.
@@ -45,12 +51,13 @@ public:
 
     // False (with the message) while the placeholder is chosen.
     bool validateField();
-    // OK: checks, stores the chosen code and gives it back to close the dialog with; none when
-    // the check refused it (the dialog stays open).
+    // OK: checks, stores the chosen code (when the dialog stores it) and gives it back to close
+    // the dialog with; none when the check refused it (the dialog stays open).
     std::optional<QString> onSubmit();
 
 private:
     HomeRepositoryBase& repository_;
+    ChoiceStoredBy storedBy_;
     QString selectedLanguage_ = placeholderCode;
 };
 

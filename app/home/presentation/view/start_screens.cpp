@@ -34,6 +34,7 @@ LessonListRoutes lessonListRoutes(ScreenContext& context)
             return lockedLessonDialogRoute(navigator, std::move(onOkay));
         },
         .noLessonsDialog = [&navigator] { return noLessonsDialogRoute(navigator); },
+        .courseNotDownloadedDialog = [&navigator] { return courseNotDownloadedDialogRoute(navigator); },
         .logoutConfirmation = [&navigator] {
             return ConfirmationDialog::route(navigator, QStringLiteral("Are you sure, you want to logout"), false);
         },

@@ -10,7 +10,8 @@ namespace tavrinex {
 // Where the learner chooses the course: the course-language dialog.
 class CourseLanguageChooser {
 public:
-    // The code chosen and already stored, "" after CANCEL, none when closed another way.
+    // The code chosen (already stored by the first-run form; the menu form leaves storing it to
+    // the caller), "" after CANCEL, none when closed another way.
     using Chosen = std::function<void(const std::optional<QString>& code)>;
 
     virtual ~CourseLanguageChooser() = default;

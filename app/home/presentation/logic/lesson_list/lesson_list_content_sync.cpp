@@ -1,6 +1,9 @@
 #include "home/presentation/logic/lesson_list/lesson_list_content_sync.h"
 
+#include "core/util/common_functions/common_function_util.h"
 #include "core/util/session/constant.h"
+#include "home/data/datasource/local_sf_storage.h"
+#include "home/domain/usecase/preference_usecases.h"
 #include "home/presentation/logic/lesson_list/spoken_progress.h"
 #include "platform/diagnostic_log.h"
 
@@ -28,7 +31,10 @@ void LessonListContentSync::selectModeForDownloadingLessonData(const QString& co
     fetchLessonDataFromLocalDb(
         courseLanguage, LessonListCategory::all,
         guard_.wrap([this, courseLanguage, done](std::optional<std::vector<LessonTableData>> rows) {
-            if (!rows) {
+            if (!rows || isLeftIncomplete(courseLanguage)) {
+                if (rows)
+                    logDeveloper(QStringLiteral("The course ") + courseLanguage +
+                                 QStringLiteral(" was not stored whole; it is fetched again"));
                 fetchDataEitherOnlineOrOffline(courseLanguage);
                 finish(done);
                 return;
@@ -100,7 +106,8 @@ void LessonListContentSync::syncDataOnlineFromServer(const QString& courseLangua
 void LessonListContentSync::replaceStoredCourse(const QString& courseLanguage, Lessons lessons,
                                                 Configuration configuration, Done done)
 {
-    wipeOldData(guard_.wrap([this, courseLanguage, lessons, configuration, done](std::optional<bool> wiped) {
+    wipeOldData(courseLanguage, guard_.wrap([this, courseLanguage, lessons, configuration,
+                                             done](std::optional<bool> wiped) {
         if (wiped != true) {
             fail(done);
             return;
@@ -138,7 +145,7 @@ void LessonListContentSync::afterSaves(const QString& courseLanguage, Done done)
     if (media == QLatin1String("yes"))
         fetchMedia(courseLanguage, std::move(done));
     else if (media == QLatin1String("no"))
-        showStoredCourse(courseLanguage, CacheOrder::syncWithoutMedia, ListStep::awaited, std::move(done));
+        showArrivedCourse(courseLanguage, CacheOrder::syncWithoutMedia, ListStep::awaited, std::move(done));
     else
         finish(done);
 }
@@ -160,7 +167,7 @@ void LessonListContentSync::fetchMedia(const QString& courseLanguage, Done done)
                     fail(done);
                     return;
                 }
-                showStoredCourse(courseLanguage, CacheOrder::sync, ListStep::awaited, done);
+                showArrivedCourse(courseLanguage, CacheOrder::sync, ListStep::awaited, done);
             }));
         }));
     }));
@@ -169,12 +176,15 @@ void LessonListContentSync::fetchMedia(const QString& courseLanguage, Done done)
 void LessonListContentSync::showImportedCourse(const QString& courseLanguage, Done done)
 {
     Constants::loadedCourseLanguage = courseLanguage;
-    showStoredCourse(courseLanguage, CacheOrder::sync, ListStep::notAwaited, std::move(done));
+    showArrivedCourse(courseLanguage, CacheOrder::sync, ListStep::notAwaited, std::move(done));
 }
 
-void LessonListContentSync::showStoredCourse(const QString& courseLanguage, CacheOrder order, ListStep listStep,
+void LessonListContentSync::showArrivedCourse(const QString& courseLanguage, CacheOrder order, ListStep listStep,
                                              Done done)
 {
+    LocalSfStorage().setCourseContentComplete(courseLanguage, true);
+    if (CommonFunctionUtil::shared().getCurrentCourseLanguage() != courseLanguage)
+        ChangeCourseLanguageUseCase(services_.repository).call(courseLanguage);
     fetchLessonDataFromLocalDb(
         courseLanguage, LessonListCategory::all,
         guard_.wrap([this, courseLanguage, order, listStep, done](std::optional<std::vector<LessonTableData>> rows) {

@@ -49,6 +49,9 @@ public:
         std::function<void(bool reload, std::function<void()> done)> onReadyList;
         // Start the offline import (content source "offline").
         std::function<void()> syncDataOffline;
+        // A course change whose course did not arrive: tell the learner, then `told`, after
+        // which the stored course is shown again.
+        std::function<void(std::function<void()> told)> onCourseChangeFailed;
     };
 
     using Done = std::function<void()>;
@@ -65,9 +68,16 @@ public:
     Observable<double> wipeDataProgress{0.0};
     Observable<double> downloadMediaProgress{0.0};
 
-    // The data-source choice: the stored course when the database holds its lessons, else the
-    // content source. `done` runs after the local path, or once the online chain has started.
+    // The data-source choice: the course as stored when the database holds its lessons and no
+    // download or import of it was left unfinished, else the content source. `done` runs after
+    // the local path, or once the online chain has started.
     void selectModeForDownloadingLessonData(const QString& courseLanguage, Done done = {});
+    // The learner chose this course in place of the stored one. A course stored whole becomes
+    // the stored course at once; one to download stays a candidate until all of it has arrived
+    // and is stored then, so the course in use stays until the new one is whole. When it does
+    // not arrive, the learner is told (onCourseChangeFailed) and the stored course is shown
+    // again. `done` once either course is shown (or has failed).
+    void changeCourseLanguage(const QString& courseLanguage, Done done = {});
     // Applies the content source setting; `done` when that path has ended.
     void fetchDataEitherOnlineOrOffline(const QString& courseLanguage, Done done = {});
     // The online chain; `done` when it has ended, ready or failed.
@@ -77,8 +87,9 @@ public:
     // (logged), answering with its refusal result: none, false or the empty text.
     void fetchLessonListFromServer(const QString& courseLanguage,
                                    std::function<void(std::optional<LessonModelBaseEntity>)> completion);
-    // Wipes the stored course language's content: true, false, or none when refused.
-    void wipeOldData(std::function<void(std::optional<bool>)> completion);
+    // Wipes the course language's content: true, false, or none when refused. From here until
+    // the course has arrived whole it counts as incomplete.
+    void wipeOldData(const QString& courseLanguage, std::function<void(std::optional<bool>)> completion);
     void saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& lessons,
                                  std::function<void(bool)> completion);
     void fetchOtherMasterDataFromServer(const QString& courseLanguage,
@@ -126,7 +137,13 @@ private:
     void afterSaves(const QString& courseLanguage, Done done);
     void fetchMedia(const QString& courseLanguage, Done done);
     enum class ListStep { awaited, notAwaited };
-    void showStoredCourse(const QString& courseLanguage, CacheOrder order, ListStep listStep, Done done);
+    // Every part of the course is stored: it is marked whole and becomes the stored course;
+    // then its lessons, caches and the ready list.
+    void showArrivedCourse(const QString& courseLanguage, CacheOrder order, ListStep listStep, Done done);
+    // The lessons are stored, but a download or import of them never finished.
+    static bool isLeftIncomplete(const QString& courseLanguage);
+    // The lessons are stored and nothing of them is missing.
+    bool isStoredWhole(const QString& courseLanguage);
 
     // The course caches of Constants in the order given, then the lesson id list of the rows.
     void loadCourseCaches(const QString& courseLanguage, CacheOrder order, const std::vector<LessonTableData>& rows);

@@ -4,6 +4,7 @@
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/http/dio_handler.h"
 #include "core/util/session/constant.h"
+#include "home/data/datasource/local_sf_storage.h"
 #include "home/domain/usecase/content_call_usecases.h"
 #include "home/domain/usecase/content_sync_usecases.h"
 #include "home/domain/usecase/lesson_query_usecases.h"
@@ -113,10 +114,10 @@ void LessonListContentSync::retryOrCloseAfterNoConnection(
 
 // ---- The background workers.
 
-void LessonListContentSync::wipeOldData(std::function<void(std::optional<bool>)> completion)
+void LessonListContentSync::wipeOldData(const QString& courseLanguage,
+                                        std::function<void(std::optional<bool>)> completion)
 {
-    const std::optional<QString> courseLanguage = CommonFunctionUtil::shared().getCurrentCourseLanguage();
-    if (!courseLanguage || courseLanguage->isEmpty()) {
+    if (courseLanguage.isEmpty()) {
         completion(std::nullopt);
         return;
     }
@@ -125,10 +126,12 @@ void LessonListContentSync::wipeOldData(std::function<void(std::optional<bool>)>
         completion(std::nullopt);
         return;
     }
+    // Written before anything is deleted: a run that ends early leaves the course marked.
+    LocalSfStorage().setCourseContentComplete(courseLanguage, false);
     publish(FetchDataFromServerState::wipingOldDataRecord());
     auto progress = startSpokenProgress(wipeDataProgress, true);
     WipeOldDataUsecase(services_.repository)
-        .call(*courseLanguage, guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
+        .call(courseLanguage, guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
               guard_.wrap([this, progress, completion](const Outcome<bool>& wiped) {
                   progress->close();
                   if (const auto answer = workerAnswer(

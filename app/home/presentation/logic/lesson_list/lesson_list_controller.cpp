@@ -24,7 +24,10 @@ LessonListController::LessonListController(Services services, LessonListRoutes r
                        searchText.set(QString());
                        onNavigatingToSubLesson(reload, std::move(done));
                    },
-                                                 [this] { syncDataOffline(); }}),
+                                                 [this] { syncDataOffline(); },
+                                                 [this](std::function<void()> told) {
+                                                     tellCourseChangeFailed(std::move(told));
+                                                 }}),
       offlineImport_(contentSync_, services_.filePicker),
       lessonNameSpeech_(services_.scheduler, playLessonNamePlayer_, speechEngine_)
 {
@@ -165,6 +168,13 @@ void LessonListController::openNotificationScreen()
 }
 
 void LessonListController::syncDataOffline() { offlineImport_.syncDataOffline(); }
+
+void LessonListController::tellCourseChangeFailed(std::function<void()> told)
+{
+    if (const std::optional<QString> code = CommonFunctionUtil::shared().getCurrentCourseLanguage())
+        courseLanguageName.set(CommonFunctionUtil::shared().getLanguageFromLanguageCode(*code));
+    pushAndWait(routes_.courseNotDownloadedDialog(), std::move(told));
+}
 
 void LessonListController::tryAgain()
 {

@@ -51,6 +51,8 @@ struct LessonListRoutes {
     std::function<Route(std::function<void()> onOkay)> lockedLessonDialog;
     // "No lessons available.": pops with true on "OKAY".
     std::function<Route()> noLessonsDialog;
+    // A chosen course that did not arrive: says so, and "OKAY" pops it.
+    std::function<Route()> courseNotDownloadedDialog;
     // "Are you sure, you want to logout": pops with "Yes" or "No".
     std::function<Route()> logoutConfirmation;
     // The side screens of the menu; each is waited for until it closes.
@@ -200,6 +202,8 @@ private:
     // Pushes the route and runs `closed` once it is gone.
     void pushAndWait(Route route, std::function<void()> closed);
     void switchPracticeAndAllLessons(std::function<void()> done);
+    // The chosen course did not arrive: the stored course's name, and the learner is told.
+    void tellCourseChangeFailed(std::function<void()> told);
     void showAllLessonsAfterNoPractice(const QString& courseLanguage);
     void confirmLogout(std::function<void()> done);
     void storeServerProgress(const std::vector<UserProgressTableCompanion>& rows);

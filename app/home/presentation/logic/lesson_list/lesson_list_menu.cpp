@@ -54,7 +54,7 @@ void LessonListController::onPopupMenuItemSelected(const QString& itemText)
                 return;
             }
             courseLanguageName.set(CommonFunctionUtil::shared().getLanguageFromLanguageCode(*code));
-            contentSync_.selectModeForDownloadingLessonData(*code, guard_.wrap([this, finished] {
+            contentSync_.changeCourseLanguage(*code, guard_.wrap([this, finished] {
                 showingAllLessons = true;
                 finished();
             }));

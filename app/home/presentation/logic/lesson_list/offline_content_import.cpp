@@ -139,7 +139,7 @@ void OfflineContentImport::readPackageDocuments(const QString& courseLanguage)
 void OfflineContentImport::replaceStoredCourse(const QString& courseLanguage,
                                                std::shared_ptr<const OfflinePackageDocuments> documents)
 {
-    contentSync_.wipeOldData(guard_.wrap([this, courseLanguage, documents](std::optional<bool> wiped) {
+    contentSync_.wipeOldData(courseLanguage, guard_.wrap([this, courseLanguage, documents](std::optional<bool> wiped) {
         if (wiped != true) {
             fail(QStringLiteral("Error occur in removing old data"));
             return;

@@ -80,7 +80,11 @@ Route ChangeCourseLanguageDialog::route(Navigator& navigator, HomeRepositoryBase
     return dialogRoute(
         [&navigator, &repository, isFirstSelection] {
             return std::make_unique<ChangeCourseLanguageDialog>(
-                isFirstSelection, std::make_unique<ChangeCourseLanguageDialogController>(repository), navigator);
+                isFirstSelection,
+                std::make_unique<ChangeCourseLanguageDialogController>(
+                    repository, isFirstSelection ? ChangeCourseLanguageDialogController::ChoiceStoredBy::dialog
+                                                 : ChangeCourseLanguageDialogController::ChoiceStoredBy::caller),
+                navigator);
         },
         look, navigator);
 }

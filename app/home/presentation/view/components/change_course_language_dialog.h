@@ -23,7 +23,8 @@ class ChangeCourseLanguageDialogController;
 // through a valid OK; the menu form can be cancelled (CANCEL or Escape).
 class ChangeCourseLanguageDialog final : public QWidget {
 public:
-    // The result: the stored code after OK, "" after CANCEL, none when closed otherwise.
+    // The result: the chosen code after OK (stored by the first-run form only), "" after
+    // CANCEL, none when closed otherwise.
     using ResultCallback = std::function<void(std::optional<QString> result)>;
 
     ChangeCourseLanguageDialog(bool isFirstSelection, std::unique_ptr<ChangeCourseLanguageDialogController> controller,

@@ -60,4 +60,15 @@ Route noLessonsDialogRoute(Navigator& navigator)
         DialogLook{.widthFraction = 0.4, .heightFraction = 0.3, .dismissible = false}, navigator);
 }
 
+Route courseNotDownloadedDialogRoute(Navigator& navigator)
+{
+    return dialogRoute(
+        [&navigator] {
+            return messageWithButtons(
+                QStringLiteral("The chosen course could not be downloaded. Your previous course is still here."),
+                {{QStringLiteral("OKAY"), [&navigator] { navigator.pop(); }}});
+        },
+        DialogLook{.widthFraction = 0.4, .heightFraction = 0.3}, navigator);
+}
+
 }  // namespace tavrinex

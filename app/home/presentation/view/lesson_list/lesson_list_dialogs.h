@@ -15,4 +15,7 @@ Route lockedLessonDialogRoute(Navigator& navigator, std::function<void()> onOkay
 // "No lessons available.": "OKAY" closes it with true; neither Escape nor a click does.
 Route noLessonsDialogRoute(Navigator& navigator);
 
+// A chosen course that did not arrive: the message and "OKAY", which closes it (Escape too).
+Route courseNotDownloadedDialogRoute(Navigator& navigator);
+
 }  // namespace tavrinex

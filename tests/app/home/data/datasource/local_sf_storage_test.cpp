@@ -1,11 +1,15 @@
 #include "home/data/datasource/local_sf_storage.h"
 
+#include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
 #include "platform/app_error.h"
 #include "platform/fallback_protected_store.h"
+#include "platform/qsettings_preferences_store.h"
 #include "support/fake_stores.h"
 #include "support/log_capture.h"
 
 #include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -233,10 +237,48 @@ TEST_F(LocalSfStorageTest, MissingReinforcementListsLoadEmptyAndLogNull)
                             "Final Audio is []"));
 }
 
-TEST_F(LocalSfStorageTest, StoredValueOfAnotherKindIsAnError)
+// A preferences.ini edited by hand or damaged: a value of the wrong kind, or one that is no
+// value at all, reads as absent (logged), as a missing one does, and the start-up readers go on.
+TEST(LocalSfStorageFile, MistypedValuesInThePreferencesFileReadAsMissingOnes)
 {
-    stores.preferences.set(QStringLiteral("initial_texthi"), QStringLiteral("not a list"));
-    EXPECT_THROW(storage.loadReinforcementData(QStringLiteral("HI")), AppError);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("preferences.ini"));
+    {
+        // Each value as the store keeps it: JSON text.
+        QSettings edited(file, QSettings::IniFormat);
+        edited.setValue(QStringLiteral("current_course_language_client_release_2"), QStringLiteral("\"HI\""));
+        edited.setValue(QStringLiteral("user_id_client_release_2"), QStringLiteral("\"42\""));
+        edited.setValue(QStringLiteral("user_object"), QStringLiteral("{\"id\":42,\"name\":\"Asha\""));
+        edited.setValue(fontSizeKey, QStringLiteral("\"30\""));
+        edited.setValue(foregroundKey, QStringLiteral("\"yellow\""));
+        edited.setValue(backgroundKey, QStringLiteral("\"blue\""));
+        edited.setValue(QStringLiteral("initial_texthi"), QStringLiteral("\"not a list\""));
+    }
+    testing::FakeProtectedStore secrets;
+    installProtectedStore(&secrets);
+    QSettingsPreferencesStore preferences(file);
+    installPreferencesStore(&preferences);
+    testing::LogCapture log;
+
+    const LocalSfStorage storage;
+    EXPECT_FALSE(storage.isUserSessionLive());
+    EXPECT_EQ(storage.fetchCurrentActiveUserId(), std::nullopt);
+    EXPECT_EQ(storage.getUserObject(), std::nullopt);
+    EXPECT_EQ(storage.loadReinforcementData(QStringLiteral("HI")), ReinforcementLists{});
+    EXPECT_EQ(storage.getCurrentCourseLanguage(), QStringLiteral("HI"));
+    // The display theme at start: the mistyped size counts as missing, so the defaults return.
+    const FontColorThemeController theme;
+    EXPECT_EQ(theme.fontSize(), 26.0);
+    EXPECT_EQ(storage.getFontSize(), 26.0);
+    EXPECT_EQ(storage.getBackgroundColor(), QStringLiteral("white"));
+    const QString wrongKind = QStringLiteral("The preference %1 holds a value of another kind; it is read as absent");
+    for (const char* key : {"user_id_client_release_2", "font_size_client_release_2", "initial_texthi"})
+        EXPECT_TRUE(log.allLines().contains(wrongKind.arg(QLatin1String(key)))) << key;
+    EXPECT_TRUE(log.allLines().contains(
+        QStringLiteral("The preference user_object holds no value we can read; it is read as absent")));
+
+    installPreferencesStore(nullptr);
+    installProtectedStore(nullptr);
 }
 
 TEST_F(LocalSfStorageTest, WorkerWritesAndInterfaceWritesKeepEachOther)

@@ -103,6 +103,20 @@ TEST_F(ChangeCourseLanguageDialogTest, MenuFormOpensOnTheStoredCourseAndCancelSt
     EXPECT_EQ(LocalSfStorage().getCurrentCourseLanguage(), "EN_MR");
 }
 
+TEST_F(ChangeCourseLanguageDialogTest, MenuFormGivesTheChosenCourseAndLeavesTheStoredOneInUse)
+{
+    LocalSfStorage().changeCourseLanguage("EN_MR");
+    open(false);
+    choiceList()->setFocus();
+    QTest::keyClick(choiceList(), Qt::Key_Down);  // English Typing Hindi Instructions
+    QTest::keyClick(button("OK"), Qt::Key_Space);
+
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(result, "EN_HI");
+    // The lesson list stores it once that course is on the computer.
+    EXPECT_EQ(LocalSfStorage().getCurrentCourseLanguage(), "EN_MR");
+}
+
 TEST_F(ChangeCourseLanguageDialogTest, MenuFormClosedWithEscapeGivesNoResult)
 {
     open(false);

@@ -2,6 +2,7 @@
 // file and the real archive download, on virtual time.
 #include "content_sync_fixture.h"
 
+#include "platform/preferences_store.h"
 #include "support/log_capture.h"
 #include "support/storage_failure.h"
 #include "support/table_rows.h"
@@ -110,6 +111,50 @@ TEST_F(LessonListContentSyncTest, AStoredCourseIsShownWithoutAServerCallAndWitho
     EXPECT_FALSE(Constants::listOfLessonType.empty());
     EXPECT_EQ(Constants::listOfAllSublessonOfHelpLesson.size(), 1u);
     EXPECT_FALSE(Constants::otherMasterCharactersTableData.empty());
+}
+
+TEST_F(LessonListContentSyncTest, ADownloadEndedHalfWayIsFetchedAgainAtTheNextStart)
+{
+    testing::FakeFileDownloader fakeDownloader;
+    start(fakeDownloader);
+    sync->selectModeForDownloadingLessonData(course);
+    ASSERT_TRUE(runUntil([&] { return fakeDownloader.isRunning(); }));
+    // The program ends here: the lessons and settings are stored, the recordings are not.
+    stageSubscription = {};
+    sync.reset();
+    ASSERT_GT(storedLessons(), 0);
+    stages.clear();
+
+    start();
+    sync->selectModeForDownloadingLessonData(course);
+    ASSERT_TRUE(runUntil([&] { return !reloads.empty(); }));
+    EXPECT_EQ(stages, QStringList{"loadingLocalLessons"} + onlineStages);
+    EXPECT_EQ(reloads, std::vector<bool>{true});
+    EXPECT_EQ(LocalSfStorage().isCourseContentComplete(course), true);
+}
+
+TEST_F(LessonListContentSyncTest, OnlyACourseLeftIncompleteIsFetchedAgainNotOneStoredBeforeItsStateWasKept)
+{
+    const std::pair<std::optional<bool>, QStringList> cases[] = {
+        {true, {"loadingLocalLessons", "ready"}},
+        // Stored by a program that kept no state: taken as whole, as it always was.
+        {std::nullopt, {"loadingLocalLessons", "ready"}},
+        {false, QStringList{"loadingLocalLessons"} + onlineStages},
+    };
+    storeCourse();
+    for (const auto& [complete, expectedStages] : cases) {
+        SCOPED_TRACE(complete ? (*complete ? "complete" : "incomplete") : "no state");
+        if (complete)
+            LocalSfStorage().setCourseContentComplete(course, *complete);
+        else
+            sharedPreferencesStore().remove("course_content_state_hi");
+        stages.clear();
+        reloads.clear();
+        start();
+        sync->selectModeForDownloadingLessonData(course);
+        ASSERT_TRUE(runUntil([&] { return !reloads.empty(); }));
+        EXPECT_EQ(stages, expectedStages);
+    }
 }
 
 TEST_F(LessonListContentSyncTest, NoConnectionAsksTheLearnerAndCloseLeavesTheStoredCourse)

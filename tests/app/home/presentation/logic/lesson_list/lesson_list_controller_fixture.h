@@ -37,10 +37,11 @@ public:
         answer = std::move(chosen);
     }
 
-    // What OK stores, then the dialog's result.
+    // What OK stores (the first-run form stores the code, the menu form leaves it to the list),
+    // then the dialog's result.
     void chooseCourse(const QString& code)
     {
-        if (!code.isEmpty())
+        if (!code.isEmpty() && firstRunForms.back())
             LocalSfStorage().changeCourseLanguage(code);
         answer(code);
     }
@@ -117,6 +118,7 @@ protected:
                 return page("LockedLessonDialog");
             },
             .noLessonsDialog = [] { return page("NoLessonsDialog"); },
+            .courseNotDownloadedDialog = [] { return page("CourseNotDownloadedDialog"); },
             .logoutConfirmation = [] { return page("LogoutConfirmation"); },
             .editProfile = [] { return page("EditProfileScreen"); },
             .contactDovrel = [] { return page("ContactDovrelStatusListScreen"); },

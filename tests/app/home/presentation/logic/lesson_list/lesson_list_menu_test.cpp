@@ -98,6 +98,62 @@ TEST_F(LessonListMenuTest, ChangeCourseLanguageCancelledChangesNothingAndAChosen
     EXPECT_FALSE(controller->speakingSuppressed);
 }
 
+TEST_F(LessonListMenuTest, ACourseChangeWhoseDownloadFailsLeavesThePreviousCourseUsableOffline)
+{
+    openStoredCourse();
+    StoredLessonCourse::storeSubLessons(1, 2);
+    choose("Change Course Language");
+    learner.chooseCourse("EN_MR");
+    EXPECT_EQ(controller->courseLanguageName.value(), "English Typing Marathi Instructions");
+    // The new course's lessons and settings arrive; its recordings do not.
+    ASSERT_TRUE(waitUntil([this] {
+        scheduler.runPending();
+        return downloader.isRunning();
+    }));
+    EXPECT_EQ(LocalSfStorage().getCurrentCourseLanguage(), "HI");
+    downloader.finish(DownloadStatus::failed);
+    settle();
+
+    EXPECT_EQ(topScreen(), "CourseNotDownloadedDialog");
+    EXPECT_EQ(controller->courseLanguageName.value(), "Hindi");
+    answer({});
+    EXPECT_TRUE(controller->contentSync().fetchDataFromServerState.value().lessonsReady());
+    EXPECT_EQ(shownNames().size(), 10);
+    EXPECT_FALSE(controller->speakingSuppressed);
+    EXPECT_EQ(LocalSfStorage().getCurrentCourseLanguage(), "HI");
+    EXPECT_EQ(LocalSfStorage().isCourseContentComplete("EN_MR"), false);
+
+    // The next start, without the server: the course in use opens, and so do its lessons.
+    SharedServerOutage outage;
+    open();
+    EXPECT_EQ(LocalSfStorage().getCurrentCourseLanguage(), "HI");
+    EXPECT_EQ(controller->courseLanguageName.value(), "Hindi");
+    EXPECT_EQ(shownNames().size(), 10);
+    EXPECT_EQ(Constants::loadedCourseLanguage, "HI");
+    controller->onLessonTapped(0);
+    scheduler.runPending();
+    EXPECT_EQ(topScreen(), "WelcomeToSubLEssonScreen");
+    EXPECT_EQ(Constants::subLessonList.size(), 2U);
+}
+
+TEST_F(LessonListMenuTest, AChangeToACourseStoredWholeNeedsNoServer)
+{
+    for (int number = 1; number <= 3; ++number)
+        insertRow<LessonTable>(database().database(), {{"server_id", QString::number(2000 + number)},
+                                                       {"number", qint64(number)},
+                                                       {"course_language_id", QStringLiteral("EN_MR")}});
+    SharedServerOutage outage;
+    openStoredCourse();
+
+    choose("Change Course Language");
+    learner.chooseCourse("EN_MR");
+    settle();
+    EXPECT_EQ(LocalSfStorage().getCurrentCourseLanguage(), "EN_MR");
+    EXPECT_EQ(controller->courseLanguageName.value(), "English Typing Marathi Instructions");
+    EXPECT_EQ(shownNames().size(), 3);
+    EXPECT_EQ(navigator.depth(), 1);
+}
+
 TEST_F(LessonListMenuTest, LogoutAnsweredNoChangesNothing)
 {
     openStoredCourse();

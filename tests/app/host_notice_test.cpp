@@ -1,4 +1,4 @@
-#include "storage_failure_notice.h"
+#include "host_notice.h"
 
 #include "support/accessibility_probe.h"
 #include "support/fake_text_to_speech.h"
@@ -24,7 +24,7 @@ QWidget* dialogWithin(QWidget& root)
     return nullptr;
 }
 
-TEST(StorageFailureNotice, MessageIsFocusedSpokenAndLoggedAndOkayClosesOverAFreshOrAUsedWindow)
+TEST(HostNotice, MessageIsFocusedSpokenAndLoggedAndOkayClosesOverAFreshOrAUsedWindow)
 {
     const QString folder = QStringLiteral("/home/learner/.local/share/Tavrinex");
     const QString message = storageFailureMessage(folder);
@@ -44,7 +44,7 @@ TEST(StorageFailureNotice, MessageIsFocusedSpokenAndLoggedAndOkayClosesOverAFres
         LogCapture log;
         int closes = 0;
 
-        StorageFailureNotice notice(root, &speech, folder, [&closes] { ++closes; });
+        HostNotice notice(root, &speech, message, [&closes] { ++closes; });
         EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, message, true}));
         // The dialog leaves the message to its focused field, so it is heard once.
         EXPECT_EQ(accessibleNamesWithin(&root), (QStringList{message, "Okay"}));

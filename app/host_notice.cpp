@@ -1,4 +1,4 @@
-#include "storage_failure_notice.h"
+#include "host_notice.h"
 
 #include "core/util/dialogs/show_alert_dialog.h"
 #include "core/util/dialogs/action_button.h"
@@ -35,11 +35,15 @@ QString storageFailureMessage(const QString& folder)
         .arg(QDir::toNativeSeparators(folder));
 }
 
-StorageFailureNotice::StorageFailureNotice(QWidget& rootView, TextToSpeechFactory* speech, const QString& folder,
-                                           std::function<void()> close)
+QString alreadyRunningMessage()
+{
+    return QStringLiteral("Tavrinex is already running, so please go on in its open window.");
+}
+
+HostNotice::HostNotice(QWidget& rootView, TextToSpeechFactory* speech, const QString& message,
+                       std::function<void()> close)
     : page_(pageFilling(rootView)), navigator_(*page_)
 {
-    const QString message = storageFailureMessage(folder);
     logDeveloper(message);
 
     DialogLook look = ShowAlertDialog::look(false);
@@ -59,6 +63,6 @@ StorageFailureNotice::StorageFailureNotice(QWidget& rootView, TextToSpeechFactor
     }
 }
 
-StorageFailureNotice::~StorageFailureNotice() = default;
+HostNotice::~HostNotice() = default;
 
 }  // namespace tavrinex
