@@ -1,13 +1,10 @@
 #include "platform/accessibility_event_correction.h"
 
-#include "platform/screen_reader_hiding.h"
-
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QStyle>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -105,53 +102,9 @@ void tellChosenRow(const QComboBox& box)
     deliver(&rowFocus);
 }
 
-// The element whose focus was told last, as the screen reader took it in.
-struct ToldFocus {
-    QPointer<QWidget> widget;
-    QAccessible::Role role = QAccessible::NoRole;
-    QString name;
-};
-ToldFocus toldFocus;
-
-// A focus that lands, as one screen takes the place of another, on an element like the one it
-// left (the same lesson title on the welcome screen and on the lesson) is old news: the screen
-// reader would say the title again over the lesson's own speech.
-bool isFocusOnTheSameTitleAgain(QWidget& widget, QAccessibleInterface& element)
-{
-    const ToldFocus before = toldFocus;
-    toldFocus = {&widget, element.role(), element.text(QAccessible::Name)};
-    const bool screenLeft = !before.widget || !before.widget->isVisible();
-    return before.widget != &widget && screenLeft && !toldFocus.name.isEmpty() && before.role == toldFocus.role &&
-           before.name == toldFocus.name;
-}
-
-// Returns whether the focus event was told in a corrected form (or not at all).
-bool correctFocus(QAccessibleEvent& event)
-{
-    if (event.type() != QAccessible::Focus || event.child() >= 0)
-        return false;
-    auto* widget = qobject_cast<QWidget*>(event.object());
-    if (!widget)
-        return false;
-    if (QWidget* standIn = focusStandInFor(*widget)) {
-        // Moving on inside the content leaves the screen reader's focus where it is.
-        if (toldFocus.widget == standIn)
-            return true;
-        QAccessibleEvent told(standIn, QAccessible::Focus);
-        QAccessibleInterface* element = told.accessibleInterface();
-        if (!element || !isFocusOnTheSameTitleAgain(*standIn, *element))
-            deliver(&told);
-        return true;
-    }
-    QAccessibleInterface* element = event.accessibleInterface();
-    return element && isFocusOnTheSameTitleAgain(*widget, *element);
-}
-
 void correct(QAccessibleEvent* event)
 {
     if (isCaretMoveAwayFromFocus(*event))
-        return;
-    if (correctFocus(*event))
         return;
     if (const QLineEdit* field = maskedField(event->object())) {
         deliverMasked(*field, *event);

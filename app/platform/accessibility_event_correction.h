@@ -12,11 +12,6 @@ namespace tavrinex {
 // - a closed drop-down whose value an arrow key changed also tells the chosen row as focused:
 //   Qt tells the change as a name change and a selection change of the box, and Orca ignores
 //   both for a closed combo box, so the learner heard nothing of the new value.
-// - the focus inside content hidden from the screen reader is told as the focus of its
-//   stand-in, the screen's title (hideFromScreenReader);
-// - a focus that lands, as one screen replaces another, on an element of the same role and name
-//   as the one it left is not told: the lesson title heard on the welcome screen was heard
-//   again over the lesson's first words.
 // Installing it again keeps the one installed.
 void correctAccessibilityEvents();
 

@@ -1,36 +1,40 @@
 #include "platform/screen_reader_hiding.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QPointer>
 #include <QWidget>
 
 namespace tavrinex {
 namespace {
 
 const char* const hiddenProperty = "tavrinexHiddenFromScreenReader";
-// On hidden content: the widget told as focused in its place.
-const char* const standInProperty = "tavrinexFocusStandIn";
-// On a stand-in: that it is one.
-const char* const isStandInProperty = "tavrinexIsFocusStandIn";
 
-// What a screen reader learns of a hidden element: that it is there, and nothing more.
-class HiddenAccessible final : public QAccessibleWidget {
+// What a screen reader learns of a hidden element: that it is there (and has the focus, when it
+// has), and nothing it could say. The role is Client, which Qt tells as "filler": checked with
+// the real Orca 43 (orca_speaks.sh), a focused element with an empty name is said as nothing
+// with the roles "filler" and "unknown" (roles Orca never says, and a filler without a name is
+// layout to it, so it names no group around it either), but as "invalid" with NoRole, "label"
+// with StaticText, and "panel" and then the texts inside with Pane.
+class SilentAccessible final : public QAccessibleWidget {
 public:
-    explicit HiddenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole) {}
+    explicit SilentAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Client) {}
 
+    // Visibility, focusability and focus only: what the widget's own kind would add (checked,
+    // pressed, read-only) is not told.
     QAccessible::State state() const override
     {
+        const QAccessible::State widgetState = QAccessibleWidget::state();
         QAccessible::State state;
-        state.invisible = true;
+        state.invisible = widgetState.invisible;
+        state.offscreen = widgetState.offscreen;
+        state.disabled = widgetState.disabled;
+        state.focusable = widgetState.focusable;
+        state.focused = widgetState.focused;
         return state;
     }
     QString text(QAccessible::Text) const override { return {}; }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* child(int index) const override { return silent(QAccessibleWidget::child(index)); }
+    QAccessibleInterface* focusChild() const override { return silent(QAccessibleWidget::focusChild()); }
+    // A label's buddy or a labelled-by relation would give the element a name.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override
     {
         return {};
@@ -38,42 +42,28 @@ public:
     // No value, text or action to read or trigger.
     void* interface_cast(QAccessible::InterfaceType) override { return nullptr; }
     QStringList actionNames() const override { return {}; }
-};
 
-// A stand-in is plain text, focused while the focus is in the content it stands for.
-class FocusStandInAccessible final : public QAccessibleWidget {
-public:
-    explicit FocusStandInAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
-
-    QAccessible::State state() const override
+private:
+    // An interface Qt made for a widget before it came inside hidden content (a label makes one as
+    // its text is set) would still tell its text: it makes way for a silent one.
+    static QAccessibleInterface* silent(QAccessibleInterface* element)
     {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.focusable = true;
-        const QWidget* focused = QApplication::focusWidget();
-        state.focused = focused && (focused == widget() || focusStandInFor(*focused) == widget());
-        return state;
+        if (!element || dynamic_cast<SilentAccessible*>(element))
+            return element;
+        auto* widget = qobject_cast<QWidget*>(element->object());
+        if (!widget || !isHiddenFromScreenReader(*widget))
+            return element;
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(element));
+        return QAccessible::queryAccessibleInterface(widget);
     }
 };
 
-QAccessibleInterface* hiddenElement(const QString&, QObject* object)
+QAccessibleInterface* silentElement(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
+    if (!widget || !isHiddenFromScreenReader(*widget))
         return nullptr;
-    if (isHiddenFromScreenReader(*widget))
-        return new HiddenAccessible(widget);
-    if (widget->property(isStandInProperty).toBool())
-        return new FocusStandInAccessible(widget);
-    return nullptr;
-}
-
-void installHiddenElements()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(hiddenElement);
-        return true;
-    }();
-    (void)installed;
+    return new SilentAccessible(widget);
 }
 
 // Qt keeps the interface it made first for a widget; one made before the widget was hidden
@@ -88,29 +78,15 @@ void forgetInterface(QWidget& widget)
 
 void hideFromScreenReader(QWidget& widget)
 {
-    installHiddenElements();
+    static const bool installed = [] {
+        QAccessible::installFactory(silentElement);
+        return true;
+    }();
+    (void)installed;
     widget.setProperty(hiddenProperty, true);
     forgetInterface(widget);
     for (QWidget* inside : widget.findChildren<QWidget*>())
         forgetInterface(*inside);
-}
-
-void hideFromScreenReader(QWidget& widget, QWidget& focusStandIn)
-{
-    hideFromScreenReader(widget);
-    widget.setProperty(standInProperty, QVariant::fromValue(QPointer<QObject>(&focusStandIn)));
-    focusStandIn.setProperty(isStandInProperty, true);
-    forgetInterface(focusStandIn);
-}
-
-QWidget* focusStandInFor(const QWidget& widget)
-{
-    for (const QWidget* current = &widget; current; current = current->parentWidget()) {
-        const QVariant standIn = current->property(standInProperty);
-        if (standIn.isValid())
-            return qobject_cast<QWidget*>(standIn.value<QPointer<QObject>>().data());
-    }
-    return nullptr;
 }
 
 bool isHiddenFromScreenReader(const QWidget& widget)

@@ -8,9 +8,10 @@ journey.py --application NAME --pid PID --window XID --sound-log FILE --content 
 
 The step runner knows nothing of where speech is heard: the sound log and the accessibility bus
 are its two listeners (Listener). A run under the Orca screen reader adds a third that reads
-Orca's own log and records what it says per step: where the focus moved, Orca must say the
-focused element's name once; where the program answered a key with its own sound or speech,
-Orca must not say the key too."""
+Orca's own log and records what it says per step: where the program speaks for itself (the
+focus on an element without a name, journey_steps.SILENT), Orca must say nothing at all; where
+the focus moved to a named element, Orca must say its name once; where the program answered a
+key with its own sound or speech, Orca must not say the key too."""
 import argparse
 import hashlib
 import os
@@ -25,7 +26,7 @@ import pyatspi  # noqa: E402
 from focused_accessible import find_application, focused_element  # noqa: E402
 
 import journey_steps  # noqa: E402
-from journey_steps import Measure, MoveTo, Press, Type, Wait  # noqa: E402
+from journey_steps import SILENT, Measure, MoveTo, Press, Type, Wait  # noqa: E402
 from orca_speech import OrcaSpeech  # noqa: E402
 
 # Generous: a loaded CI machine builds screens and decodes sounds slowly.
@@ -226,7 +227,6 @@ class Journey:
         self.sounds = SoundLog(arguments.sound_log, arguments.content)
         self.screen = Screen(arguments.application)
         self.focus = None
-        self.reader_focus = None
         self.orca = OrcaListener(OrcaSpeech(arguments.orca_log), self.wait) if arguments.orca_log else None
 
     def wait(self, condition, what, timeout=STEP_TIMEOUT):
@@ -262,9 +262,7 @@ class Journey:
 
     def run_step(self, step):
         start = self.sounds.read()
-        # A focus on content hidden from the screen reader leaves it on the last element it was
-        # told of: coming back there is no news to it.
-        focus_before = self.focus or self.reader_focus
+        focus_before = self.focus
         if self.orca:
             self.orca.step_begins()
         if isinstance(step, Press):
@@ -278,7 +276,6 @@ class Journey:
             return
         self.expect(step, start)
         self.check_screen()
-        self.reader_focus = self.focus or self.reader_focus
         if self.orca:
             self.orca.after_step(step, focus_before, self.focus, heard_program=len(self.sounds.since(start)) > 0)
         self.report(step, start)
@@ -325,7 +322,9 @@ class OrcaListener:
         return self.speech.since(self.step_start)
 
     def after_step(self, step, focus_before, focus, heard_program):
-        if focus is not None and focus != focus_before and focus[1]:
+        if focus == SILENT:
+            self.check_silent(step, came_from_silence=focus_before == SILENT)
+        elif focus is not None and focus != focus_before and focus[1]:
             self.check_announced_once(step, focus[1], drop_down=focus[0] == "combo box")
         elif heard_program and isinstance(step, (Press, Type)):
             self.check_no_key_echo(step)
@@ -337,6 +336,15 @@ class OrcaListener:
     def settle(self):
         self.wait(lambda: self.speech.read() is not None and self.speech.quiet_for() >= ORCA_QUIET,
                   "Orca to finish what it says")
+
+    def check_silent(self, step, came_from_silence):
+        """The focus is where the program speaks for itself: Orca says nothing there, neither
+        as it arrives nor while it stays (moving among rows, coming back from a screen above). A
+        step that came from a named element may have had it said before Orca's focus moved."""
+        self.settle()
+        said = self.speech.since(self.step_start) if came_from_silence else self.speech.since_focus_moved(self.step_start)
+        if said:
+            self.fault(step, "Orca spoke where the program speaks for itself: %s" % said)
 
     def check_announced_once(self, step, name, drop_down=False):
         """After the last key, Orca says the newly focused element's name once, with whatever

@@ -1,6 +1,6 @@
 """The account end of the journey: "Your Progress", a support request, the theme dialog, and the
 logout with the second learner's login. Each part starts and ends on the lesson list."""
-from journey_steps import COURSE, SECOND_LEARNER, down_to, press, type_text
+from journey_steps import COURSE, SECOND_LEARNER, SILENT, down_to, press, type_text
 
 LESSON_NINE = "अंतिम चाचणी"
 LESSON_THREE = "शब्दांचा सराव"
@@ -29,10 +29,10 @@ def lesson_in_your_progress(number, lesson_name):
         type_text(str(number)),
         press("Return"),
         # Past the five column headings to the row's first cells.
-        press(*["Tab"] * 6, sounds=[spoken("Lesson Number %d" % number)], settle=0.5),
-        press("Tab", sounds=[spoken("Lesson Name " + lesson_name)], settle=0.5),
-        press("Tab", sounds=[spoken(r"Attempts \d+")], settle=0.5),
-        # Back over the hidden cells, which a screen reader finds no focus in, to the search.
+        press(*["Tab"] * 6, focus=SILENT, sounds=[spoken("Lesson Number %d" % number)], settle=0.5),
+        press("Tab", focus=SILENT, sounds=[spoken("Lesson Name " + lesson_name)], settle=0.5),
+        press("Tab", focus=SILENT, sounds=[spoken(r"Attempts \d+")], settle=0.5),
+        # Back over the hidden cells, where the screen reader has nothing to say, to the search.
         press(*["shift+Tab"] * 8, focus=("text", "Search by lesson number")),
     ]
 
@@ -55,11 +55,12 @@ SUPPORT_REQUEST = from_the_menu("Contact Dovrel") + [
     # The lesson's own reason brings its lesson search, which takes the focus.
     press("Down", "Down", focus=("text", "Search by lesson number")),
     type_text("3"),
-    press("Tab", sounds=[spoken("Selected Lesson 3-" + LESSON_THREE)], settle=0.5),
+    # The lesson field and its picker speak for themselves.
+    press("Tab", focus=SILENT, sounds=[spoken("Selected Lesson 3-" + LESSON_THREE)], settle=0.5),
     # The spoken picker opens on the lesson found; the next one is chosen.
-    press("Return", sounds=[spoken("3" + LESSON_THREE)], settle=0.5),
-    press("Down", sounds=[spoken("4" + LESSON_FOUR)], settle=0.5),
-    press("Return", sounds=[spoken("Selected Lesson 4-" + LESSON_FOUR)], settle=0.5),
+    press("Return", focus=SILENT, sounds=[spoken("3" + LESSON_THREE)], settle=0.5),
+    press("Down", focus=SILENT, sounds=[spoken("4" + LESSON_FOUR)], settle=0.5),
+    press("Return", focus=SILENT, sounds=[spoken("Selected Lesson 4-" + LESSON_FOUR)], settle=0.5),
     press("Tab", focus=(None, "*reason description with star")),
     type_text("The recording stops"),
     down_to("Submit", key="Tab"),
@@ -94,7 +95,7 @@ LOGOUT_AND_THE_SECOND_LEARNER = from_the_menu("Logout") + [
     type_text(SECOND_LEARNER[0]),
     press("Down", focus=(None, "*Password with star")),
     type_text(SECOND_LEARNER[1]),
-    press("Return", sounds=[COURSE + r"lessons/audios/names/lesson_name_2001\.wav"], settle=2.0),
+    press("Return", focus=SILENT, sounds=[COURSE + r"lessons/audios/names/lesson_name_2001\.wav"], settle=2.0),
 ] + lesson_in_your_progress(1, "Home row") + BACK_TO_THE_LESSON_LIST
 
 PARTS = [

@@ -3,13 +3,13 @@ and the navigation tests to their summaries, the walk-through by its "next" butt
 Each starts and ends on the lesson list."""
 from journey_lessons import (STEP_SETTLE, WELCOME_SETTLE, answer, into_the_sub_lesson, key, lesson_name, spoken,
                              sub_lesson_instruction, sub_task_instruction, sub_task_success, task_instruction)
-from journey_steps import press, wait
+from journey_steps import SILENT, press, wait
 from journey_tests_and_games import ANY_LESSON_NAME, BACK_TO_THE_LIST, PRESS_ENTER, to_lesson
 
 ANY_SOUND = r"."
 
 # Lesson 9: two sentence tests. A test says each sub-task's success and goes on whatever was
-# typed; a sentence cut short costs a mark, and the summary's grade, focused and said, is lower.
+# typed; a sentence cut short costs a mark, and the summary's grade, said by the summary, is lower.
 SENTENCE_TEST = [
     *to_lesson(9, lesson_name(9)),
     press("Return", sounds=[sub_lesson_instruction(2010), PRESS_ENTER], settle=WELCOME_SETTLE),
@@ -21,7 +21,7 @@ SENTENCE_TEST = [
     into_the_sub_lesson(task_instruction(3002), sub_task_instruction(3013)),
     *answer("lads ask dad", sub_task_success(3013), sub_task_instruction(3014), settle=WELCOME_SETTLE),
     *answer("a fall", r"^speak en-US \S+ Test Score : Average$", settle=WELCOME_SETTLE),
-    wait(focus=("label", "Test Score : Average"), settle=WELCOME_SETTLE),
+    wait(focus=SILENT, settle=WELCOME_SETTLE),
     # Enter would offer the certificate and go on to the help lesson, which double F4 does not
     # leave: the summary is left for the list.
     BACK_TO_THE_LIST,
@@ -51,9 +51,9 @@ NAVIGATION_TESTS = [
     key("Return", spoken("वर आणि खाली बाणांनी ओळी ऐका."), PRESS_ENTER, settle=WELCOME_SETTLE),
     into_the_sub_lesson(spoken("कर्सर दुसऱ्या ओळीवर न्या.")),
     key("Down", english("second line")),
-    # Three of four answers right: the summary's grade, focused and said.
+    # Three of four answers right: the summary's grade, said by the summary.
     key("Return", english("Test Score : Average"), settle=WELCOME_SETTLE),
-    wait(focus=("label", "Test Score : Average")),
+    wait(focus=SILENT),
     BACK_TO_THE_LIST,
 ]
 

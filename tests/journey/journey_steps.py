@@ -68,6 +68,11 @@ def wait(focus=None, sounds=(), settle=0.0):
     return Wait(focus=focus, sounds=list(sounds), settle=settle)
 
 
+# What a screen reader finds focused where the program speaks for itself (the lesson list's rows,
+# the welcome, lesson, help-keys and game screens, the summaries, the games and tests lists): an
+# element without a name, of a role Orca does not say.
+SILENT = ("filler", "")
+
 # The account made by the journey, and the sample account of the second learner.
 LEARNER = ("neha07", "Secr3t!!xx")
 SECOND_LEARNER = ("asha01", "typing2468")
@@ -120,22 +125,20 @@ LOG_IN_AND_CHOOSE_THE_COURSE = [
     press("Down", "Down", "Down", focus=(None, "English Typing Marathi Instructions")),
     press("Tab"),
     # The sync speaks its progress and ends on the list, the first lesson's name heard.
-    press("Return", sounds=[r"^speak \S+ \S+ 100 ?%", COURSE + r"lessons/audios/names/lesson_name_2001\.wav"],
-          settle=2.0),
+    press("Return", focus=SILENT,
+          sounds=[r"^speak \S+ \S+ 100 ?%", COURSE + r"lessons/audios/names/lesson_name_2001\.wav"], settle=2.0),
 ]
 
-# The rows say their names themselves: the screen reader's focus stays on the list's title.
+# The rows say their names themselves: the screen reader finds each focused row with nothing to say.
 LESSON_LIST = [
-    press("Down", focus=("label", "Lesson List"), sounds=[COURSE + r"lessons/audios/names/lesson_name_2002\.wav"],
-          settle=1.0),
-    press("Up", focus=("label", "Lesson List"), sounds=[COURSE + r"lessons/audios/names/lesson_name_2001\.wav"],
-          settle=1.0),
+    press("Down", focus=SILENT, sounds=[COURSE + r"lessons/audios/names/lesson_name_2002\.wav"], settle=1.0),
+    press("Up", focus=SILENT, sounds=[COURSE + r"lessons/audios/names/lesson_name_2001\.wav"], settle=1.0),
 ]
 
 FIRST_LESSON = [
     # The welcome screen: its tune and instruction; a first start goes on into the lesson by
     # itself, which says its task and first sub-task.
-    press("Return", focus=("label", "1. कीबोर्डची ओळख"),
+    press("Return", focus=SILENT,
           sounds=[COURSE + r"sub_lessons/audios/instructions/sub_lesson_instruction_2001\.wav",
                   COURSE + r"sub_tasks/audios/instructions/sub_task_instruction_2001\.wav"],
           settle=1.5),

@@ -1,6 +1,6 @@
 """The journey's help lesson, a test to its summary and a game to its summary: each opened from
 the lesson list and left back on it."""
-from journey_steps import COURSE, RIGHT_MESSAGE, press, wait
+from journey_steps import COURSE, RIGHT_MESSAGE, SILENT, press, wait
 
 LESSON_COUNT = 12
 SUB_LESSON_INSTRUCTION = COURSE + r"sub_lessons/audios/instructions/sub_lesson_instruction_%d\.wav"
@@ -116,18 +116,19 @@ def game_answer(character, heard_after, settle=2.5):
 
 GAME = [
     *to_lesson(8, lesson_name(2008)),
-    # The falling letters: the instructions play to their end and START takes the focus.
-    press("Return", focus=(None, "8. अक्षरांचा पाऊस"), sounds=[r"/game_instruction_2001\.wav"]),
-    wait(focus=("push button", "START"), sounds=[r"/game_instruction_2002\.wav"], settle=1.0),
+    # The falling letters: the instructions play to their end and START takes the focus; the
+    # game says everything itself, the screen reader nothing.
+    press("Return", focus=SILENT, sounds=[r"/game_instruction_2001\.wav"]),
+    wait(focus=SILENT, sounds=[r"/game_instruction_2002\.wav"], settle=1.5),
     press("Return", sounds=[GAME_STEP % 2001, CLOCK], settle=2.5),
     game_answer("a", [CHARACTER % 2001, RELIEF, GAME_STEP % 2002, CLOCK]),
     game_answer("x", [WARNING, r"^speak en-US \S+ x$"], settle=5.0),
     game_answer("s", [RELIEF, GAME_STEP % 2003, CLOCK]),
     game_answer("d", [RELIEF, GAME_STEP % 2701, CLOCK]),
     game_answer("f", [RELIEF, GAME_STEP % 2702, CLOCK]),
-    # Every step answered right in the end: the summary's grade, focused and said.
+    # Every step answered right in the end: the summary's grade, said by the summary alone.
     game_answer("j", [RELIEF, r"^speak en-US \S+ Test Score : Good Score$"]),
-    wait(focus=("label", "Test Score : Good Score"), settle=1.5),
+    wait(focus=SILENT, settle=1.5),
     # Enter goes on to the next lesson, the final test, whose welcome screen double F4 leaves.
     press("Return", sounds=[SUB_LESSON_INSTRUCTION % 2010, PRESS_ENTER], settle=1.5),
     BACK_TO_THE_LIST,

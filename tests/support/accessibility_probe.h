@@ -4,6 +4,7 @@
 #include "support/qstring_printer.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <ostream>
@@ -52,11 +53,40 @@ inline AccessibleElement screenReaderFocus(QWidget& window)
     return found;
 }
 
+// What a screen reader finds focused on content hidden from it: an element with nothing to say.
+inline const AccessibleElement silentFocus{QAccessible::Client, QString(), true};
+
+// The names a screen reader can reach walking the window's accessible tree down from it, in tree
+// order (a hidden element's texts are reached nowhere).
+inline QStringList namesInAccessibleTree(QWidget& window)
+{
+    QStringList names;
+    QList<QAccessibleInterface*> elements{QAccessible::queryAccessibleInterface(&window)};
+    while (!elements.isEmpty()) {
+        QAccessibleInterface* element = elements.takeFirst();
+        if (!element)
+            continue;
+        if (const QString name = element->text(QAccessible::Name); !name.isEmpty())
+            names << name;
+        for (int i = 0; i < element->childCount(); ++i)
+            elements << element->child(i);
+    }
+    return names;
+}
+
 // What a screen reader says of an element after its name and role.
 inline QString accessibleDescription(QObject* object)
 {
     QAccessibleInterface* element = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
     return element ? element->text(QAccessible::Description) : QString();
+}
+
+// The text of the label that has the keyboard focus (a lesson's title, a grade): what a screen
+// that speaks for itself holds the focus on, where the screen reader finds nothing to say.
+inline QString focusedLabelText()
+{
+    const auto* label = qobject_cast<const QLabel*>(QApplication::focusWidget());
+    return label ? label->text() : QString();
 }
 
 // The element that has the keyboard focus, as the screen reader would query it.

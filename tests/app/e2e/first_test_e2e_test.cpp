@@ -109,7 +109,7 @@ TEST_F(FirstTestEndToEndTest, LessonSevenIsAnsweredRightAndWrongAndEditedByEarTo
     tapKey(named_keys::backspace);
     answer("wo");
 
-    ASSERT_TRUE(hearUntil([&] { return focusedElement().name.startsWith("Test Score : "); }));
+    ASSERT_TRUE(hearUntil([&] { return focusedLabelText().startsWith("Test Score : "); }));
     EXPECT_EQ(Constants::marksObtained, 11);
     EXPECT_EQ(Constants::totalAttempted, 12);
     // The sub-lessons before the last are stored with their means; the summary stores the lesson.

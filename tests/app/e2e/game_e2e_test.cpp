@@ -86,14 +86,16 @@ TEST_F(GameEndToEndTest, TheFallingGameOfLessonEightIsPlayedFromTheListToItsSumm
     GameScreen* game = nullptr;
     ASSERT_TRUE(runUntil([&] { return (game = dynamic_cast<GameScreen*>(application.navigator().topWidget())); }));
     EXPECT_EQ(game->objectName(), "CharacterFallingGame");
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::StaticText, QString::fromUtf8("8. अक्षरांचा पाऊस"), true}));
+    // The game speaks for itself: the screen reader finds its focus and nothing to say.
+    EXPECT_EQ(focusedElement(), silentFocus);
+    EXPECT_EQ(namesInAccessibleTree(*game), QStringList());
 
     // The instructions play to their end and START takes the focus.
     ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() == (QWidget*)game->startButton(); }));
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::Button, "START", true}));
+    EXPECT_EQ(focusedElement(), silentFocus);
     press(Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), (QWidget*)game->answerBox());
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::StaticText, QString::fromUtf8("अक्षरांचा पाऊस"), true}));
+    EXPECT_EQ(focusedElement(), silentFocus);
 
     // The sample's sounds are tones, some alike: the right and wrong sounds are told by their player.
     const QByteArray relief = sound("falling_text_correct.wav");
@@ -115,8 +117,8 @@ TEST_F(GameEndToEndTest, TheFallingGameOfLessonEightIsPlayedFromTheListToItsSumm
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<GameSummaryScreen*>(application.navigator().topWidget()); }));
     // Every one of the five steps was answered right in the end: at or above the high slab (90).
     const QString grade = QStringLiteral("Test Score : Good Score");
-    ASSERT_TRUE(runUntil([&] { return focusedElement().name == grade; }));
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::StaticText, grade, true}));
+    ASSERT_TRUE(runUntil([&] { return focusedLabelText() == grade; }));
+    EXPECT_EQ(focusedElement(), silentFocus);
     const auto timesHeard = [&] {
         int heard = 0;
         for (const auto& engine : speech.engines())

@@ -83,7 +83,7 @@ TEST_F(NavigationTestsEndToEndTest, LessonTwelveIsAnsweredByMovingTheCursorToIts
     EXPECT_EQ(heardAfter(downKey), QStringList{"second line"});
     answer();
 
-    ASSERT_TRUE(hearUntil([&] { return focusedElement().name.startsWith("Test Score : "); }));
+    ASSERT_TRUE(hearUntil([&] { return focusedLabelText().startsWith("Test Score : "); }));
     EXPECT_EQ(Constants::marksObtained, 3);
     EXPECT_EQ(Constants::totalAttempted, 4);
     ASSERT_TRUE(hearUntil([&] { return !sentCompleted("3303").isEmpty(); }));

@@ -46,7 +46,7 @@ TEST_F(SentenceTestEndToEndTest, LessonNineIsTypedSentenceBySentenceToAGoodSumma
     answer("lads ask dad");
     answer("a fall");
 
-    ASSERT_TRUE(hearUntil([&] { return focusedElement().name == "Test Score : Good"; }));
+    ASSERT_TRUE(hearUntil([&] { return focusedLabelText() == "Test Score : Good"; }));
     EXPECT_EQ(Constants::marksObtained, 6);
     EXPECT_EQ(Constants::totalAttempted, 6);
     ASSERT_TRUE(hearUntil([&] {

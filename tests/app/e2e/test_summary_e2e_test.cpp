@@ -53,8 +53,8 @@ TEST_F(TestSummaryEndToEndTest, TheFirstTestsSummaryOffersTheCertificateWhichLan
     ScreenContext context{services, application.navigator(), application.theme()};
     application.navigator().push(LessonScreens::testSummary(
         context, {[](ScreenContext& screen) { screen.navigator.popUntil(lessonListRouteName); }, [] {}, 100.0, 12.0}));
-    ASSERT_TRUE(runUntil([&] { return focusedElement().name == "Test Score : Good"; }));
-    EXPECT_EQ(focusedElement().role, QAccessible::StaticText);
+    ASSERT_TRUE(runUntil([&] { return focusedLabelText() == "Test Score : Good"; }));
+    EXPECT_EQ(focusedElement(), silentFocus);
     ASSERT_TRUE(runUntil([&] { return server.requests("POST", "user_progress_trackings").size() == 1; }));
 
     keyboard.tap(QString(named_keys::enter).toULongLong());

@@ -53,7 +53,7 @@ TEST_F(TextBoxPracticeEndToEndTest, LessonSixMovesThroughItsTextByArrowsAndStore
     runFor(10000);
     ASSERT_EQ(box.text(), "salad");
     EXPECT_EQ(box.cursor(), 0);
-    EXPECT_EQ(focusedElement().name, QStringLiteral("6. अक्षरांमध्ये फिरणे"));
+    EXPECT_EQ(focusedLabelText(), QStringLiteral("6. अक्षरांमध्ये फिरणे"));
 
     const auto answer = [&](std::uint64_t key) {
         const auto before = spoken().size();

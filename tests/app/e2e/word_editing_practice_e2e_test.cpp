@@ -80,7 +80,7 @@ TEST_F(WordEditingPracticeEndToEndTest, LessonSixEditsAWordMovesByWordsAndStores
     auto& editing = lessonOn<WordEditingPracticeController>(application);
     runFor(10000);
     ASSERT_EQ(editing.textBox().text(), "cat");
-    EXPECT_EQ(focusedElement().name, QStringLiteral("6. अक्षरांमध्ये फिरणे"));
+    EXPECT_EQ(focusedLabelText(), QStringLiteral("6. अक्षरांमध्ये फिरणे"));
     // Exact: the lesson writes the key at the cursor.
     EXPECT_TRUE(answerHeard(sKey));
     EXPECT_EQ(editing.textBox().text(), "cats");

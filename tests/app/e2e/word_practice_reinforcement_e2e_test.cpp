@@ -39,7 +39,7 @@ TEST_F(WordPracticeReinforcementEndToEndTest, LessonFiveRunsItsTaskAgainAfterThe
     ASSERT_NO_FATAL_FAILURE(openLessonFromTheList(application, 4, "WordPracticeReinforcement"));
     auto& screen = *static_cast<TextBoxLessonScreen*>(application.navigator().topWidget());
     ASSERT_TRUE(hearUntil([&] { return screen.controller().record().subTask.has_value(); }));
-    EXPECT_EQ(focusedElement().role, QAccessible::StaticText);
+    EXPECT_EQ(focusedElement(), silentFocus);
 
     // The course's "Last" messages, one drawn for the run.
     QList<QByteArray> lastMessages;

@@ -1,11 +1,9 @@
 #include "platform/accessibility_event_correction.h"
-#include "platform/screen_reader_hiding.h"
 #include "support/accessibility_events.h"
 #include "support/accessibility_probe.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTest>
@@ -108,100 +106,6 @@ TEST_F(AccessibilityEventCorrectionTest, DropDownSetWithoutTheFocusTellsNoRow)
     // A screen being built sets its drop-downs' values while another element has the focus.
     course->setCurrentIndex(2);
     EXPECT_TRUE(bridge.of(course->view(), QAccessible::Focus).isEmpty());
-}
-
-// Two screens in a stack, as the navigator holds them: the one on top shown.
-class FocusEventCorrectionTest : public ::testing::Test {
-protected:
-    FocusEventCorrectionTest()
-    {
-        correctAccessibilityEvents();
-        new QVBoxLayout(&window);
-        showActive(window);
-    }
-    QWidget* screen()
-    {
-        auto* screen = new QWidget(&window);
-        window.layout()->addWidget(screen);
-        new QVBoxLayout(screen);
-        screen->show();
-        return screen;
-    }
-    template <typename W>
-    W* add(QWidget* screen, W* widget, const QString& name)
-    {
-        widget->setAccessibleName(name);
-        widget->setFocusPolicy(Qt::StrongFocus);
-        screen->layout()->addWidget(widget);
-        widget->show();
-        return widget;
-    }
-    qsizetype toldFocuses(const QObject* object) const { return bridge.of(object, QAccessible::Focus).size(); }
-
-    AccessibilityEventRecorder bridge;
-    QWidget window;
-};
-
-TEST_F(FocusEventCorrectionTest, TheFocusInsideHiddenRowsIsToldOnceAsTheirTitleUntilItLeavesThem)
-{
-    QWidget* list = screen();
-    auto* title = add(list, new QLabel("Lesson List"), "Lesson List");
-    title->setFocusPolicy(Qt::NoFocus);
-    auto* rows = new QWidget;
-    list->layout()->addWidget(rows);
-    new QVBoxLayout(rows);
-    auto* first = add(rows, new QLineEdit, "1. Keys");
-    auto* second = add(rows, new QLineEdit, "2. Home row");
-    auto* search = add(list, new QLineEdit, "Search");
-    hideFromScreenReader(*rows, *title);
-
-    first->setFocus();
-    second->setFocus();
-    first->setFocus();
-    EXPECT_EQ(toldFocuses(title), 1);
-    EXPECT_EQ(toldFocuses(first) + toldFocuses(second), 0);
-
-    search->setFocus();
-    second->setFocus();
-    EXPECT_EQ(toldFocuses(search), 1);
-    EXPECT_EQ(toldFocuses(title), 2);
-}
-
-TEST_F(FocusEventCorrectionTest, AFocusOnTheSameTitleIsToldAgainOnlyWhenTheScreenBeforeStillShows)
-{
-    struct Case {
-        const char* what;
-        QString nextName;
-        bool replaced;
-        bool told;
-    };
-    const Case cases[] = {
-        {"the same title on the screen that replaced it", "1. Keys", true, false},
-        {"another title on the screen that replaced it", "2. Home row", true, true},
-        {"the same title beside it, its screen still shown", "1. Keys", false, true},
-    };
-    QWidget* list = screen();
-    auto* row = add(list, new QLineEdit, "Search");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        list->show();
-        row->setFocus();
-        QWidget* welcome = screen();
-        auto* welcomeTitle = add(welcome, new QLabel("1. Keys"), "1. Keys");
-        welcomeTitle->setFocus();
-        // Only the top page shows.
-        list->hide();
-        ASSERT_EQ(toldFocuses(welcomeTitle), 1);
-        if (c.replaced)
-            welcome->hide();
-        QWidget* lesson = screen();
-        auto* lessonTitle = add(lesson, new QLabel(c.nextName), c.nextName);
-        lessonTitle->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), lessonTitle);
-        EXPECT_EQ(toldFocuses(lessonTitle), c.told ? 1 : 0);
-        delete welcome;
-        delete lesson;
-    }
 }
 
 }  // namespace

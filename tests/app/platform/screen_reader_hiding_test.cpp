@@ -13,17 +13,24 @@ using namespace tavrinex::testing;
 
 namespace {
 
-// What a screen reader walking down from an element can reach, and what it learns there.
-struct Reached {
-    bool invisible = false;
-    int children = 0;
+// What a screen reader could read of an element besides its name: none of it on hidden content.
+struct Readable {
+    QString description;
     bool hasValue = false;
+    bool hasText = false;
+    int actions = 0;
+    int relations = 0;
+
+    bool operator==(const Readable&) const = default;
 };
 
-Reached reached(QWidget* widget)
+Readable readable(QWidget* widget)
 {
     QAccessibleInterface* element = QAccessible::queryAccessibleInterface(widget);
-    return {element->state().invisible != 0, element->childCount(), element->valueInterface() != nullptr};
+    return {element->text(QAccessible::Description), element->valueInterface() != nullptr,
+            element->textInterface() != nullptr,
+            element->actionInterface() ? static_cast<int>(element->actionInterface()->actionNames().size()) : 0,
+            static_cast<int>(element->relations().size())};
 }
 
 class ScreenReaderHidingTest : public ::testing::Test {
@@ -33,14 +40,19 @@ protected:
         auto* column = new QVBoxLayout(&panel);
         column->addWidget(heading);
         column->addWidget(box);
+        column->addWidget(search);
         auto* inside = new QVBoxLayout(box);
         inside->addWidget(bar);
         inside->addWidget(percentage);
         inside->addWidget(field);
+        inside->addWidget(row);
         bar->setRange(0, 100);
         bar->setValue(13);
-        percentage->setAccessibleName("13%");
+        percentage->setBuddy(field);
         field->setAccessibleName("typed text");
+        field->setAccessibleDescription("the learner's answer");
+        row->setFocusPolicy(Qt::StrongFocus);
+        search->setAccessibleName("Search");
         showActive(panel);
     }
 
@@ -50,67 +62,59 @@ protected:
     QProgressBar* bar = new QProgressBar;
     QLabel* percentage = new QLabel("13%");
     QLineEdit* field = new QLineEdit;
+    QWidget* row = new QWidget;
+    QLineEdit* search = new QLineEdit;
 };
 
-TEST_F(ScreenReaderHidingTest, HiddenElementAndEverythingInsideReportNothing)
+TEST_F(ScreenReaderHidingTest, HiddenElementAndEverythingInsideAreSilent)
 {
-    // Asked before hiding, as Qt does when a widget changes: the first answer must not stick.
+    // Asked before hiding, as Qt does when a widget changes: the first answers must not stick.
     ASSERT_EQ(accessibleElement(percentage).name, "13%");
-    ASSERT_TRUE(reached(bar).hasValue);
+    ASSERT_TRUE(readable(bar).hasValue);
+    ASSERT_FALSE(readable(field) == Readable{});
     hideFromScreenReader(*box);
 
-    EXPECT_EQ(accessibleNamesWithin(&panel), QStringList{"Downloading Data"});
-    for (QWidget* hidden : std::initializer_list<QWidget*>{box, bar, percentage, field}) {
-        EXPECT_EQ(accessibleElement(hidden), AccessibleElement{}) << hidden->metaObject()->className();
-        const Reached found = reached(hidden);
-        EXPECT_TRUE(found.invisible) << hidden->metaObject()->className();
-        EXPECT_EQ(found.children, 0) << hidden->metaObject()->className();
-        EXPECT_FALSE(found.hasValue) << hidden->metaObject()->className();
+    EXPECT_EQ(namesInAccessibleTree(panel), (QStringList{"Downloading Data", "Search"}));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{box, bar, percentage, field, row}) {
+        EXPECT_EQ(accessibleElement(hidden), (AccessibleElement{QAccessible::Client, QString(), false}))
+            << hidden->metaObject()->className();
+        EXPECT_EQ(readable(hidden), Readable{}) << hidden->metaObject()->className();
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(hidden)->state().invisible) << hidden->metaObject()->className();
     }
     EXPECT_TRUE(isHiddenFromScreenReader(*field));
     EXPECT_FALSE(isHiddenFromScreenReader(*heading));
-    EXPECT_EQ(accessibleElement(heading).name, "Downloading Data");
-    EXPECT_FALSE(reached(heading).invisible);
-
-    // Focus inside hidden content names nothing either.
-    field->setFocus();
-    EXPECT_EQ(QApplication::focusWidget(), field);
-    EXPECT_EQ(focusedElement(), AccessibleElement{});
+    EXPECT_EQ(accessibleElement(heading), (AccessibleElement{QAccessible::StaticText, "Downloading Data", false}));
 }
 
-TEST_F(ScreenReaderHidingTest, ContentAddedLaterToHiddenElementIsHiddenToo)
+TEST_F(ScreenReaderHidingTest, FocusOnHiddenContentIsFoundOnASilentElementAndElsewhereNamed)
+{
+    hideFromScreenReader(*box);
+    for (QWidget* focused : std::initializer_list<QWidget*>{field, row}) {
+        focused->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focused);
+        EXPECT_EQ(screenReaderFocus(panel), silentFocus) << focused->metaObject()->className();
+        EXPECT_EQ(focusedElement(), silentFocus) << focused->metaObject()->className();
+    }
+    search->setFocus();
+    EXPECT_EQ(screenReaderFocus(panel), (AccessibleElement{QAccessible::EditableText, "Search", true}));
+    EXPECT_FALSE(accessibleElement(field).focused);
+}
+
+TEST_F(ScreenReaderHidingTest, ContentAddedLaterToHiddenElementIsSilentToo)
 {
     hideFromScreenReader(*box);
     auto* later = new QLabel("50%", box);
+    // Built apart, it answered the screen reader with its text before it came inside.
+    auto* builtApart = new QLabel("Lesson 7");
+    ASSERT_EQ(accessibleElement(builtApart).name, "Lesson 7");
     box->layout()->addWidget(later);
-    EXPECT_EQ(accessibleElement(later), AccessibleElement{});
-    EXPECT_TRUE(reached(later).invisible);
-}
+    box->layout()->addWidget(builtApart);
+    later->show();
+    builtApart->show();
 
-TEST_F(ScreenReaderHidingTest, FocusInsideContentWithAStandInIsFoundOnTheStandInAPlainNamedLabel)
-{
-    auto* other = new QLineEdit(&panel);
-    other->setAccessibleName("Search");
-    panel.layout()->addWidget(other);
-    other->show();
-    heading->setAccessibleName(heading->text());
-    // Asked before, as Qt does when the label is built: its first answer must not stick.
-    ASSERT_FALSE(accessibleElement(heading).focused);
-    hideFromScreenReader(*box, *heading);
-    const AccessibleElement standInFocused{QAccessible::StaticText, "Downloading Data", true};
-
-    field->setFocus();
-    EXPECT_EQ(screenReaderFocus(panel), standInFocused);
-    EXPECT_EQ(focusStandInFor(*field), heading);
-    EXPECT_TRUE(reached(field).invisible);
-
-    other->setFocus();
-    EXPECT_EQ(screenReaderFocus(panel), (AccessibleElement{QAccessible::EditableText, "Search", true}));
-    EXPECT_FALSE(accessibleElement(heading).focused);
-    EXPECT_EQ(focusStandInFor(*other), nullptr);
-
-    // The stand-in never takes the keyboard focus from the content.
-    EXPECT_EQ(heading->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(accessibleElement(later), (AccessibleElement{QAccessible::Client, QString(), false}));
+    EXPECT_EQ(namesInAccessibleTree(panel), (QStringList{"Downloading Data", "Search"}));
+    EXPECT_EQ(accessibleElement(builtApart).role, QAccessible::Client);
 }
 
 }  // namespace

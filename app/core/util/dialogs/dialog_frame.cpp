@@ -19,10 +19,12 @@ DialogFrame::DialogFrame(std::unique_ptr<QWidget> content, DialogLook look, Navi
     QWidget* focused = content.get();
     while (focused->focusProxy())
         focused = focused->focusProxy();
-    if (QWidget* standIn = focusStandInFor(*focused))
-        focused = standIn;
     if (focused == content.get() || focused->accessibleName() != content->windowTitle())
         setAccessibleName(content->windowTitle());
+    // A dialog that speaks for itself is hidden as a whole: a named dialog around its silent
+    // focus would still be said as the focus enters it.
+    if (isHiddenFromScreenReader(*content))
+        hideFromScreenReader(*this);
 
     surface_->setObjectName(QStringLiteral("dialogSurface"));
     const QString background =

@@ -32,7 +32,8 @@ struct DialogLook {
 
 // The route widget of every dialog: a barrier over the whole window holding the dialog's
 // surface with its content. The content's focus (its announcement field) is the dialog's, and
-// the content's window title is the dialog's accessible name unless that field already says it.
+// the content's window title is the dialog's accessible name unless that field already says it;
+// content hidden from the screen reader hides the whole dialog.
 class DialogFrame final : public QWidget {
 public:
     // `navigator` closes a dismissible dialog on Escape.

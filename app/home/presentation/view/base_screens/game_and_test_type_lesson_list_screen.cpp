@@ -44,8 +44,6 @@ GameAndTestTypeLessonListScreen::GameAndTestTypeLessonListScreen(ScreenContext& 
     moreOptions_->setText(u"\u22EE"_s);
     moreOptions_->setFocusPolicy(Qt::StrongFocus);
     moreOptions_->setStyleSheet(u"QToolButton:focus { background: lightgrey; border: 2px solid blue; }"_s);
-    // The list announces the button itself.
-    hideFromScreenReader(*moreOptions_);
     moreOptions_->installEventFilter(this);
     connect(moreOptions_, &QToolButton::clicked, this, [this] { openMoreOptions(); });
 
@@ -58,11 +56,11 @@ GameAndTestTypeLessonListScreen::GameAndTestTypeLessonListScreen(ScreenContext& 
     layout->addLayout(bodyLayout_, 1);
     auto* sponsors = new QHBoxLayout;
     sponsors->addStretch();
-    auto* sponsorPanel = new SponsorPanel(context.theme.activeTheme().brightness == Brightness::dark, this);
-    hideFromScreenReader(*sponsorPanel);
-    sponsors->addWidget(sponsorPanel);
+    sponsors->addWidget(new SponsorPanel(context.theme.activeTheme().brightness == Brightness::dark, this));
     layout->addLayout(sponsors);
     setFocusProxy(title_);
+    // The rows and the button announce themselves: the screen reader says nothing of the screen.
+    hideFromScreenReader(*this);
 
     state_ = controller_.fetchDataFromServerState.subscribe([this](const auto&) { render(); });
     controller_.init();

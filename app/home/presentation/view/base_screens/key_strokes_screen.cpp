@@ -70,8 +70,11 @@ KeyStrokesScreen::KeyStrokesScreen(ScreenContext& context, std::function<void()>
       column_(new QVBoxLayout(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The rows speak themselves, and the title holds the focus as the screen opens: the screen
+    // reader says nothing of either (only a status text is its to say).
     auto* title = new AnnouncementField(QStringLiteral("Help Keys"), 0, 1, this);
     title->setFocusPolicy(Qt::NoFocus);
+    hideFromScreenReader(*title);
     column_->addWidget(title);
     setFocusProxy(title);
     controller_->setFirstRowFocus([this] {

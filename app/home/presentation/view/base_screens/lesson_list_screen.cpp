@@ -142,7 +142,7 @@ void LessonListScreen::replaceBody(const LessonListBody& body, bool lessonsReady
                 guard_.wrap([&controller] { controller.onListTab(); }),
                 guard_.wrap([&controller] { controller.onListReverseTab(); }),
             },
-            LessonListStatusView::screenTitle, isDark(context_), this);
+            isDark(context_), this);
         rowsView_ = rows;
         body_ = rows;
         showLessonsIn(*rows);

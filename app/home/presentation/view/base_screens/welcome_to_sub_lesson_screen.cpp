@@ -4,7 +4,6 @@
 #include "core/util/session/constant.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/presentation/view/components/color_changing_button.h"
-#include "home/presentation/view/components/screen_title.h"
 #include "platform/screen_reader_hiding.h"
 
 #include <QHBoxLayout>
@@ -34,16 +33,16 @@ WelcomeToSubLEssonScreen::WelcomeToSubLEssonScreen(ScreenContext& context, bool 
     setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* column = new QVBoxLayout(this);
 
-    // The bar: the lesson's title, which the screen opens on, and the progress at the right.
+    // The bar: the lesson's title, which holds the keyboard focus as the screen opens, and the
+    // progress at the right.
     auto* bar = new QHBoxLayout;
-    auto* title = new ScreenTitle(Constants::currentLessonTitle, this);
+    auto* title = new QLabel(Constants::currentLessonTitle, this);
     // START stays the one element Tab reaches.
     title->setFocusPolicy(Qt::ClickFocus);
     title->setAlignment(Qt::AlignCenter);
     bar->addWidget(title, 1);
     setFocusProxy(title);
     progressBar_ = new QProgressBar(this);
-    hideFromScreenReader(*progressBar_);
     progressBar_->setRange(0, 100);
     progressBar_->setTextVisible(true);
     progressBar_->setFixedWidth(160);
@@ -51,7 +50,6 @@ WelcomeToSubLEssonScreen::WelcomeToSubLEssonScreen(ScreenContext& context, bool 
     column->addLayout(bar);
 
     auto* scroll = new QScrollArea(this);
-    hideFromScreenReader(*scroll);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -70,6 +68,8 @@ WelcomeToSubLEssonScreen::WelcomeToSubLEssonScreen(ScreenContext& context, bool 
                                                this);
         column->addWidget(startButton_, 0, Qt::AlignHCenter | Qt::AlignBottom);
     }
+    // The screen says everything itself: the screen reader finds its focus and says nothing.
+    hideFromScreenReader(*this);
 
     showPercentage(*progressBar_, controller.completionPercentage.value());
     instruction_->setText(controller.instructionText.value());

@@ -1,19 +1,13 @@
 #include "home/presentation/view/game_type_based_screens/game_answer_box.h"
 
-#include "core/util/dialogs/accessible_role.h"
-
 #include <QPainter>
 #include <QPainterPath>
 
 namespace tavrinex {
 
-GameAnswerBox::GameAnswerBox(TextBoxModel& model, const QString& gameName, QWidget* parent)
-    : QWidget(parent), model_(model)
+GameAnswerBox::GameAnswerBox(TextBoxModel& model, QWidget* parent) : QWidget(parent), model_(model)
 {
-    // The role first: naming the widget makes its accessible interface.
-    setAccessibleRole(*this, QAccessible::StaticText);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(gameName);
     setMinimumHeight(50);
     content_ = model_.content().subscribe([this](const TextBoxContent&) { update(); });
 }

@@ -8,11 +8,10 @@
 namespace tavrinex {
 
 // The game's read-only answer box: draws the engine's text centred with its caret and takes
-// the focus, a plain element named after the game. The engine writes text and cursor; the box
-// edits nothing itself.
+// the focus. The engine writes text and cursor; the box edits nothing itself.
 class GameAnswerBox final : public QWidget {
 public:
-    GameAnswerBox(TextBoxModel& model, const QString& gameName, QWidget* parent = nullptr);
+    explicit GameAnswerBox(TextBoxModel& model, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {200, 50}; }
 

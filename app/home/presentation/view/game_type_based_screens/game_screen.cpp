@@ -1,7 +1,6 @@
 #include "home/presentation/view/game_type_based_screens/game_screen.h"
 
 #include "core/util/content/content_text.h"
-#include "core/util/dialogs/accessible_role.h"
 #include "core/util/dialogs/ui_constant.h"
 #include "core/util/start_btn_for_games/start_button_for_games.h"
 #include "home/presentation/logic/game_controller/game_answer_rules.h"
@@ -23,7 +22,7 @@ namespace {
 
 constexpr std::chrono::milliseconds frameTime{40};
 
-QLabel* hiddenText(QWidget* parent)
+QLabel* gameText(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
@@ -32,17 +31,7 @@ QLabel* hiddenText(QWidget* parent)
     QFont font = label->font();
     font.setWeight(UiConstant::getTextStyleForText().weight);
     label->setFont(font);
-    hideFromScreenReader(*label);
     return label;
-}
-
-// A focusable element the screen reader reads by its name alone.
-void makePlainFocusTarget(QWidget& widget, const QString& name)
-{
-    // The role first: naming the widget makes its accessible interface.
-    setAccessibleRole(widget, QAccessible::StaticText);
-    widget.setFocusPolicy(Qt::StrongFocus);
-    widget.setAccessibleName(name);
 }
 
 }  // namespace
@@ -76,7 +65,7 @@ GameScreen::GameScreen(ScreenContext& context, GameSetup game)
 
     title_ = new QLabel(heading, this);
     title_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    makePlainFocusTarget(*title_, heading);
+    title_->setFocusPolicy(Qt::StrongFocus);
     column->addWidget(title_);
     setFocusProxy(title_);
 
@@ -84,9 +73,8 @@ GameScreen::GameScreen(ScreenContext& context, GameSetup game)
     body_->setFocusPolicy(Qt::NoFocus);
     loading_ = new QProgressBar(body_);
     static_cast<QProgressBar*>(loading_)->setRange(0, 0);
-    hideFromScreenReader(*loading_);
     body_->addWidget(loading_);
-    message_ = hiddenText(body_);
+    message_ = gameText(body_);
     body_->addWidget(message_);
     instructionsView_ = buildInstructionsView();
     body_->addWidget(instructionsView_);
@@ -98,7 +86,9 @@ GameScreen::GameScreen(ScreenContext& context, GameSetup game)
     picture_->setScaledContents(true);
     picture_->setFocusPolicy(Qt::NoFocus);
     picture_->hide();
-    hideFromScreenReader(*picture_);
+    // The engine says everything: the screen reader finds the focus (title, instruction, START
+    // or answer box) and says nothing.
+    hideFromScreenReader(*this);
 
     GameController& engine = *controller_;
     subscriptions_.push_back(engine.load.subscribe([this](GameLoad) { renderBody(); }));
@@ -126,12 +116,11 @@ QWidget* GameScreen::buildInstructionsView()
 {
     auto* view = new QWidget(body_);
     auto* column = new QVBoxLayout(view);
-    // The instruction region: what the learner meets on opening, read by the game's title;
-    // the instruction itself is spoken by the engine.
+    // The instruction region: what the learner meets on opening; the engine speaks the instruction.
     instructionRegion_ = new QWidget(view);
-    makePlainFocusTarget(*instructionRegion_, title_->accessibleName());
+    instructionRegion_->setFocusPolicy(Qt::StrongFocus);
     auto* regionColumn = new QVBoxLayout(instructionRegion_);
-    instructionText_ = hiddenText(instructionRegion_);
+    instructionText_ = gameText(instructionRegion_);
     instructionText_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     regionColumn->addWidget(instructionText_, 1);
     column->addWidget(instructionRegion_, 16);
@@ -145,17 +134,16 @@ QWidget* GameScreen::buildInstructionsView()
 QWidget* GameScreen::buildGameView()
 {
     GameController& engine = *controller_;
-    answerBox_ = new GameAnswerBox(engine.answerBox(), engine.game().gameName);
+    answerBox_ = new GameAnswerBox(engine.answerBox());
     if (isFallingGame(engine.game().gameType)) {
         waves_ = new WaveBand(screenServices_.services().clock);
-        hideFromScreenReader(*waves_);
         fallingView_ = new FallingGameView(engine.fall(), *answerBox_, *waves_, body_);
         return fallingView_;
     }
     auto* view = new QWidget(body_);
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(3, 3, 3, 3);
-    stepText_ = hiddenText(view);
+    stepText_ = gameText(view);
     column->addWidget(stepText_);
     column->addStretch(1);
     answerBox_->setParent(view);

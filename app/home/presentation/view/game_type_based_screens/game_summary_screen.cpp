@@ -39,7 +39,6 @@ GameSummaryScreen::GameSummaryScreen(ScreenContext& context, const GameSummaryAr
     spinner->setRange(0, 0);
     auto* loadingColumn = new QVBoxLayout(loading_);
     loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
-    hideFromScreenReader(*loading_);
     body_->addWidget(loading_);
 
     failed_ = centredText(QStringLiteral("Error occurred while fetching the data! "), body_);
@@ -47,6 +46,8 @@ GameSummaryScreen::GameSummaryScreen(ScreenContext& context, const GameSummaryAr
 
     result_ = buildResult();
     body_->addWidget(result_);
+    // The summary says the grade itself: the screen reader finds the focused score and says nothing.
+    hideFromScreenReader(*this);
 
     controller_.startKeyboardListener = [this] { controller_.init(); };
     loadListener_ = controller_.load.subscribe([this](GameSummaryLoad load) { render(load); });
@@ -69,7 +70,6 @@ QWidget* GameSummaryScreen::buildResult()
     auto* column = new QVBoxLayout(content);
 
     auto* stars = new QWidget(content);
-    hideFromScreenReader(*stars);
     starsColumn_ = new QVBoxLayout(stars);
 
     score_ = centredText(QString(), content);
@@ -80,7 +80,6 @@ QWidget* GameSummaryScreen::buildResult()
     score_->setFocusPolicy(Qt::StrongFocus);
 
     auto* message = new QWidget(content);
-    hideFromScreenReader(*message);
     auto* messageColumn = new QVBoxLayout(message);
     encouragement_ = centredText(QString(), message);
     QFont messageFont = encouragement_->font();
@@ -115,11 +114,11 @@ void GameSummaryScreen::render(GameSummaryLoad load)
     const ScoreModel& score = controller_.scoreModel();
     if (starsColumn_->isEmpty()) {
         auto* stars = new RatingStar(score.scorePercentage);
+        // Named as it is built, apart from the screen.
         hideFromScreenReader(*stars);
         starsColumn_->addWidget(stars, 0, Qt::AlignCenter);
     }
     score_->setText(controller_.testScoreString());
-    score_->setAccessibleName(controller_.testScoreString());
     encouragement_->setText(score.encouragementText);
     setFocusProxy(score_);
     body_->setCurrentWidget(result_);

@@ -1,7 +1,6 @@
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 
 #include "core/util/dialogs/announcement_field.h"
-#include "home/presentation/view/components/screen_title.h"
 #include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/sponsor_panel.h"
 #include "platform/screen_reader_hiding.h"
@@ -53,26 +52,19 @@ private:
     LessonRowsView& view_;
 };
 
-LessonRowsView::LessonRowsView(Actions actions, const QString& title, bool darkTheme, QWidget* parent)
-    : QWidget(parent),
-      actions_(std::move(actions)),
-      title_(new ScreenTitle(title, this)),
-      scrollArea_(new QScrollArea(this)),
-      rowsList_(new RowsList(*this))
+LessonRowsView::LessonRowsView(Actions actions, bool darkTheme, QWidget* parent)
+    : QWidget(parent), actions_(std::move(actions)), scrollArea_(new QScrollArea(this)), rowsList_(new RowsList(*this))
 {
-    // The rows keep the keyboard focus; the title only stands in for them.
-    title_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidget(rowsList_);
-    hideFromScreenReader(*scrollArea_, *title_);
+    hideFromScreenReader(*scrollArea_);
     rowsLayout_ = new QVBoxLayout(rowsList_);
     rowsLayout_->setSpacing(0);
     rowsLayout_->addStretch();
 
     column_ = new QVBoxLayout(this);
-    column_->addWidget(title_);
     column_->addWidget(scrollArea_, 1);
     auto* sponsors = new QHBoxLayout;
     sponsors->addStretch();
@@ -96,14 +88,14 @@ void LessonRowsView::showLessons(const std::vector<LessonBaseEntity>& lessons, b
         if (searching || !lessonsLoaded) {
             auto* message = new AnnouncementField(
                 searching ? QStringLiteral("No Lesson Found") : QStringLiteral("Lesson List is null"), 20, 1, this);
-            column_->insertWidget(1, message, 1);
+            column_->insertWidget(0, message, 1);
             message->show();
             message_ = message;
         } else {
             auto* spinner = new QProgressBar(this);
             spinner->setRange(0, 0);
             spinner->setTextVisible(false);
-            column_->insertWidget(1, spinner, 0, Qt::AlignCenter);
+            column_->insertWidget(0, spinner, 0, Qt::AlignCenter);
             spinner->show();
             spinner_ = spinner;
         }

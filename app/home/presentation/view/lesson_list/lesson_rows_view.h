@@ -15,10 +15,9 @@ namespace tavrinex {
 
 class LessonRow;
 
-// The lesson list's body once the course is loaded: the screen's title, below it the rows of the
-// lessons shown, moved between with the arrow keys, with the sponsors in the corner; or why there
-// are none. The screen reader does not see the rows, since the list says each lesson's name
-// itself: while a row has the focus it finds the title focused.
+// The lesson list's body once the course is loaded: the rows of the lessons shown, moved between
+// with the arrow keys, with the sponsors in the corner; or why there are none. The screen reader
+// does not see the rows: the list says each lesson's name itself.
 class LessonRowsView final : public QWidget {
 public:
     struct Actions {
@@ -31,7 +30,7 @@ public:
     // The row height the list scrolls by before any row is laid out.
     static constexpr int defaultRowHeight = 51;
 
-    LessonRowsView(Actions actions, const QString& title, bool darkTheme, QWidget* parent = nullptr);
+    LessonRowsView(Actions actions, bool darkTheme, QWidget* parent = nullptr);
 
     // Shows the lessons, or "No Lesson Found" for a search without one, or "Lesson List is null"
     // when the course has none; nothing while the loaded lessons are still being prepared.
@@ -47,14 +46,11 @@ public:
 
     // Gives the row the focus, when it is shown.
     void focusRow(int index);
-    // What the screen reader finds focused while a row has the focus.
-    QWidget* title() const { return title_; }
 
 private:
     class RowsList;
 
     Actions actions_;
-    QWidget* title_;
     QScrollArea* scrollArea_;
     RowsList* rowsList_;
     QVBoxLayout* rowsLayout_;

@@ -1,7 +1,6 @@
 #include "home/presentation/view/lesson_type_based_screens/lesson_screen_frame.h"
 
 #include "core/util/session/constant.h"
-#include "home/presentation/view/components/screen_title.h"
 #include "platform/diagnostic_log.h"
 #include "platform/screen_reader_hiding.h"
 
@@ -38,9 +37,10 @@ LessonScreenFrame::LessonScreenFrame(Keyboard& keyboard, Scheduler& scheduler, L
     setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* column = new QVBoxLayout(this);
 
-    // The app bar: the lesson's title on the right, and no way back.
-    title_ = new ScreenTitle(Constants::currentLessonTitle, this);
+    // The app bar: the lesson's title on the right, which holds the keyboard focus, and no way back.
+    title_ = new QLabel(Constants::currentLessonTitle, this);
     title_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    title_->setFocusPolicy(Qt::StrongFocus);
     column->addWidget(title_);
     setFocusProxy(title_);
 
@@ -48,8 +48,9 @@ LessonScreenFrame::LessonScreenFrame(Keyboard& keyboard, Scheduler& scheduler, L
     body_->setWidgetResizable(true);
     body_->setFrameShape(QFrame::NoFrame);
     body_->setFocusPolicy(Qt::NoFocus);
-    hideFromScreenReader(*body_);
     column->addWidget(body_, 1);
+    // The lesson says everything itself: the screen reader finds its focus and says nothing.
+    hideFromScreenReader(*this);
 
     controller_.attachScreen({.startKeyboardListener = guard_.wrap([this] { startKeyboardListener(); }),
                               .stopKeyboardListener = guard_.wrap([this] { stopKeyboardListener(); })});

@@ -17,9 +17,9 @@ namespace tavrinex {
 // What every lesson screen shows around its content: the lesson title in the app bar (no back
 // button), and a body chosen by the record: nothing before loading, a progress indicator while
 // loading, "Something went wrong" after a failed load, else the type's content. The lesson
-// speaks for itself, so the body is hidden from the screen reader and ignores the pointer; the
-// title takes the focus, a plain text named after the lesson. The key handler is added once,
-// when the frame is built, and handed to the controller to remove and add again.
+// speaks for itself, so the frame is hidden from the screen reader and ignores the pointer; the
+// title takes the keyboard focus. The key handler is added once, when the frame is built, and
+// handed to the controller to remove and add again.
 class LessonScreenFrame final : public QWidget {
 public:
     using Content = std::function<QWidget*()>;

@@ -41,8 +41,7 @@ UserLessonProgressStatusListScreen::UserLessonProgressStatusListScreen(ScreenCon
     auto* body = new QWidget(this);
     body_ = new QVBoxLayout(body);
     column->addWidget(body, 1);
-    title_ = bar->title();
-    focus_ = std::make_unique<ScreenFocus>(*this, context.navigator, *title_);
+    focus_ = std::make_unique<ScreenFocus>(*this, context.navigator, *bar->title());
 
     render();
     listening_ = controller_.listState().subscribe([this](const ProgressListState&) { render(); });
@@ -185,8 +184,8 @@ QWidget* UserLessonProgressStatusListScreen::buildTable(const std::vector<Progre
         grid->addWidget(listSpinner(table), static_cast<int>(rows.size()) + 1, 0, Qt::AlignCenter);
     grid->setRowStretch(static_cast<int>(rows.size()) + 2, 1);
     scroll_->setWidget(table);
-    // The cells speak themselves; while one has the focus the screen reader finds the title.
-    hideFromScreenReader(*scroll_, *title_);
+    // The cells speak themselves as they gain the focus: the screen reader says nothing of them.
+    hideFromScreenReader(*scroll_);
     QScrollBar* bar = scroll_->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
         if (bar->maximum() > 0 && value == bar->maximum())

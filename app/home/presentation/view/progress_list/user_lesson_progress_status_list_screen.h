@@ -48,8 +48,6 @@ private:
     HomeRepository repository_;
     UserLessonProgressStatusListController controller_;
     std::unique_ptr<ScreenFocus> focus_;
-    // The screen's title, told as focused while a hidden cell has the focus.
-    QWidget* title_ = nullptr;
     bool progressShown_ = false;
     bool searchOffered_ = false;
     // The cell that held the focus before the table was rebuilt, by name.

@@ -42,7 +42,7 @@ ContactDovrelScreen::ContactDovrelScreen(ScreenContext& context)
     auto* fields = new QVBoxLayout(form);
     fields->addWidget(new QLabel(QStringLiteral("Fields marked with * are compulsory."), form));
     fields->addWidget(buildReason());
-    fields->addWidget(buildLessonPart(*bar->title()));
+    fields->addWidget(buildLessonPart());
     fields->addWidget(buildDescription());
     fields->addWidget(new ActionButton(QStringLiteral("Submit"), [this] { controller_.submit(); }, form), 0, Qt::AlignHCenter);
     progress_ = new QProgressBar(form);
@@ -77,7 +77,7 @@ QWidget* ContactDovrelScreen::buildReason()
     return panel;
 }
 
-QWidget* ContactDovrelScreen::buildLessonPart(QWidget& title)
+QWidget* ContactDovrelScreen::buildLessonPart()
 {
     lessonPart_ = new QWidget;
     auto* column = new QVBoxLayout(lessonPart_);
@@ -92,10 +92,9 @@ QWidget* ContactDovrelScreen::buildLessonPart(QWidget& title)
     noLessons_ = new AnnouncementField(QStringLiteral("No lessons found"), 0, 1, lessonPart_);
     column->addWidget(noLessons_);
 
-    // The field and its arrow say nothing to the screen reader: the form speaks for them. While
-    // the field has the focus the screen reader finds the screen's title.
+    // The field and its arrow say nothing to the screen reader: the form speaks for them.
     lessonRow_ = new QWidget(lessonPart_);
-    hideFromScreenReader(*lessonRow_, title);
+    hideFromScreenReader(*lessonRow_);
     auto* row = new QHBoxLayout(lessonRow_);
     lesson_ = new QLineEdit(lessonRow_);
     lesson_->setReadOnly(true);

@@ -32,7 +32,7 @@ protected:
 
 private:
     QWidget* buildReason();
-    QWidget* buildLessonPart(QWidget& title);
+    QWidget* buildLessonPart();
     QWidget* buildDescription();
     void bind();
     void showLessonPart();

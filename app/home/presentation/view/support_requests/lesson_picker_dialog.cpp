@@ -3,7 +3,6 @@
 #include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/dialog_frame.h"
 #include "core/util/session/constant.h"
-#include "home/presentation/view/components/screen_title.h"
 #include "platform/screen_reader_hiding.h"
 
 #include <QEvent>
@@ -42,10 +41,6 @@ LessonPickerDialog::LessonPickerDialog(ContactDovrelController& controller, Navi
     setObjectName(QStringLiteral("LessonPickerDialog"));
     setWindowTitle(QStringLiteral("Lesson List"));
     auto* column = new QVBoxLayout(this);
-    // The rows speak themselves; while one has the focus the screen reader finds the title.
-    auto* title = new ScreenTitle(windowTitle(), this);
-    title->setFocusPolicy(Qt::NoFocus);
-    column->addWidget(title);
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFocusPolicy(Qt::NoFocus);
@@ -67,7 +62,8 @@ LessonPickerDialog::LessonPickerDialog(ContactDovrelController& controller, Navi
     }
     scroll_->setWidget(list);
     column->addWidget(scroll_);
-    hideFromScreenReader(*scroll_, *title);
+    // The rows speak themselves: the whole dialog is hidden from the screen reader.
+    hideFromScreenReader(*this);
     // A first row focused on the way would be spoken before the chosen one.
     if (!rows_.empty())
         setFocusProxy(rows_[static_cast<std::size_t>(std::clamp(startIndex, 0, static_cast<int>(rows_.size()) - 1))]);

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(GameScreensTest, TheGameSummaryExposesOnlyItsFocusedGrade)
+TEST_F(GameScreensTest, TheGameSummaryFocusesItsGradeAndExposesNothing)
 {
     Constants::badScoreThreshold = 30;
     Constants::goodScoreThreshold = 70;
@@ -42,9 +42,13 @@ TEST_F(GameScreensTest, TheGameSummaryExposesOnlyItsFocusedGrade)
     auto& summary = open<GameSummaryScreen>([&] {
         return std::make_unique<GameSummaryScreen>(context, GameSummaryArguments{.gameId = "G", .scoreModel = score});
     });
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::StaticText, "Test Score : Good Score", true}));
+    auto* grade = qobject_cast<QLabel*>(QApplication::focusWidget());
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->text(), "Test Score : Good Score");
     EXPECT_EQ(summary.encouragementText()->text(), "Well done");
-    EXPECT_EQ(accessibleNamesWithin(&summary), QStringList{"Test Score : Good Score"});
+    // The summary says the grade itself.
+    EXPECT_EQ(focusedElement(), silentFocus);
+    EXPECT_EQ(namesInAccessibleTree(summary), QStringList());
 }
 
 TEST_F(GameScreensTest, TheWalkThroughFocusesNextAndShowsTheInstructionsOrTheFailure)

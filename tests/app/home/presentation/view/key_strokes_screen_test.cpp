@@ -63,7 +63,10 @@ TEST_F(KeyStrokesScreenTest, NumberedRowsSpeakAsTheFocusReachesThem)
     storeKey("1", "F1");
     storeKey("2", "instruction");
     KeyStrokesScreen& screen = open();
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "Help Keys", true}));
+    // The screen speaks for itself: the screen reader finds its focus, on the title or a row, and
+    // nothing to say.
+    EXPECT_EQ(focusedElement(), silentFocus);
+    EXPECT_EQ(namesInAccessibleTree(screen), QStringList());
     ASSERT_EQ(screen.rows().size(), 2U);
     EXPECT_EQ(rowText(screen.rows()[0]), "1.    instruction");
     EXPECT_EQ(rowText(screen.rows()[1]), "2.    F1");
@@ -73,6 +76,7 @@ TEST_F(KeyStrokesScreenTest, NumberedRowsSpeakAsTheFocusReachesThem)
     EXPECT_EQ(players.players().at(0)->playedBytes().back(), "key 2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), screen.rows()[1]);
+    EXPECT_EQ(focusedElement(), silentFocus);
     EXPECT_EQ(players.players().at(0)->playedBytes().back(), "key 1");
     // No description recording: it is spoken after the key's name.
     scheduler.runPending();

@@ -201,12 +201,11 @@ TEST_F(LessonListScreenTest, TheLessonsAndSponsorsAreHiddenFromTheScreenReaderAn
     openStoredCourse();
     ASSERT_EQ(shownRows(), 10);
     EXPECT_EQ(QApplication::focusWidget(), rows().row(0));
-    const AccessibleElement focused = focusedElement();
-    EXPECT_EQ(focused.name, "");
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->state().invisible);
+    EXPECT_EQ(focusedElement(), silentFocus);
 
-    const QStringList names = accessibleNamesWithin(&screen());
-    EXPECT_EQ(names, QStringList({"Search", "Hindi", "Asha", "Notifications", "More Options", "Lesson List"}));
+    const QStringList names{"Search", "Hindi", "Asha", "Notifications", "More Options"};
+    EXPECT_EQ(accessibleNamesWithin(&screen()), names);
+    EXPECT_EQ(namesInAccessibleTree(screen()), names);
     for (const char* hidden : {"Lesson 1", "1.", "Sponsored by QEL", "Kestrafield"}) {
         for (QWidget* widget : screen().findChildren<QWidget*>()) {
             auto* label = qobject_cast<QLabel*>(widget);
@@ -217,21 +216,20 @@ TEST_F(LessonListScreenTest, TheLessonsAndSponsorsAreHiddenFromTheScreenReaderAn
     }
 }
 
-TEST_F(LessonListScreenTest, WhileTheRowsHaveTheFocusTheScreenReaderFindsTheListsTitleFocused)
+TEST_F(LessonListScreenTest, WhileTheRowsHaveTheFocusTheScreenReaderFindsItWithNothingToSay)
 {
     openStoredCourse();
-    const AccessibleElement title{QAccessible::StaticText, "Lesson List", true};
     ASSERT_EQ(QApplication::focusWidget(), rows().row(0));
-    EXPECT_EQ(screenReaderFocus(root), title);
+    EXPECT_EQ(screenReaderFocus(root), silentFocus);
     press(Qt::Key_Down);
     ASSERT_EQ(QApplication::focusWidget(), rows().row(1));
-    EXPECT_EQ(screenReaderFocus(root), title);
+    EXPECT_EQ(screenReaderFocus(root), silentFocus);
 
-    // Out in the header the screen reader finds the header's element, and the title again back in the list.
+    // Out in the header the screen reader finds the header's element, and nothing again back in the list.
     press(Qt::Key_Tab);
     EXPECT_EQ(screenReaderFocus(root), (AccessibleElement{QAccessible::EditableText, "Search", true}));
     press(Qt::Key_Down);
-    EXPECT_EQ(screenReaderFocus(root), title);
+    EXPECT_EQ(screenReaderFocus(root), silentFocus);
 }
 
 TEST_F(LessonListScreenTest, SearchingByNumberShowsThatLessonAndDownFocusesIt)

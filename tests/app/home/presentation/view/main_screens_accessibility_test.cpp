@@ -34,6 +34,8 @@ Route stub(const char* name)
 struct MainScreen {
     const char* name;
     std::function<void(ScreenContext&)> open;
+    // The screen says what it shows itself, so the screen reader must say nothing of it.
+    bool speaksForItself = false;
 };
 
 void PrintTo(const MainScreen& screen, std::ostream* out) { *out << screen.name; }
@@ -99,13 +101,18 @@ TEST_P(MainScreensAccessibilityTest, NamesTheFocusedElementOnlyOnceWithTheGroups
         EXPECT_NE(accessibleElement(group).name, name) << GetParam().name << ": " << group->metaObject()->className();
 }
 
-TEST_P(MainScreensAccessibilityTest, TheScreenReaderFindsAFocusedElementWithAName)
+// Where the screen speaks for itself the focused element has nothing to say: no name, and a
+// role the screen reader does not say either.
+TEST_P(MainScreensAccessibilityTest, TheScreenReaderFindsAFocusedElementNamedUnlessTheScreenSpeaksForItself)
 {
     GetParam().open(screens.context);
     scheduler.advance(3000);
     const AccessibleElement focused = screenReaderFocus(screens.root);
     EXPECT_TRUE(focused.focused) << GetParam().name;
-    EXPECT_FALSE(focused.name.isEmpty()) << GetParam().name;
+    if (GetParam().speaksForItself)
+        EXPECT_EQ(focused, silentFocus) << GetParam().name;
+    else
+        EXPECT_FALSE(focused.name.isEmpty()) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,31 +138,38 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ScreenContext& context) {
                        StoredLessonCourse::storeLessons(10);
                        context.navigator.push(lessonListRoute(context));
-                   }},
+                   },
+                   true},
         MainScreen{"welcome",
                    [](ScreenContext& context) {
                        context.navigator.push(LessonScreens::buildWelcomeScreenForLessonStart(context));
-                   }},
+                   },
+                   true},
         MainScreen{"key acquaintance lesson",
                    [](ScreenContext& context) {
                        for (const RouteTableRow& row : routeTable())
                            if (row.name == "LessonTypeName.KEY_ACQUAINTANCE")
                                push(context, [&row, &context] { return row.screen.builder()(context); });
-                   }},
+                   },
+                   true},
         MainScreen{"help keys",
-                   [](ScreenContext& context) { context.navigator.push(LessonScreens::helpKeysScreen(context, [] {})); }},
+                   [](ScreenContext& context) { context.navigator.push(LessonScreens::helpKeysScreen(context, [] {})); },
+                   true},
         MainScreen{"games list",
                    [](ScreenContext& context) {
                        context.navigator.push(LessonScreens::gameAndTestTypeLessonList(context, LessonListCategory::games));
-                   }},
+                   },
+                   true},
         MainScreen{"test summary",
                    [](ScreenContext& context) {
                        context.navigator.push(LessonScreens::testSummary(context, {.accuracy = 80, .speed = 20}));
-                   }},
+                   },
+                   true},
         MainScreen{"game summary",
                    [](ScreenContext& context) {
                        context.navigator.push(LessonScreens::gameSummary(context, GameSummaryArguments{}));
-                   }},
+                   },
+                   true},
         MainScreen{"progress",
                    [](ScreenContext& context) {
                        push(context, [&context] {

@@ -5,6 +5,7 @@
 #include "support/accessibility_probe.h"
 #include "support/welcome_lesson.h"
 
+#include <QLabel>
 #include <QProgressBar>
 #include <QTest>
 
@@ -64,7 +65,12 @@ TEST_F(WelcomeScreenTest, OpensOnTheLessonTitleAndStartIsTheOnlyElementTheFocusM
 {
     startLessonAt(0, 2);
     WelcomeToSubLEssonScreen& screen = open();
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::StaticText, "2. Middle row", true}));
+    // The screen says everything itself: the screen reader finds the focus, and nothing to say.
+    auto* title = qobject_cast<QLabel*>(QApplication::focusWidget());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "2. Middle row");
+    EXPECT_EQ(focusedElement(), silentFocus);
+    EXPECT_EQ(namesInAccessibleTree(screen), QStringList());
     ASSERT_NE(screen.startButton(), nullptr);
     EXPECT_EQ(tabStops(screen), QList<QWidget*>({screen.startButton()}));
 
@@ -72,7 +78,8 @@ TEST_F(WelcomeScreenTest, OpensOnTheLessonTitleAndStartIsTheOnlyElementTheFocusM
     scheduler.advance(300);
     ASSERT_FALSE(players.players().at(1)->playedBytes().empty());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::Button, "START", true}));
+    EXPECT_EQ(QApplication::focusWidget(), screen.startButton());
+    EXPECT_EQ(focusedElement(), silentFocus);
     // The instruction stops for the prompt, which ends the introduction.
     EXPECT_EQ(players.players().at(1)->state(), PlayerState::stopped);
     EXPECT_EQ(players.players().at(3)->playedBytes().size(), 1U);

@@ -29,14 +29,12 @@ TestSummaryScreen::TestSummaryScreen(ScreenContext& context, const TestSummaryAr
     column->addStretch();
 
     content_ = new QWidget(this);
-    hideFromScreenReader(*content_);
     auto* contentColumn = new QVBoxLayout(content_);
     contentColumn->addWidget(new RatingStar(controller_.scoreRating(), content_), 0, Qt::AlignCenter);
     column->addWidget(content_);
 
     const QString label = testGradeLabel(controller_.grade());
     score_ = new QLabel(scoreText(label), this);
-    score_->setAccessibleName(scoreText(label));
     QFont scoreFont = score_->font();
     scoreFont.setPointSize(scorePointSize);
     scoreFont.setBold(true);
@@ -47,7 +45,6 @@ TestSummaryScreen::TestSummaryScreen(ScreenContext& context, const TestSummaryAr
     setFocusProxy(score_);
 
     auto* message = new QWidget(this);
-    hideFromScreenReader(*message);
     auto* messageColumn = new QVBoxLayout(message);
     feedback_ = new QLabel(message);
     feedback_->setWordWrap(true);
@@ -58,6 +55,8 @@ TestSummaryScreen::TestSummaryScreen(ScreenContext& context, const TestSummaryAr
     messageColumn->addWidget(feedback_);
     column->addWidget(message);
     column->addStretch();
+    // The summary says the grade itself: the screen reader finds the focused score and says nothing.
+    hideFromScreenReader(*this);
 
     content_->setVisible(false);
     viewListener_ = controller_.view.subscribe([this](const TestSummaryViewState& state) { render(state); });

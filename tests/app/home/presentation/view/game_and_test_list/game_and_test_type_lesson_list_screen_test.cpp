@@ -2,6 +2,7 @@
 
 #include "core/database/tables/lesson_table.h"
 #include "core/database/tables/othermaster_games_table.h"
+#include "core/util/dialogs/announcement_field.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/presentation/view/game_and_test_list/game_and_test_lesson_rows.h"
 #include "home/presentation/view/lesson_list/lesson_row.h"
@@ -45,16 +46,18 @@ protected:
     std::unique_ptr<GameAndTestTypeLessonListScreen> screen;
 };
 
-TEST_F(GameAndTestListScreenTest, OpensOnItsTitleThenTheFirstRowAndOnlyTheTitleReachesTheScreenReader)
+TEST_F(GameAndTestListScreenTest, OpensOnItsTitleThenTheFirstRowAndNothingReachesTheScreenReader)
 {
-    EXPECT_EQ(testing::focusedElement(), (testing::AccessibleElement{QAccessible::EditableText, "Game Lessons", true}));
-    EXPECT_EQ(testing::accessibleNamesWithin(screen.get()), QStringList{u"Game Lessons"_s});
+    EXPECT_EQ(QApplication::focusWidget(), screen->findChild<AnnouncementField*>());
+    EXPECT_EQ(testing::focusedElement(), testing::silentFocus);
+    EXPECT_EQ(testing::namesInAccessibleTree(*screen), QStringList());
     EXPECT_TRUE(screen->moreOptionsButton()->isVisibleTo(screen.get()));
     ASSERT_NE(screen->rows(), nullptr);
     EXPECT_EQ(screen->rows()->rowCount(), 2);
 
     fx.scheduler.runPending();
     EXPECT_EQ(QApplication::focusWidget(), screen->rows()->row(0));
+    EXPECT_EQ(testing::focusedElement(), testing::silentFocus);
     fx.scheduler.advance(100);
     EXPECT_EQ(fx.spokenTexts(), QStringList{u"8. Rain"_s});
 }

@@ -63,15 +63,18 @@ TEST_F(LessonScreenFrameTest, TheBodyFollowsTheRecordAndStartsWhenTheScreenIsUp)
     EXPECT_EQ(bodyTexts(), QStringList{"Press Enter"});
 }
 
-TEST_F(LessonScreenFrameTest, TheLessonTitleIsTheFocusedPlainTextAndTheBodyIsHiddenFromTheScreenReader)
+TEST_F(LessonScreenFrameTest, TheLessonTitleHoldsTheFocusAndTheScreenReaderFindsNothingToSay)
 {
     Constants::currentLessonTitle = "1. Keys";
     LessonScreenFrame titled(fx.keyboard, fx.scheduler, *lesson, &window);
     titled.render(LessonRecord::subTaskRecord(std::nullopt, SubTaskTableData{}), [] { return new QLabel("Press Enter"); });
     titled.show();
     titled.setFocus();
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::StaticText, "1. Keys", true}));
-    EXPECT_EQ(accessibleNamesWithin(&titled), QStringList{"1. Keys"});
+    auto* title = qobject_cast<QLabel*>(QApplication::focusWidget());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "1. Keys");
+    EXPECT_EQ(focusedElement(), silentFocus);
+    EXPECT_EQ(namesInAccessibleTree(titled), QStringList());
     EXPECT_TRUE(titled.testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 

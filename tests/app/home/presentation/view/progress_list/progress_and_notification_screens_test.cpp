@@ -88,7 +88,8 @@ TEST_F(ProgressAndNotificationScreensTest, TheProgressTableSpeaksItsCellsAndShow
     const auto& engine = *speech.engines().at(0);
     scheduler.advance(100);
     EXPECT_EQ(engine.spokenTexts().back(), "Lesson Name Shift keys");
-    EXPECT_EQ(screenReaderFocus(root).name, "Your Progress Screen");
+    EXPECT_EQ(screenReaderFocus(root), silentFocus);
+    EXPECT_EQ(namesInAccessibleTree(*table), QStringList());
 
     server.enqueueAnswer("GET", "user_progress_trackings/:id",
                          {200, R"({"data":{"user_progress_trackings":[{"lesson_id":107,"sub_lesson_id":1,"status":"in_progress",)"

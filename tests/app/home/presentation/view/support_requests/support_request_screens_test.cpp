@@ -161,8 +161,7 @@ TEST_F(SupportRequestScreensTest, TheFormsLessonPartSpeaksForItselfAndASentReque
     ASSERT_TRUE(focusedOn(QAccessible::EditableText, "Request list is empty"));
     QTest::mouseClick(button("Create Request"), Qt::LeftButton);
     auto* form = static_cast<ContactDovrelScreen*>(navigator.topWidget());
-    // The title stands in for the hidden lesson field, so it is a plain label.
-    ASSERT_TRUE(focusedOn(QAccessible::StaticText, "Contact Dovrel Screen"));
+    ASSERT_TRUE(focusedOn(QAccessible::EditableText, "Contact Dovrel Screen"));
 
     auto* reason = form->findChild<QComboBox*>();
     // Linux screen readers name a combo box by its text and its label through the relation.
@@ -191,15 +190,16 @@ TEST_F(SupportRequestScreensTest, TheFormsLessonPartSpeaksForItselfAndASentReque
     EXPECT_EQ(lessonField->text(), "5-Shift keys");
 
     // The picker's rows, hidden too, start on the chosen lesson and hand the focus back; the
-    // screen reader finds the picker's title focused, said once (the dialog has no name of its own).
+    // screen reader finds the field, the picker and its rows with nothing to say.
     lessonField->setFocus();
     EXPECT_EQ(speech.engines().at(0)->spokenTexts().back(), "Selected Lesson 5-Shift keys");
-    EXPECT_EQ(screenReaderFocus(root).name, "Contact Dovrel Screen");
+    EXPECT_EQ(screenReaderFocus(root), silentFocus);
     const auto spokenBefore = speech.engines().at(0)->spokenTexts().size();
     QTest::keyClick(lessonField, Qt::Key_Return);
     QWidget* picker = navigator.topWidget();
-    EXPECT_EQ(accessibleElement(picker).name, "");
-    EXPECT_EQ(screenReaderFocus(root).name, "Lesson List");
+    EXPECT_EQ(accessibleElement(picker), (AccessibleElement{QAccessible::Client, QString(), false}));
+    EXPECT_EQ(namesInAccessibleTree(*picker), QStringList());
+    EXPECT_EQ(screenReaderFocus(root), silentFocus);
     scheduler.advance(100);
     // Only the chosen lesson is heard, not the first row on the way to it.
     const auto spoken = speech.engines().at(0)->spokenTexts();

@@ -41,11 +41,9 @@ TEST_F(AcquaintanceScreensTest, CharacterScreenFocusesTheLessonTitleAndDrawsTheE
     storeSubTasks({u"Enter"_s});
     const auto screen = open<CharacterAcquaintanceScreen>();
 
-    const testing::AccessibleElement focused = testing::focusedElement();
-    EXPECT_EQ(focused.role, QAccessible::StaticText);
-    EXPECT_EQ(focused.name, u"1. Keys"_s);
-    // The lesson speaks its content itself.
-    EXPECT_EQ(testing::accessibleNamesWithin(screen.get()), QStringList{u"1. Keys"_s});
+    // The lesson speaks for itself: the screen reader finds its focus and nothing to say.
+    EXPECT_EQ(testing::focusedElement(), testing::silentFocus);
+    EXPECT_EQ(testing::namesInAccessibleTree(*screen), QStringList());
 
     const QLabel* key = labelIn(*screen, u"SpecialKey"_s);
     ASSERT_NE(key, nullptr);
@@ -56,9 +54,8 @@ TEST_F(AcquaintanceScreensTest, KeyScreenShowsThePressedKeyAndTheF10Help)
 {
     storeSubTasks({u"12 keys out of (12 function keys and/or delete key)"_s});
     const auto screen = open<KeyAcquaintanceScreen>();
-    const testing::AccessibleElement focused = testing::focusedElement();
-    EXPECT_EQ(focused.role, QAccessible::StaticText);
-    EXPECT_EQ(focused.name, u"1. Keys"_s);
+    // The lesson speaks for itself: the screen reader finds its focus and nothing to say.
+    EXPECT_EQ(testing::focusedElement(), testing::silentFocus);
 
     fx.keyboard.tap(4294969354);
     fx.scheduler.advance(200);
@@ -71,7 +68,7 @@ TEST_F(AcquaintanceScreensTest, KeyScreenShowsThePressedKeyAndTheF10Help)
     for (const QLabel* label : screen->findChildren<QLabel*>())
         helpShown = helpShown || label->text() == help;
     EXPECT_TRUE(helpShown);
-    EXPECT_EQ(testing::accessibleNamesWithin(screen.get()), QStringList{u"1. Keys"_s});
+    EXPECT_EQ(testing::namesInAccessibleTree(*screen), QStringList());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 using HelpScreenTest = testing::AcquaintanceLesson<HelpController>;
 
-TEST_F(HelpScreenTest, ShowsTheInstructionsButOnlyTheTitleReachesTheScreenReader)
+TEST_F(HelpScreenTest, ShowsTheInstructionsButNothingReachesTheScreenReader)
 {
     Constants::currentLessonTitle = u"2. हेल्प मार्गदर्शक"_s;
     storeSubTasks({u"F4"_s});
@@ -30,10 +30,9 @@ TEST_F(HelpScreenTest, ShowsTheInstructionsButOnlyTheTitleReachesTheScreenReader
             shown << label->text();
     EXPECT_TRUE(shown.contains(u"Find the keys"_s));
     EXPECT_TRUE(shown.contains(u"Press it"_s));
-    const testing::AccessibleElement focused = testing::focusedElement();
-    EXPECT_EQ(focused.role, QAccessible::StaticText);
-    EXPECT_EQ(focused.name, u"2. हेल्प मार्गदर्शक"_s);
-    EXPECT_EQ(testing::accessibleNamesWithin(screen.get()), QStringList{u"2. हेल्प मार्गदर्शक"_s});
+    // The lesson speaks for itself: the screen reader finds its focus and nothing to say.
+    EXPECT_EQ(testing::focusedElement(), testing::silentFocus);
+    EXPECT_EQ(testing::namesInAccessibleTree(*screen), QStringList());
 }
 
 }  // namespace

@@ -39,13 +39,11 @@ protected:
         return nullptr;
     }
 
-    // The focused element is the lesson's title; the lesson speaks its content itself.
-    static void expectTitleFocused(QWidget& screen)
+    // The lesson speaks for itself: the screen reader finds its focus and nothing to say.
+    static void expectNothingForTheScreenReader(QWidget& screen)
     {
-        const testing::AccessibleElement focused = testing::focusedElement();
-        EXPECT_EQ(focused.role, QAccessible::StaticText);
-        EXPECT_EQ(focused.name, u"1. Keys"_s);
-        EXPECT_EQ(testing::accessibleNamesWithin(&screen), QStringList{u"1. Keys"_s});
+        EXPECT_EQ(testing::focusedElement(), testing::silentFocus);
+        EXPECT_EQ(testing::namesInAccessibleTree(screen), QStringList());
     }
 };
 
@@ -53,7 +51,7 @@ TEST_F(PracticeScreensTest, CharacterPracticeShowsTheExpectedInputLargeBehindThe
 {
     storeSubTasks({u"k"_s});
     const auto screen = open<CharacterPracticeScreen>();
-    expectTitleFocused(*screen);
+    expectNothingForTheScreenReader(*screen);
     const QLabel* input = labelShowing(*screen, u"k"_s);
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->font().pixelSize(), 40);
@@ -64,7 +62,7 @@ TEST_F(PracticeScreensTest, WithoutKanaMatraDrawsTheInputInItsFont)
 {
     storeSubTasks({u"Enter"_s});
     const auto screen = open<CharacterWithoutKanaMatraPracticeScreen>();
-    expectTitleFocused(*screen);
+    expectNothingForTheScreenReader(*screen);
     const QLabel* input = labelShowing(*screen, u"Enter"_s);
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->font().family(), u"SpecialKey"_s);
@@ -82,7 +80,7 @@ TEST_F(PracticeScreensTest, TheTextAcquaintanceScreensShowTheirInstructionsBehin
     for (const auto& openScreen : screens) {
         const auto screen = openScreen();
         SCOPED_TRACE(screen->objectName().toStdString());
-        expectTitleFocused(*screen);
+        expectNothingForTheScreenReader(*screen);
         EXPECT_NE(labelShowing(*screen, u"Find the keys"_s), nullptr);
         EXPECT_NE(labelShowing(*screen, u"Press it"_s), nullptr);
         EXPECT_EQ(labelShowing(*screen, u"Tab"_s), nullptr) << "the expected key is not shown";
@@ -96,11 +94,11 @@ TEST_F(PracticeScreensTest, NavigationPracticeShowsTheBoxesOnceTheIntroductionHa
     testing::showActive(*screen);
     screen->setFocus();
     fx.scheduler.advance(400);
-    expectTitleFocused(*screen);
+    expectNothingForTheScreenReader(*screen);
     EXPECT_EQ(labelShowing(*screen, u"Lesson 1"_s), nullptr);
 
     finishSpeech();
-    expectTitleFocused(*screen);
+    expectNothingForTheScreenReader(*screen);
     for (const QString& box : {u"Lesson 1"_s, u"Lesson 2"_s, u"Lesson 3"_s}) {
         const QLabel* label = labelShowing(*screen, box);
         ASSERT_NE(label, nullptr) << box.toStdString();

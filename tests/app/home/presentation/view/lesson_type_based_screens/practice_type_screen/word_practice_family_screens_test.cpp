@@ -62,13 +62,11 @@ protected:
                 return true;
         return false;
     }
-    // The focused element is the lesson's title; the lesson speaks its content itself.
-    static void expectTitleFocused(QWidget& screen)
+    // The lesson speaks for itself: the screen reader finds its focus and nothing to say.
+    static void expectNothingForTheScreenReader(QWidget& screen)
     {
-        const testing::AccessibleElement focused = testing::focusedElement();
-        EXPECT_EQ(focused.role, QAccessible::StaticText);
-        EXPECT_EQ(focused.name, u"1. Keys"_s);
-        EXPECT_EQ(testing::accessibleNamesWithin(&screen), QStringList{u"1. Keys"_s});
+        EXPECT_EQ(testing::focusedElement(), testing::silentFocus);
+        EXPECT_EQ(testing::namesInAccessibleTree(screen), QStringList());
     }
 };
 
@@ -78,7 +76,7 @@ TEST_F(WordPracticeFamilyScreensTest, WithStepsHidesTheBoxTextForASpecialKeyAndS
                 {.expectedInput = u"Tab"_s, .instruction = u"Press Tab"_s, .keystrokesCount = u"1"_s}});
     const auto screen = open(openWordPracticeWithStepsScreen);
     EXPECT_EQ(screen->objectName(), u"WordPracticeWithSteps"_s);
-    expectTitleFocused(*screen);
+    expectNothingForTheScreenReader(*screen);
     EXPECT_EQ(box(*screen).width(), 200);
     EXPECT_TRUE(box(*screen).textShown());
     answer(*screen, u"cat"_s);
@@ -87,7 +85,7 @@ TEST_F(WordPracticeFamilyScreensTest, WithStepsHidesTheBoxTextForASpecialKeyAndS
     finishSpeech();
     ASSERT_TRUE(showing(*screen, u"Press Tab"_s));
     EXPECT_FALSE(box(*screen).textShown());
-    expectTitleFocused(*screen);
+    expectNothingForTheScreenReader(*screen);
 }
 
 TEST_F(WordPracticeFamilyScreensTest, SentencePracticeHasTheWideBoxAndItsSuccessTextAtTheThemesSize)
@@ -95,7 +93,7 @@ TEST_F(WordPracticeFamilyScreensTest, SentencePracticeHasTheWideBoxAndItsSuccess
     storeWords({{.expectedInput = u"a cat"_s, .instruction = u"Type a cat"_s, .infoSuccess = u"Good"_s}});
     const auto screen = open(openSentencePracticeScreen);
     EXPECT_EQ(screen->objectName(), u"SentencePractice"_s);
-    expectTitleFocused(*screen);
+    expectNothingForTheScreenReader(*screen);
     EXPECT_EQ(box(*screen).width(), 600);
     answer(*screen, u"a cat"_s);
     const QLabel* success = nullptr;
@@ -114,13 +112,13 @@ TEST_F(WordPracticeFamilyScreensTest, ReinforcementShowsTheOpeningMessageAboveTh
     storeWords({{.expectedInput = u"cat"_s, .instruction = u"Type cat"_s, .infoSuccess = u"Good"_s}}, true);
     const auto screen = open(openWordPracticeReinforcementScreen);
     EXPECT_EQ(screen->objectName(), u"WordPracticeReinforcement"_s);
-    expectTitleFocused(*screen);
+    expectNothingForTheScreenReader(*screen);
     EXPECT_FALSE(showing(*screen, u"Last time"_s));
     answer(*screen, u"cat"_s);
     finishSpeech();
     EXPECT_TRUE(showing(*screen, u"Last time"_s));
     EXPECT_EQ(box(*screen).width(), 200);
-    expectTitleFocused(*screen);
+    expectNothingForTheScreenReader(*screen);
 }
 
 }  // namespace

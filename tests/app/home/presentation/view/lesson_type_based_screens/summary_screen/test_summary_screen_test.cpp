@@ -79,13 +79,16 @@ protected:
     Subscription screens = registerHomeScreens(context);
 };
 
-TEST_F(TestSummaryScreenTest, OnlyTheFocusedScoreReachesTheScreenReader)
+TEST_F(TestSummaryScreenTest, TheScoreHoldsTheFocusAndNothingReachesTheScreenReader)
 {
     Constants::listOfEncouragementMsgOfLowScore = {"Try again"};
     TestSummaryScreen& screen = open(30);
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::StaticText, "Test Score : Bad", true}));
-    EXPECT_EQ(accessibleNamesWithin(&screen), QStringList{"Test Score : Bad"});
-    // The message is shown, but only the program speaks it.
+    auto* score = qobject_cast<QLabel*>(QApplication::focusWidget());
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->text(), "Test Score : Bad");
+    EXPECT_EQ(focusedElement(), silentFocus);
+    EXPECT_EQ(namesInAccessibleTree(screen), QStringList());
+    // Score and message are shown, but only the program speaks them.
     const auto labels = screen.findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                             [&](QLabel* label) { return label->text() == "Try again" && label->isVisibleTo(&screen); }));
