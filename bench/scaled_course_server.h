@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <ostream>
 
 namespace tavrinex::bench {
 
@@ -37,62 +38,90 @@ inline void runEventsUntil(const std::function<bool()>& done)
     }
 }
 
-// The sample lessons document, its records repeated with ids of their own up to the scaled size.
-inline nlohmann::ordered_json scaledLessons(const nlohmann::ordered_json& sample)
+// The sample lessons document, its records repeated with ids of their own up to `lessons`
+// lessons of the scaled size, written lesson by lesson so that a large course is never held whole.
+inline void writeScaledLessons(std::ostream& out, const nlohmann::ordered_json& sample, int lessonTotal)
 {
     const auto& lessons = sample["lessons"];
     const auto& subLesson = lessons[0]["sub_lessons"][0];
     const auto& task = subLesson["tasks"][0];
     const auto& subTask = task["sub_tasks"][0];
-    nlohmann::ordered_json scaled = sample;
-    scaled["lessons"] = nlohmann::ordered_json::array();
-    qint64 id = 1;
-    for (int l = 0; l < lessonCount; ++l) {
-        auto lesson = lessons[std::size_t(l) % lessons.size()];
-        lesson["id"] = id++;
-        lesson["number"] = l + 1;
-        lesson["sub_lessons"] = nlohmann::ordered_json::array();
-        for (int s = 0; s < subLessonsPerLesson; ++s) {
-            auto newSubLesson = subLesson;
-            newSubLesson["id"] = id++;
-            newSubLesson["lesson_id"] = lesson["id"];
-            newSubLesson["tasks"] = nlohmann::ordered_json::array();
-            for (int t = 0; t < tasksPerSubLesson; ++t) {
-                auto newTask = task;
-                newTask["id"] = id++;
-                newTask["sub_lesson_id"] = newSubLesson["id"];
-                newTask["sub_tasks"] = nlohmann::ordered_json::array();
-                for (int k = 0; k < subTasksPerTask; ++k) {
-                    auto newSubTask = subTask;
-                    newSubTask["id"] = id++;
-                    newSubTask["task_id"] = newTask["id"];
-                    newTask["sub_tasks"].push_back(std::move(newSubTask));
-                }
-                newSubLesson["tasks"].push_back(std::move(newTask));
-            }
-            lesson["sub_lessons"].push_back(std::move(newSubLesson));
+    out << '{';
+    bool firstMember = true;
+    for (const auto& [name, value] : sample.items()) {
+        out << (firstMember ? "" : ",") << nlohmann::ordered_json(name).dump() << ':';
+        firstMember = false;
+        if (name != "lessons") {
+            out << value.dump();
+            continue;
         }
-        scaled["lessons"].push_back(std::move(lesson));
+        out << '[';
+        qint64 id = 1;
+        for (int l = 0; l < lessonTotal; ++l) {
+            auto lesson = lessons[std::size_t(l) % lessons.size()];
+            lesson["id"] = id++;
+            lesson["number"] = l + 1;
+            lesson["sub_lessons"] = nlohmann::ordered_json::array();
+            for (int s = 0; s < subLessonsPerLesson; ++s) {
+                auto newSubLesson = subLesson;
+                newSubLesson["id"] = id++;
+                newSubLesson["lesson_id"] = lesson["id"];
+                newSubLesson["tasks"] = nlohmann::ordered_json::array();
+                for (int t = 0; t < tasksPerSubLesson; ++t) {
+                    auto newTask = task;
+                    newTask["id"] = id++;
+                    newTask["sub_lesson_id"] = newSubLesson["id"];
+                    newTask["sub_tasks"] = nlohmann::ordered_json::array();
+                    for (int k = 0; k < subTasksPerTask; ++k) {
+                        auto newSubTask = subTask;
+                        newSubTask["id"] = id++;
+                        newSubTask["task_id"] = newTask["id"];
+                        newTask["sub_tasks"].push_back(std::move(newSubTask));
+                    }
+                    newSubLesson["tasks"].push_back(std::move(newTask));
+                }
+                lesson["sub_lessons"].push_back(std::move(newSubLesson));
+            }
+            out << (l == 0 ? "" : ",") << lesson.dump();
+        }
+        out << ']';
     }
-    return scaled;
+    out << '}';
 }
 
-// A course folder for the fake server: the scaled lessons, the sample's configuration and its
-// archive.
-inline QString scaledCourseFolder(QTemporaryDir& root)
+// Writes the sample lessons document scaled to `lessons` lessons at `path`, replacing what is there.
+inline void writeScaledLessonsFile(const QString& path, int lessons)
+{
+    QFile sample(QString::fromStdString(fake::sampleCourseFolder()) + "/HI/lessons.json");
+    if (!sample.open(QIODevice::ReadOnly))
+        std::abort();
+    std::ofstream out(path.toStdString(), std::ios::trunc);
+    writeScaledLessons(out, nlohmann::ordered_json::parse(sample.readAll().toStdString()), lessons);
+    if (!out.flush())
+        std::abort();
+}
+
+// A course folder for the fake server: the lessons scaled to `lessons` lessons, the sample's
+// configuration and its archive.
+inline QString scaledCourseFolder(QTemporaryDir& root, int lessons = lessonCount)
 {
     const QString sample = QString::fromStdString(fake::sampleCourseFolder()) + "/HI/";
     const QString target = root.filePath("HI/");
     QDir().mkpath(target);
-    QFile lessons(sample + "lessons.json");
-    if (!lessons.open(QIODevice::ReadOnly))
-        std::abort();
-    std::ofstream(QString(target + "lessons.json").toStdString())
-        << scaledLessons(nlohmann::ordered_json::parse(lessons.readAll().toStdString())).dump();
+    writeScaledLessonsFile(target + "lessons.json", lessons);
     if (!QFile::copy(sample + "other_master.json", target + "other_master.json") ||
         !QFile::copy(sample + "Tavrin-Data(HI).zip", target + "Tavrin-Data(HI).zip"))
         std::abort();
     return root.path();
+}
+
+// The shared HTTP client calls the server at that address, home's services are registered and
+// the scaled course is stored as the chosen one. Once per process, after the support folder is set.
+inline void useCourseServer(const std::string& baseUrl)
+{
+    DioHandler::shared().initialize({QUrl(QString::fromStdString(baseUrl)), QString(apiKey)});
+    registerHomeServices();
+    LocalSfStorage().changeCourseLanguage(course);
 }
 
 // A support folder of its own, the scaled course on a fake server that the shared HTTP client
@@ -103,9 +132,7 @@ public:
     {
         qputenv("TAVRINEX_SUPPORT_DIR", support_.path().toUtf8());
         fake::addSampleCourseRoutes(server_, scaledCourseFolder(courseRoot_).toStdString());
-        DioHandler::shared().initialize({QUrl(QString::fromStdString(server_.baseUrl())), QString(apiKey)});
-        registerHomeServices();
-        LocalSfStorage().changeCourseLanguage(course);
+        useCourseServer(server_.baseUrl());
     }
 
 private:

@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tavrinex::fake {
@@ -76,19 +78,67 @@ struct ProgressBook {
     }
 };
 
-// The lesson's number and name in the sample course, or none.
-std::pair<std::int64_t, std::string> lessonNamed(const std::string& courseFolder, const std::string& course, std::int64_t id)
-{
-    std::ifstream file(courseFolder + "/" + course + "/lessons.json");
-    const Json document = Json::parse(file, nullptr, false);
-    if (document.is_object() && document.contains("lessons") && document["lessons"].is_array()) {
-        for (const Json& lesson : document["lessons"]) {
-            if (lesson.value("id", std::int64_t{-1}) == id)
-                return {lesson.value("number", std::int64_t{0}), lesson.value("name", std::string())};
-        }
+// Each course's lesson numbers and names by lesson id, read from its lessons document when the
+// server starts and again only when the file changes, so a saved progress row costs a look-up,
+// not a parse.
+class LessonTitles {
+public:
+    explicit LessonTitles(std::string courseFolder) : courseFolder_(std::move(courseFolder))
+    {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(courseFolder_, error))
+            if (entry.is_directory())
+                titlesOf(entry.path().filename().string());
     }
-    return {0, "Lesson " + std::to_string(id)};
-}
+
+    // The lesson's number and name in the sample course, or none.
+    std::pair<std::int64_t, std::string> of(const std::string& course, std::int64_t id)
+    {
+        const Titles& titles = titlesOf(course);
+        const auto found = titles.find(id);
+        return found != titles.end() ? found->second : std::pair<std::int64_t, std::string>{0, "Lesson " + std::to_string(id)};
+    }
+
+private:
+    using Titles = std::unordered_map<std::int64_t, std::pair<std::int64_t, std::string>>;
+    struct Read {
+        std::filesystem::file_time_type written;
+        Titles titles;
+    };
+
+    const Titles& titlesOf(const std::string& course)
+    {
+        const std::filesystem::path file = courseFolder_ + "/" + course + "/lessons.json";
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(file, error);
+        auto read = byCourse_.find(course);
+        if (read == byCourse_.end() || read->second.written != written)
+            read = byCourse_.insert_or_assign(course, Read{written, readTitles(file)}).first;
+        return read->second.titles;
+    }
+
+    // The lessons' sub-lessons are skipped while parsing: only the titles are kept.
+    static Titles readTitles(const std::filesystem::path& file)
+    {
+        std::ifstream stream(file);
+        const Json document = Json::parse(
+            stream,
+            [](int, Json::parse_event_t event, const Json& parsed) {
+                return event != Json::parse_event_t::key || parsed != "sub_lessons";
+            },
+            false);
+        Titles titles;
+        if (document.is_object() && document.contains("lessons") && document["lessons"].is_array()) {
+            for (const Json& lesson : document["lessons"])
+                titles.try_emplace(lesson.value("id", std::int64_t{-1}), lesson.value("number", std::int64_t{0}),
+                                   lesson.value("name", std::string()));
+        }
+        return titles;
+    }
+
+    std::string courseFolder_;
+    std::map<std::string, Read> byCourse_;
+};
 
 std::int64_t numberIn(const Json& value)
 {
@@ -117,6 +167,7 @@ struct ProgressBooks {
 void addSampleProgressRoutes(FakeServer& server, const std::string& courseFolder, SignedInLearner signedIn)
 {
     auto books = std::make_shared<ProgressBooks>();
+    auto titles = std::make_shared<LessonTitles>(courseFolder);
     server.addResetStep([books] { *books = ProgressBooks{}; });
     const auto bookOfTheLearner = [books, signedIn = std::move(signedIn)]() -> ProgressBook& {
         return books->of(signedIn());
@@ -137,7 +188,7 @@ void addSampleProgressRoutes(FakeServer& server, const std::string& courseFolder
         return FakeAnswer{200, Json{{"data", data}}.dump()};
     });
 
-    server.addRoute("POST", "user_progress_trackings", [bookOfTheLearner, courseFolder](const RecordedRequest& request) {
+    server.addRoute("POST", "user_progress_trackings", [bookOfTheLearner, titles](const RecordedRequest& request) {
         const Json body = Json::parse(request.body, nullptr, false);
         if (!body.is_object() || !body.contains("data") || !body["data"].is_array())
             return FakeAnswer{422, R"({"message":"Progress is needed"})"};
@@ -147,7 +198,7 @@ void addSampleProgressRoutes(FakeServer& server, const std::string& courseFolder
             if (!sent.is_object() || !sent.contains("lesson_id"))
                 continue;
             const std::int64_t lessonId = numberIn(sent["lesson_id"]);
-            const auto [number, name] = lessonNamed(courseFolder, course, lessonId);
+            const auto [number, name] = titles->of(course, lessonId);
             book.attempts.push_back({Json{{"lesson_id", lessonId},
                                            {"lesson_number", number},
                                            {"lesson_name", name},

@@ -1,15 +1,29 @@
 #include "platform/diagnostic_log.h"
 
+#include <QByteArray>
+
 #include <cstdio>
 #include <mutex>
 
 namespace tavrinex {
 namespace {
 
+// A learner's terminal stays free of developer lines unless a developer asks for them.
+bool developerLinesWanted()
+{
+    static const bool wanted = [] {
+        const QByteArray chosen = qgetenv("TAVRINEX_DEVELOPER_LOG");
+        return !chosen.isEmpty() && chosen != "0";
+    }();
+    return wanted;
+}
+
 class StreamSink final : public LogSink {
 public:
     void write(LogChannel channel, const QString& text) override
     {
+        if (channel == LogChannel::Developer && !developerLinesWanted())
+            return;
         FILE* stream = channel == LogChannel::Developer ? stderr : stdout;
         std::fputs(text.toUtf8().constData(), stream);
         std::fputc('\n', stream);

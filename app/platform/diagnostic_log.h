@@ -18,7 +18,8 @@ void logDeveloper(const QString& text);
 void logStandardOutput(const QString& text);
 
 // Replaces the process's sink (tests capture the log this way); nullptr restores the default,
-// which writes developer lines to standard error and the others to standard output.
+// which writes the standard output lines to standard output and the developer lines, only when
+// TAVRINEX_DEVELOPER_LOG is set to a value other than "0", to standard error.
 void installLogSink(LogSink* sink);
 
 }  // namespace tavrinex

@@ -13,7 +13,8 @@ support="$work/support"
 printf 'kept' >"$support"
 message="Tavrinex cannot save its data in $support, so please free some disk space or ask someone for help, and then start Tavrinex again."
 
-export TAVRINEX_SUPPORT_DIR="$support" TAVRINEX_DOWNLOADS_DIR="$work/downloads" SDL_AUDIODRIVER=dummy
+# The message is a developer line: asked for, it reaches the output.
+export TAVRINEX_SUPPORT_DIR="$support" TAVRINEX_DOWNLOADS_DIR="$work/downloads" SDL_AUDIODRIVER=dummy TAVRINEX_DEVELOPER_LOG=1
 "$program" >"$work/output" 2>&1 &
 app=$!
 pids+=("$app")

@@ -37,6 +37,8 @@ export TAVRINEX_SERVER_URL
 export TAVRINEX_SUPPORT_DIR="$work/support" TAVRINEX_DOWNLOADS_DIR="$work/downloads" SDL_AUDIODRIVER=dummy
 export TAVRINEX_SOUND_LOG="$work/sounds.log"
 : >"$TAVRINEX_SOUND_LOG"
+# The developer lines too, for the output shown on a failure.
+export TAVRINEX_DEVELOPER_LOG=1
 "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")

@@ -1,0 +1,139 @@
+// The lesson list's content sync of the sample course scaled to 10 and 100 lessons (x 10
+// sub-lessons x 5 tasks x 10 sub-tasks), and to 1,000 lessons with TAVRINEX_BENCH_1000_LESSONS=1
+// (it takes minutes and gigabytes today), in one run so that the growth shows side by side. The
+// fake server runs as a process of its own, so only the program's side counts. For each size:
+// the time from choosing the course to the ready list (the benchmark's time), this process's
+// resident memory before it ("before_mb"), at its peak during the sync and at the ready list
+// ("sync_peak_mb", "sync_final_mb"), then at its peak while the stored course is chosen again and
+// after ("open_peak_mb", "open_final_mb"). The sizes run in growing order in one process.
+#include "lesson_list_sync_rig.h"
+
+#include <QProcess>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace tavrinex;
+using namespace tavrinex::bench;
+
+// This process's resident memory in MB: "VmRSS:" now, "VmHWM:" its peak.
+double residentMegabytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(field.size())) / 1024.0;
+    std::abort();
+}
+
+// The peak starts again from the resident memory of now.
+void resetPeak()
+{
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+}
+
+// The fake server program over a course folder, until destroyed.
+class CourseServerProcess {
+public:
+    explicit CourseServerProcess(const QString& courseFolder)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TAVRINEX_API_KEY"), QString::fromLatin1(apiKey));
+        environment.insert(QStringLiteral("TAVRINEX_SAMPLE_COURSE_DIR"), courseFolder);
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(TAVRINEX_FAKE_SERVER_PROGRAM), {});
+        const QByteArray prefix = "Fake server listening on ";
+        QByteArray line;
+        while (!line.startsWith(prefix)) {
+            if (!process_.canReadLine() && !process_.waitForReadyRead(30'000))
+                std::abort();
+            if (process_.canReadLine())
+                line = process_.readLine();
+        }
+        baseUrl_ = line.mid(prefix.size()).split(' ').front().toStdString();
+    }
+
+    ~CourseServerProcess()
+    {
+        process_.terminate();
+        process_.waitForFinished();
+    }
+
+    const std::string& baseUrl() const { return baseUrl_; }
+
+private:
+    QProcess process_;
+    std::string baseUrl_;
+};
+
+// A support folder of its own, named to the program before anything opens it.
+struct SupportFolder {
+    SupportFolder() { qputenv("TAVRINEX_SUPPORT_DIR", folder.path().toUtf8()); }
+    QTemporaryDir folder;
+};
+
+// The scaled course on the fake server program, whose lessons document each size rewrites.
+class ServedCourse {
+public:
+    ServedCourse() { useCourseServer(server_.baseUrl()); }
+
+    void serve(int lessons) { writeScaledLessonsFile(courseRoot_.filePath(QStringLiteral("HI/lessons.json")), lessons); }
+
+private:
+    SupportFolder support_;
+    QTemporaryDir courseRoot_;
+    CourseServerProcess server_{scaledCourseFolder(courseRoot_, 10)};
+};
+
+struct Rig {
+    ServedCourse course;
+    SyncRig sync;
+};
+
+Rig& rig()
+{
+    static int argc = 1;
+    static char name[] = "course_size_memory_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    static Rig made;
+    return made;
+}
+
+void chooseCourse(LessonListContentSync& sync) { sync.selectModeForDownloadingLessonData(course); }
+
+void courseSync(benchmark::State& state)
+{
+    Rig& made = rig();
+    made.course.serve(int(state.range(0)));
+    for (auto _ : state) {
+        made.sync.forgetCourse();
+        state.counters["before_mb"] = residentMegabytes("VmRSS:");
+        resetPeak();
+        state.SetIterationTime(made.sync.timeToReady(chooseCourse));
+        state.counters["sync_peak_mb"] = residentMegabytes("VmHWM:");
+        state.counters["sync_final_mb"] = residentMegabytes("VmRSS:");
+        resetPeak();
+        made.sync.timeToReady(chooseCourse);
+        state.counters["open_peak_mb"] = residentMegabytes("VmHWM:");
+        state.counters["open_final_mb"] = residentMegabytes("VmRSS:");
+    }
+}
+
+void courseSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(10)->Arg(100);
+    const char* large = std::getenv("TAVRINEX_BENCH_1000_LESSONS");
+    if (large && *large && std::string(large) != "0")
+        benchmark->Arg(1000);
+}
+BENCHMARK(courseSync)->Apply(courseSizes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
