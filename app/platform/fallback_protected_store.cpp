@@ -4,10 +4,7 @@
 
 namespace tavrinex {
 
-FallbackProtectedStore::FallbackProtectedStore(ProtectedStore& platformStore, std::chrono::milliseconds answerLimit)
-    : platformStore_(platformStore, answerLimit)
-{
-}
+FallbackProtectedStore::FallbackProtectedStore(ProtectedStore& platformStore) : platformStore_(platformStore) {}
 
 template <typename Call>
 bool FallbackProtectedStore::tryPlatform(Call call)

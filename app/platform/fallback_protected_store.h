@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/protected_store.h"
-#include "platform/time_limited_protected_store.h"
 
 #include <QHash>
 
@@ -9,14 +8,11 @@
 
 namespace tavrinex {
 
-// Uses the platform's protected store while it can be reached and answers within the limit
-// (asked on a thread of its own, so a store that hangs never holds the caller longer). Once it
-// cannot, secrets live in memory for the rest of the run (never on disk in the clear) and one
-// warning is logged.
+// Uses the platform's protected store while it can be reached. Once it cannot, secrets live in
+// memory for the rest of the run (never on disk in the clear) and one warning is logged.
 class FallbackProtectedStore final : public ProtectedStore {
 public:
-    explicit FallbackProtectedStore(ProtectedStore& platformStore,
-                                    std::chrono::milliseconds answerLimit = kProtectedStoreAnswerLimit);
+    explicit FallbackProtectedStore(ProtectedStore& platformStore);
 
     std::optional<QString> read(const QString& name) override;
     void write(const QString& name, const QString& value) override;
@@ -27,7 +23,7 @@ private:
     template <typename Call>
     bool tryPlatform(Call call);
 
-    TimeLimitedProtectedStore platformStore_;
+    ProtectedStore& platformStore_;
     std::mutex mutex_;
     bool platformReachable_ = true;
     QHash<QString, QString> memory_;

@@ -11,8 +11,7 @@ namespace {
 SharedStore<ProtectedStore> shared;
 
 // The keychain store, with its library loaded at the first call; a library that cannot be loaded
-// counts as a store out of reach. Asked one call at a time, on a thread of
-// FallbackProtectedStore's time limit.
+// counts as a store out of reach. Called under FallbackProtectedStore's lock.
 class KeychainOnFirstUse final : public ProtectedStore {
 public:
     std::optional<QString> read(const QString& name) override { return store().read(name); }

@@ -28,8 +28,7 @@ public:
 };
 
 // The process-wide store: the platform's protected store, with secrets kept in memory for the
-// run when it cannot be reached or does not answer in time (FallbackProtectedStore), unless
-// another store was installed (tests install a fake).
+// run when it cannot be reached, unless another store was installed (tests install a fake).
 ProtectedStore& sharedProtectedStore();
 // nullptr returns to the platform's store.
 void installProtectedStore(ProtectedStore* store);

@@ -7,7 +7,6 @@
 #include "support/fake_stores.h"
 #include "support/log_capture.h"
 
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -173,28 +172,6 @@ TEST_F(LocalSfStorageTest, UnreachableProtectedStoreKeepsSecretsInMemoryWithOneW
     storage.setAccessToken(QStringLiteral("token-1"));
 
     expectSecretsKeptInMemoryWithOneWarning(storage, fallback, stores, log);
-    installProtectedStore(&stores.secrets);
-}
-
-TEST_F(LocalSfStorageTest, ProtectedStoreThatNeverAnswersGivesWayToMemoryWithinTheLimit)
-{
-    testing::LogCapture log;
-    stores.secrets.setAnswering(false);  // a locked keyring that never replies
-    FallbackProtectedStore fallback(stores.secrets, std::chrono::milliseconds(100));
-    installProtectedStore(&fallback);
-
-    // Away from the test's thread: a caller kept waiting fails the test instead of hanging it.
-    auto login = std::async(std::launch::async, [this] {
-        storage.createUserSession(loginAnswer());
-        storage.setAccessToken(QStringLiteral("token-1"));
-    });
-    const auto answerAtTheEnd = qScopeGuard([this] { stores.secrets.setAnswering(true); });
-    ASSERT_EQ(login.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    login.get();
-
-    expectSecretsKeptInMemoryWithOneWarning(storage, fallback, stores, log);
-    // One call was asked and left waiting; none after it.
-    EXPECT_LE(stores.secrets.heldCalls(), 1);
     installProtectedStore(&stores.secrets);
 }
 
