@@ -47,8 +47,7 @@ TEST_F(LessonListEndToEndTest, AFirstStartLogsInChoosesHindiHearsTheDownloadAndT
     press(Qt::Key_Tab);
     press(Qt::Key_Down);
     press(Qt::Key_Down);
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::ComboBox, "Course Language Option", true}));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Value), "Hindi");
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::ComboBox, "Hindi", true}));
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
 

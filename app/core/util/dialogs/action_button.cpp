@@ -1,5 +1,7 @@
 #include "core/util/dialogs/action_button.h"
 
+#include <QKeyEvent>
+
 namespace tavrinex {
 
 ActionButton::ActionButton(const QString& label, std::function<void()> onPressed, QWidget* parent)
@@ -13,6 +15,15 @@ ActionButton::ActionButton(const QString& label, std::function<void()> onPressed
         if (onPressed)
             onPressed();
     });
+}
+
+void ActionButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace tavrinex

@@ -29,7 +29,11 @@ ShowProgressDialog::ShowProgressDialog(ProgressDialogState state, const QString&
     setFocusProxy(titleField);
     column->addLayout(row);
 
-    addActionRow(*column, getActions(), {titleField});
+    auto* buttons = new QHBoxLayout;
+    buttons->setAlignment(Qt::AlignCenter);
+    for (const ControlFactory& makeButton : getActions())
+        buttons->addWidget(makeButton().release());
+    column->addLayout(buttons);
 }
 
 std::vector<ControlFactory> ShowProgressDialog::getActions() const
