@@ -24,6 +24,12 @@ else
   start_accessible_session 441 490
 fi
 
+# A keyring of this run's own, unlocked: a new keyring otherwise opens the desktop's password
+# prompt when the program stores its secrets at the login, a window that waits for a person.
+export XDG_DATA_HOME="$work/data"
+mkdir -p "$XDG_DATA_HOME"
+printf 'journey' | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+
 # The server as scripts/run starts it: a key for this run only, the address from its first line.
 export TAVRINEX_API_KEY
 TAVRINEX_API_KEY=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
