@@ -102,18 +102,16 @@ TEST_F(SessionCallsTest, LoginWithoutATokenStillSucceedsAndLogsWhy)
     EXPECT_TRUE(log.lines(LogChannel::Developer).join('\n').contains("token"));
 }
 
-TEST_F(SessionCallsTest, SecretsOfTheAccountCallsNeverReachTheLog)
+TEST_F(SessionCallsTest, SecretsAndPersonalDataOfTheAccountCallsNeverReachTheLog)
 {
     testing::LogCapture log;
     run([&](Completion c) { datasource.loginUser(fake::sampleAccount.password, fake::sampleAccount.userName, c); });
     run([&](Completion c) { datasource.signupUser(asha, "asha01", c); });
     run([&](Completion c) { datasource.changePassword("1357", c); });
 
-    EXPECT_THAT(log.lines(LogChannel::Developer),
-                ::testing::ElementsAre("User Details are as follows :-", "institute", "Asha", "9000000000", "asha@example.org",
-                                       "Female", "2001-02-03", "Goa"));
+    // Neither a secret nor the learner's personal data.
     for (const QString& line : log.allLines()) {
-        for (const char* secret : {"2468", "1357", "access-1"})
+        for (const char* secret : {"2468", "1357", "access-1", "Asha", "9000000000", "asha@example.org", "2001-02-03"})
             EXPECT_FALSE(line.contains(QLatin1String(secret))) << line.toStdString();
     }
 }
