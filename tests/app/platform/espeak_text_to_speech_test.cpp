@@ -262,7 +262,7 @@ TEST_F(PiecewiseSpeechTest, APieceThatCannotBePlayedEndsTheUtteranceWithOneError
 }
 
 // A field of /proc/self/status, in kB; -1 when it cannot be read.
-long statusKilobytes(const std::string& field)
+[[maybe_unused]] long statusKilobytes(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
