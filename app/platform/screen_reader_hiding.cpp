@@ -27,7 +27,8 @@ public:
         state.invisible = widgetState.invisible;
         state.offscreen = widgetState.offscreen;
         state.disabled = widgetState.disabled;
-        state.focusable = widgetState.focusable;
+        // Given the focus by the program, a widget that takes none by itself has it all the same.
+        state.focusable = widgetState.focusable || widgetState.focused;
         state.focused = widgetState.focused;
         return state;
     }

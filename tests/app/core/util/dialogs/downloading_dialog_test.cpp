@@ -73,7 +73,7 @@ TEST_F(DownloadingDialogTest, ProgressFormAnnouncesItsMessageAndHidesBarAndPerce
         auto* percentage = dialog->findChild<QLabel*>();
         EXPECT_EQ(percentage ? percentage->text() : QString(), c.shownPercentage) << c.name;
         if (percentage) {
-            EXPECT_EQ(accessibleElement(bar), AccessibleElement{}) << c.name;
+            EXPECT_EQ(accessibleElement(bar), (AccessibleElement{QAccessible::Client, QString(), false})) << c.name;
         }
         EXPECT_EQ(surfaceSize(), QSize(384, 216)) << c.name;
 

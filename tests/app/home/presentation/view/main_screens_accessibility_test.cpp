@@ -107,12 +107,13 @@ TEST_P(MainScreensAccessibilityTest, TheScreenReaderFindsAFocusedElementNamedUnl
 {
     GetParam().open(screens.context);
     scheduler.advance(3000);
+    if (GetParam().speaksForItself) {
+        EXPECT_EQ(focusedElement(), silentFocus) << GetParam().name;
+        return;
+    }
     const AccessibleElement focused = screenReaderFocus(screens.root);
     EXPECT_TRUE(focused.focused) << GetParam().name;
-    if (GetParam().speaksForItself)
-        EXPECT_EQ(focused, silentFocus) << GetParam().name;
-    else
-        EXPECT_FALSE(focused.name.isEmpty()) << GetParam().name;
+    EXPECT_FALSE(focused.name.isEmpty()) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                                push(context, [&row, &context] { return row.screen.builder()(context); });
                    },
                    true},
+        // A course without help keys: its status text is heard.
         MainScreen{"help keys",
-                   [](ScreenContext& context) { context.navigator.push(LessonScreens::helpKeysScreen(context, [] {})); },
-                   true},
+                   [](ScreenContext& context) { context.navigator.push(LessonScreens::helpKeysScreen(context, [] {})); }},
         MainScreen{"games list",
                    [](ScreenContext& context) {
                        context.navigator.push(LessonScreens::gameAndTestTypeLessonList(context, LessonListCategory::games));

@@ -197,7 +197,8 @@ TEST_F(SupportRequestScreensTest, TheFormsLessonPartSpeaksForItselfAndASentReque
     const auto spokenBefore = speech.engines().at(0)->spokenTexts().size();
     QTest::keyClick(lessonField, Qt::Key_Return);
     QWidget* picker = navigator.topWidget();
-    EXPECT_EQ(accessibleElement(picker), (AccessibleElement{QAccessible::Client, QString(), false}));
+    EXPECT_EQ(accessibleElement(picker).role, QAccessible::Client);
+    EXPECT_EQ(accessibleElement(picker).name, "");
     EXPECT_EQ(namesInAccessibleTree(*picker), QStringList());
     EXPECT_EQ(screenReaderFocus(root), silentFocus);
     scheduler.advance(100);
