@@ -122,13 +122,22 @@ TEST(KeychainProtectedStoreTest, NoSessionBusMeansUnavailable)
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
-TEST(KeychainProtectedStoreTest, AKeyringThatNeverAnswersGivesWayToSecretsInMemoryWithinTheLimit)
-{
+// A private session bus whose Secret Service never answers.
+class SilentKeyringTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!bus.start())
+            GTEST_SKIP() << "dbus-daemon is not available";
+        ASSERT_TRUE(service.start());
+    }
+
     PrivateSessionBus bus;
     SilentSecretService service;
-    if (!bus.start())
-        GTEST_SKIP() << "dbus-daemon is not available";
-    ASSERT_TRUE(service.start());
+};
+
+TEST_F(SilentKeyringTest, TheStoreGivesWayToSecretsInMemoryWithinTheLimit)
+{
     testing::LogCapture log;
     // Short, so the test waits little; the program's own limit is a few seconds.
     KeychainProtectedStore keychain(QStringLiteral("TavrinexTest"), 200ms);
@@ -148,13 +157,8 @@ TEST(KeychainProtectedStoreTest, AKeyringThatNeverAnswersGivesWayToSecretsInMemo
     // The keychain store goes while its keyring still holds the write unanswered.
 }
 
-TEST(KeychainProtectedStoreTest, AnAnswerAfterTheLimitIsLeftUnreadAndTheStoreGoesOn)
+TEST_F(SilentKeyringTest, AnAnswerAfterTheLimitIsLeftUnreadAndTheStoreGoesOn)
 {
-    PrivateSessionBus bus;
-    SilentSecretService service;
-    if (!bus.start())
-        GTEST_SKIP() << "dbus-daemon is not available";
-    ASSERT_TRUE(service.start());
     // Long enough for the answer to the second call, which takes a fifth of a second here.
     KeychainProtectedStore store(QStringLiteral("TavrinexTest"), 2s);
     EXPECT_THROW(store.write(QStringLiteral("access_token"), QStringLiteral("token-1")), ProtectedStoreUnavailable);
