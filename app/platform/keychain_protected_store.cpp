@@ -34,8 +34,9 @@ KeychainProtectedStore::KeychainProtectedStore(QString service, std::chrono::mil
     thread_.start();
 }
 
-// A job waits for its answer without blocking the thread, so the thread ends at once even while
-// a keyring has left a job unanswered.
+// A Secret Service job waits for its answer without blocking the thread, so the thread ends at
+// once even while a keyring has left a job unanswered. (The program's own store is never
+// destroyed.)
 KeychainProtectedStore::~KeychainProtectedStore()
 {
     thread_.quit();

@@ -19,8 +19,8 @@ inline constexpr std::chrono::milliseconds kKeychainAnswerLimit = std::chrono::s
 // The platform's protected store through QtKeychain. Its jobs run on a thread of their own, so
 // a caller on the UI thread blocks without running a nested event loop, and background
 // workers can call it too. Throws ProtectedStoreUnavailable when the platform has no store we
-// can reach or the store has not answered within the limit; a job left unanswered then ends on
-// the store's thread with its answer unused. Never falls back to an unencrypted file.
+// can reach or the store has not answered within the limit; a job left unanswered stays on the
+// store's thread, its answer unread if it ever comes. Never falls back to an unencrypted file.
 class KeychainProtectedStore final : public ProtectedStore {
 public:
     explicit KeychainProtectedStore(QString service, std::chrono::milliseconds answerLimit = kKeychainAnswerLimit);
