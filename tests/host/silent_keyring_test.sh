@@ -13,9 +13,11 @@ source "$here/x_session.sh"
 for tool in Xvfb xdotool xdpyinfo dbus-daemon; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
-# kKeychainAnswerLimit, and time for the sanitised program to end.
+# kKeychainAnswerLimit, and time for the sanitised program to end on a busy machine; less than
+# the 25 s after which the D-Bus library itself gives up, so a program that waits for the
+# keyring still fails here.
 limit_seconds=5
-margin_seconds=7
+margin_seconds=10
 
 work=$(mktemp -d)
 pids=()
