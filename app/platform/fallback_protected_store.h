@@ -8,8 +8,9 @@
 
 namespace tavrinex {
 
-// Uses the platform's protected store while it can be reached. Once it cannot, secrets live in
-// memory for the rest of the run (never on disk in the clear) and one warning is logged.
+// Uses the platform's protected store while it can be reached and answers in time. Once it
+// cannot, secrets live in memory for the rest of the run (never on disk in the clear) and one
+// warning is logged.
 class FallbackProtectedStore final : public ProtectedStore {
 public:
     explicit FallbackProtectedStore(ProtectedStore& platformStore);

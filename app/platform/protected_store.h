@@ -10,7 +10,8 @@ namespace tavrinex {
 
 // The platform's store for secrets, encrypted for the current operating-system user (the
 // Windows credential store, the Secret Service on Linux). Calls block until the store has
-// answered and are safe from any thread.
+// answered, or for a few seconds at most (then it counts as out of reach), and are safe from any
+// thread.
 class ProtectedStore {
 public:
     virtual ~ProtectedStore() = default;
@@ -21,7 +22,7 @@ public:
     virtual void remove(const QString& name) = 0;
 };
 
-// Thrown when the platform has no protected store we can reach.
+// Thrown when the platform has no protected store we can reach, or it does not answer in time.
 class ProtectedStoreUnavailable : public AppError {
 public:
     using AppError::AppError;

@@ -1,30 +1,59 @@
 #include "platform/keychain_protected_store.h"
 
+#include "platform/fallback_protected_store.h"
+#include "support/log_capture.h"
+
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace tavrinex {
 namespace {
 
-// A Secret Service of our own: a private D-Bus session with an unlocked gnome-keyring whose
-// files live in a temporary folder, so no real keyring is touched.
-class PrivateSecretService {
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+
+// A D-Bus session bus of our own, the process's session bus for as long as it runs.
+class PrivateSessionBus {
 public:
     bool start()
     {
         const QString bus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        const QString keyring = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (bus.isEmpty() || keyring.isEmpty() || !home_.isValid())
+        if (bus.isEmpty())
             return false;
-
         bus_.start(bus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         if (!bus_.waitForReadyRead(10'000))
             return false;
-        const QByteArray address = bus_.readLine().trimmed();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.readLine().trimmed());
+        return true;
+    }
+
+    ~PrivateSessionBus()
+    {
+        bus_.terminate();
+        bus_.waitForFinished(5'000);
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+
+private:
+    QProcess bus_;
+};
+
+// A Secret Service on the session bus: an unlocked gnome-keyring whose files live in a
+// temporary folder, so no real keyring is touched.
+class UnlockedKeyring {
+public:
+    bool start()
+    {
+        const QString keyring = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
+        if (keyring.isEmpty() || !home_.isValid())
+            return false;
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home_.path());
@@ -39,22 +68,38 @@ public:
         return unlock.waitForFinished(20'000) && unlock.exitCode() == 0;
     }
 
-    ~PrivateSecretService()
-    {
-        bus_.terminate();
-        bus_.waitForFinished(5'000);
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    }
-
 private:
     QTemporaryDir home_;
-    QProcess bus_;
+};
+
+// A Secret Service on the session bus that takes every call and answers none
+// (silent_secret_service_program), as a keyring waiting for a password prompt nobody sees.
+class SilentSecretService {
+public:
+    bool start()
+    {
+        service_.start(QCoreApplication::applicationDirPath() + QStringLiteral("/silent_secret_service_program"), {});
+        return service_.waitForReadyRead(10'000) && service_.readLine().trimmed() == "ready";
+    }
+
+    // The calls it left unanswered get their answer now: an error, as it left the bus.
+    void stop()
+    {
+        service_.kill();
+        service_.waitForFinished(5'000);
+    }
+
+    ~SilentSecretService() { stop(); }
+
+private:
+    QProcess service_;
 };
 
 TEST(KeychainProtectedStoreTest, SecretsRoundTripThroughTheSecretService)
 {
-    PrivateSecretService service;
-    if (!service.start())
+    PrivateSessionBus bus;
+    UnlockedKeyring keyring;
+    if (!bus.start() || !keyring.start())
         GTEST_SKIP() << "dbus-daemon or gnome-keyring-daemon is not available";
 
     KeychainProtectedStore store(QStringLiteral("TavrinexTest"));
@@ -75,6 +120,53 @@ TEST(KeychainProtectedStoreTest, NoSessionBusMeansUnavailable)
     KeychainProtectedStore store(QStringLiteral("TavrinexTest"));
     EXPECT_THROW(store.read(QStringLiteral("access_token")), ProtectedStoreUnavailable);
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+// A private session bus whose Secret Service never answers.
+class SilentKeyringTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!bus.start())
+            GTEST_SKIP() << "dbus-daemon is not available";
+        ASSERT_TRUE(service.start());
+    }
+
+    PrivateSessionBus bus;
+    SilentSecretService service;
+};
+
+TEST_F(SilentKeyringTest, TheStoreGivesWayToSecretsInMemoryWithinTheLimit)
+{
+    testing::LogCapture log;
+    // Short, so the test waits little; the program's own limit is a few seconds.
+    KeychainProtectedStore keychain(QStringLiteral("TavrinexTest"), 200ms);
+    FallbackProtectedStore store(keychain);
+
+    // Away from the test's thread: a caller kept waiting fails the test instead of hanging it.
+    auto login = std::async(std::launch::async, [&store] {
+        store.write(QStringLiteral("access_token"), QStringLiteral("token-1"));
+        return store.read(QStringLiteral("access_token"));
+    });
+    ASSERT_EQ(login.wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(login.get(), QStringLiteral("token-1"));
+    const QStringList lines = log.allLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_THAT(lines.first().toStdString(), HasSubstr("did not answer within 200 ms"));
+    EXPECT_THAT(lines.first().toStdString(), HasSubstr("kept in memory only"));
+    // The keychain store goes while its keyring still holds the write unanswered.
+}
+
+TEST_F(SilentKeyringTest, AnAnswerAfterTheLimitIsLeftUnreadAndTheStoreGoesOn)
+{
+    // Long enough for the answer to the second call, which takes a fifth of a second here.
+    KeychainProtectedStore store(QStringLiteral("TavrinexTest"), 2s);
+    EXPECT_THROW(store.write(QStringLiteral("access_token"), QStringLiteral("token-1")), ProtectedStoreUnavailable);
+
+    // The write's answer comes late, and the next call is answered: with no Secret Service left
+    // on the bus, QtKeychain finds no entry.
+    service.stop();
+    EXPECT_EQ(store.read(QStringLiteral("access_token")), std::nullopt);
 }
 
 }  // namespace
