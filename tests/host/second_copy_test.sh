@@ -9,7 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 start_accessible_session 241 290
 
-export TAVRINEX_SUPPORT_DIR="$work/support" TAVRINEX_DOWNLOADS_DIR="$work/downloads" SDL_AUDIODRIVER=dummy
+# The developer lines too: the second copy's message is read from its output.
+export TAVRINEX_SUPPORT_DIR="$work/support" TAVRINEX_DOWNLOADS_DIR="$work/downloads" SDL_AUDIODRIVER=dummy TAVRINEX_DEVELOPER_LOG=1
 message="Tavrinex is already running, so please go on in its open window."
 profile() { (cd "$TAVRINEX_SUPPORT_DIR" && find . -type f ! -name '*.lock*' -exec sha1sum {} + | sort); }
 # The visible window titled Tavrinex that is none of the windows given.

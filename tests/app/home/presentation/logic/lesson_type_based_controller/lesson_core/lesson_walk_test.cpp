@@ -262,6 +262,8 @@ TEST_F(LessonWalkTest, TheProgramsEndSavesTheSubLessonOnceFromItsLastAnswersSucc
         testing::sharedTestServer().reset();
         HomeRemoteDatasource::instance().deleteAllProgressAfterLogout();
         welcomeScreens.clear();
+        // Each case is a program of its own: the keyboard an ended one blocked is free again.
+        Constants::keyboardBlocked = false;
         const QString subLesson = QStringLiteral("S%1").arg(++run);
         fx.runSubLessons({subLesson, "Next"});
         fx.storeTasks(subLesson, {{"Task", "null", {{"ENTER", "Press Enter", "null", "Good"}}}});
