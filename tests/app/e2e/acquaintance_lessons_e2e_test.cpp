@@ -233,26 +233,31 @@ TEST_F(AcquaintanceLessonsEndToEndTest, TheApplicationEndingWhileASubLessonsSucc
         Application application(services, root);
         logInAndChooseHindi();
         ASSERT_TRUE(openLessonOne(application));
-        const QByteArray success =
-            extractedFile({"sub_lessons", "audios", "info_success"}, u"sub_lesson_info_success_1001.wav"_s);
-        ASSERT_FALSE(success.isEmpty());
         ASSERT_TRUE(waitForSubTask(application, u"Escape"_s));
         tapKey(keyOf(named_keys::escape));
+        const QString lastGroup = u"12 keys in row4"_s;
         for (const QString& group : {u"12 keys out of (12 function keys and/or delete key)"_s, u"12 keys in row2"_s,
-                                     u"12 keys in row3"_s, u"12 keys in row4"_s}) {
+                                     u"12 keys in row3"_s, lastGroup}) {
             ASSERT_TRUE(waitForSubTask(application, group));
-            const QStringList keys = groupKeys(group);
-            for (qsizetype index = 0; index < keys.size(); ++index) {
-                const std::uint64_t key = keys[index].toULongLong();
-                // The last group's last key: its sounds are followed below.
-                if (group == u"12 keys in row4"_s && index + 1 == keys.size())
-                    keyboard.tap(key);
-                else
-                    tapKey(key);
-            }
+            if (group == lastGroup)
+                break;
+            pressTheGroup(group);
         }
-        // Everything heard up to the sub-lesson's success, which the learner is hearing when the
-        // window closes (or SIGTERM comes): the host then ends the application.
+        // A key acquaintance has no success of its own: the last sub-task's success ends it.
+        const auto record = lessonRecord(application);
+        ASSERT_TRUE(record && record->subTask);
+        const QByteArray success = subTaskSuccess(record->subTask->infoSuccessAudio);
+        ASSERT_FALSE(success.isEmpty());
+        const QStringList keys = groupKeys(lastGroup);
+        for (qsizetype index = 0; index < keys.size(); ++index) {
+            // The last key: its sounds are followed below.
+            if (index + 1 == keys.size())
+                keyboard.tap(keys[index].toULongLong());
+            else
+                tapKey(keys[index].toULongLong());
+        }
+        // Everything heard up to that success, which the learner is hearing when the window
+        // closes (or SIGTERM comes): the host then ends the application.
         ASSERT_TRUE(waitUntil([&] {
             scheduler.advance(20);
             for (const auto& engine : std::vector(speech.engines()))

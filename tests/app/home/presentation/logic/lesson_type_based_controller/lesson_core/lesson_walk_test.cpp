@@ -262,8 +262,9 @@ TEST_F(LessonWalkTest, TheProgramsEndSavesTheSubLessonOnceFromItsLastAnswersSucc
         testing::sharedTestServer().reset();
         HomeRemoteDatasource::instance().deleteAllProgressAfterLogout();
         welcomeScreens.clear();
-        // Each case is a program of its own: the keyboard an ended one blocked is free again.
-        Constants::keyboardBlocked = false;
+        // Each case is a program of its own: nothing of the ended one's lesson (its blocked
+        // keyboard, its sub-lesson index) carries over.
+        Constants::resetLessonSession();
         const QString subLesson = QStringLiteral("S%1").arg(++run);
         fx.runSubLessons({subLesson, "Next"});
         fx.storeTasks(subLesson, {{"Task", "null", {{"ENTER", "Press Enter", "null", "Good"}}}});
@@ -281,6 +282,8 @@ TEST_F(LessonWalkTest, TheProgramsEndSavesTheSubLessonOnceFromItsLastAnswersSucc
         if (c.stage == Stage::subLessonSuccess || c.stage == Stage::nextWelcomeScreen) {
             fx.scheduler.advance(50);
             fx.newestSpeech().finishSpeaking();
+            // The recording starts once the player has taken it.
+            fx.scheduler.runPending();
             ASSERT_EQ(player(LessonPlayer::infoSuccess).state(), PlayerState::playing);
         }
         if (c.stage == Stage::nextWelcomeScreen) {
