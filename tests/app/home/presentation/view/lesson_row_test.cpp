@@ -26,6 +26,23 @@ LessonBaseEntity lesson(int number, const QString& name)
     return lesson;
 }
 
+// Two rows of Devanagari names, shown in a window of the theme.
+struct TwoRows {
+    explicit TwoRows(const ThemeData& theme)
+    {
+        applyTheme(root, theme);
+        auto* layout = new QVBoxLayout(&root);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        root.resize(600, 200);
+        showActive(root);
+    }
+
+    QWidget root;
+    LessonRow* first = new LessonRow(lesson(1, u"अक्षर परिचय"_s), [] {}, [] {}, &root);
+    LessonRow* second = new LessonRow(lesson(2, u"शब्द अभ्यास"_s), [] {}, [] {}, &root);
+};
+
 // Pixels of the row drawn close to the colour.
 int pixelsNear(LessonRow& row, QColor colour)
 {
@@ -44,15 +61,9 @@ int textPixels(LessonRow& row) { return pixelsNear(row, Qt::black); }
 // highlight's colours, as the focus moves on.
 TEST(LessonRow, EveryRowShowsItsTextNotOnlyTheFocusedOne)
 {
-    QWidget root;
-    applyTheme(root, ThemeData{});
-    auto* layout = new QVBoxLayout(&root);
-    auto* first = new LessonRow(lesson(1, u"अक्षर परिचय"_s), [] {}, [] {}, &root);
-    auto* second = new LessonRow(lesson(2, u"शब्द अभ्यास"_s), [] {}, [] {}, &root);
-    layout->addWidget(first);
-    layout->addWidget(second);
-    root.resize(600, 200);
-    showActive(root);
+    TwoRows rows(ThemeData{});
+    LessonRow* first = rows.first;
+    LessonRow* second = rows.second;
 
     first->setFocus();
     QApplication::processEvents();
@@ -71,19 +82,14 @@ TEST(LessonRow, RowsShowTheThemesTextColourAndSize)
                                 {Brightness::dark, 0xFF000000, 0xFFFFFFFF, 22}};
     for (const ThemeData& theme : themes) {
         SCOPED_TRACE(theme.fontSize);
-        QWidget root;
-        applyTheme(root, theme);
-        auto* layout = new QVBoxLayout(&root);
-        auto* focused = new LessonRow(lesson(1, u"अक्षर परिचय"_s), [] {}, [] {}, &root);
-        auto* other = new LessonRow(lesson(2, u"शब्द अभ्यास"_s), [] {}, [] {}, &root);
-        layout->addWidget(focused);
-        layout->addWidget(other);
-        root.resize(600, 200);
-        showActive(root);
+        TwoRows rows(theme);
+        LessonRow* focused = rows.first;
+        LessonRow* other = rows.second;
         focused->setFocus();
         QApplication::processEvents();
 
-        EXPECT_GT(pixelsNear(*focused, root.palette().color(QPalette::Highlight)), focused->width() * focused->height() / 2);
+        EXPECT_GT(pixelsNear(*focused, rows.root.palette().color(QPalette::Highlight)),
+                  focused->width() * focused->height() / 2);
         EXPECT_GT(pixelsNear(*other, QColor::fromRgba(theme.foregroundColor)), 20);
         for (const QLabel* text : other->findChildren<QLabel*>())
             EXPECT_EQ(text->font().pixelSize(), int(theme.fontSize));
