@@ -62,11 +62,11 @@ bool QtEngineWindow::createWindow(const std::string& title, const WindowRect& un
     QWidget* root = root_.get();
     applicationHost_ = std::make_unique<QtApplicationHost>(*root, [root] { root->close(); });
     registerPlatformPlugins(*applicationHost_);
-    // The application builds its first screen before the window is shown, so the window's first
-    // frame on screen is that screen: a window mapped first stays empty while the screen is built.
-    applicationHost_->start();
+    // The window appears while the application builds its first screen, which is in place before
+    // the first paint: Qt paints on the window system's expose, which waits for the event loop.
     root_->show();
     sendPendingWindowRequests();
+    applicationHost_->start();
     return true;
 }
 
