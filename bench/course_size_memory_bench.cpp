@@ -130,8 +130,7 @@ void courseSync(benchmark::State& state)
 void courseSizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(10)->Arg(100);
-    const char* large = std::getenv("TAVRINEX_BENCH_1000_LESSONS");
-    if (large && *large && std::string(large) != "0")
+    if (largeCoursesAsked())
         benchmark->Arg(1000);
 }
 BENCHMARK(courseSync)->Apply(courseSizes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

@@ -1,13 +1,19 @@
 // Starts a program on the current X display and reports the time from just before its exec to
-// the X server's MapNotify of its first top-level window with the given title, and its resident
+// the X server's MapNotify of its first top-level window with the given title, to the first
+// drawing into that window after it was mapped (its first painted frame), and its resident
 // memory a given time after that; then ends it.
 //
 //   first_window_timer [--title TITLE] [--rss-after SECONDS] -- PROGRAM [ARGUMENTS...]
 //
-// Prints one line: "window_ms=<milliseconds> rss_kb=<kilobytes>". The event is read from the
-// server's queue as it arrives (no polling interval), so the time is as precise as the wake-up
-// of this process, well under a millisecond on an idle machine. Without a window manager (Xvfb)
-// the map request is carried out at once, so MapNotify is when the window appears.
+// Prints one line: "window_ms=<milliseconds> painted_ms=<milliseconds> rss_kb=<kilobytes>". The
+// events are read from the server's queue as they arrive (no polling interval), so the times are
+// as precise as the wake-up of this process, well under a millisecond on an idle machine.
+// Without a window manager (Xvfb) the map request is carried out at once, so MapNotify is when
+// the window appears. The paint is the DAMAGE extension's first report on the window: every
+// top-level window is watched from its creation, before it can be mapped or drawn into, and a
+// window mapped without a background (as Qt maps its windows) reports nothing until the program
+// draws.
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -136,6 +142,12 @@ int main(int argc, char** argv)
         fail("cannot watch the root window");
     }
 
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damage || !damage->present)
+        fail("the X server has no DAMAGE extension");
+    // The extension answers only a client that has told it its version.
+    std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+
     const Clock::time_point started = Clock::now();
     const pid_t pid = fork();
     if (pid < 0)
@@ -147,30 +159,45 @@ int main(int argc, char** argv)
     }
 
     std::optional<Clock::time_point> mapped;
+    std::optional<Clock::time_point> painted;
+    xcb_window_t window = XCB_WINDOW_NONE;
     pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
-    while (!mapped) {
+    while (!painted) {
         if (Clock::now() - started > kWindowDeadline) {
             endProgram(pid);
-            fail("no window within the deadline");
+            fail(mapped ? "no paint within the deadline" : "no window within the deadline");
         }
         if (waitpid(pid, nullptr, WNOHANG) == pid)
-            fail("the program ended before its window appeared");
+            fail("the program ended before its window was painted");
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
             const Clock::time_point received = Clock::now();
-            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const int type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                if (created->parent == root) {
+                    xcb_damage_create(connection, xcb_generate_id(connection), created->window,
+                                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    xcb_flush(connection);
+                }
+            } else if (type == XCB_MAP_NOTIFY && !mapped) {
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
                 if (map->event == root
                     && (options.title.empty() || textProperty(connection, map->window, netWmName) == options.title
-                        || textProperty(connection, map->window, XCB_ATOM_WM_NAME) == options.title))
+                        || textProperty(connection, map->window, XCB_ATOM_WM_NAME) == options.title)) {
                     mapped = received;
+                    window = map->window;
+                }
+            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && mapped) {
+                if (reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == window)
+                    painted = received;
             }
             std::free(event);
-            if (mapped)
+            if (painted)
                 break;
         }
         if (xcb_connection_has_error(connection))
             fail("the X connection broke");
-        if (!mapped)
+        if (!painted)
             poll(&watched, 1, 100);
     }
 
@@ -179,7 +206,9 @@ int main(int argc, char** argv)
     endProgram(pid);
     xcb_disconnect(connection);
 
-    const double windowMs = std::chrono::duration<double, std::milli>(*mapped - started).count();
-    std::printf("window_ms=%.1f rss_kb=%ld\n", windowMs, rss);
+    const auto milliseconds = [&](Clock::time_point at) {
+        return std::chrono::duration<double, std::milli>(at - started).count();
+    };
+    std::printf("window_ms=%.1f painted_ms=%.1f rss_kb=%ld\n", milliseconds(*mapped), milliseconds(*painted), rss);
     return rss < 0 ? 2 : 0;
 }

@@ -1,8 +1,7 @@
 #include "core/util/configuration/game_lookup.h"
 
 #include "core/util/configuration/number_text.h"
-
-#include <QStringList>
+#include "core/util/text/distinct_texts.h"
 
 namespace tavrinex {
 
@@ -25,12 +24,11 @@ std::optional<GameType> gameTypeOf(const std::vector<OtherMasterGamesDifficultyT
 std::vector<qint64> gameLessonNumbers(const std::vector<OtherMasterGamesTableData>& games)
 {
     constexpr qint64 notALessonNumber = -1;
-    QStringList numbers;
+    DistinctTexts numbers;
     for (const auto& game : games)
-        if (!numbers.contains(game.number))
-            numbers << game.number;
+        numbers.add(game.number);
     std::vector<qint64> lessonNumbers;
-    for (const QString& number : numbers)
+    for (const QString& number : numbers.texts())
         lessonNumbers.push_back(decimalInteger(number).value_or(notALessonNumber));
     return lessonNumbers;
 }

@@ -1,21 +1,13 @@
 #include "home/data/datasource/remote_datasource.h"
 
 #include "core/util/configuration/game_lookup.h"
+#include "core/util/text/distinct_texts.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "platform/app_error.h"
 #include "platform/diagnostic_log.h"
 
-#include <algorithm>
-
 namespace tavrinex {
 namespace {
-
-template <typename T>
-void appendOnce(std::vector<T>& list, const T& value)
-{
-    if (std::find(list.begin(), list.end(), value) == list.end())
-        list.push_back(value);
-}
 
 // The rows of the stored course that match. The game queries run only once a course is chosen;
 // without one they read nothing.
@@ -49,17 +41,17 @@ std::vector<LessonTableData> HomeRemoteDatasource::fetchLessonDataFromLocalDb(co
         return lessonTable().select(ofCourse && L::number.isIn(numbers), byNumber);
     }
     case LessonListCategory::test: {
-        std::vector<QString> testTypeIds;
+        DistinctTexts testTypeIds;
         for (const auto& type : lessonTypeTable().select(LessonTypeTable::courseLanguageId == courseLanguage &&
                                                          LessonTypeTable::name.like(QStringLiteral("%TEST%"))))
-            appendOnce(testTypeIds, type.serverId);
-        std::vector<QString> lessonIds;
-        for (const QString& typeId : testTypeIds)
+            testTypeIds.add(type.serverId);
+        DistinctTexts lessonIds;
+        for (const QString& typeId : testTypeIds.texts())
             for (const auto& subLesson : getSubLessonsDetailsOfHelpById(courseLanguage, typeId))
-                appendOnce(lessonIds, subLesson.lessonId);
-        if (lessonIds.empty())
+                lessonIds.add(subLesson.lessonId);
+        if (lessonIds.texts().empty())
             return {};
-        return lessonTable().select(ofCourse && L::serverId.isIn(lessonIds), byNumber);
+        return lessonTable().select(ofCourse && L::serverId.isIn(lessonIds.texts()), byNumber);
     }
     case LessonListCategory::all:
         break;

@@ -1,5 +1,6 @@
 #include "home/presentation/view/game_and_test_list/game_and_test_lesson_rows.h"
 
+#include "home/presentation/view/components/row_column.h"
 #include "home/presentation/view/lesson_list/lesson_row.h"
 #include "platform/screen_reader_hiding.h"
 
@@ -36,16 +37,17 @@ GameAndTestLessonRows::GameAndTestLessonRows(const std::vector<LessonBaseEntity>
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);
     column->setSpacing(0);
+    auto* rows = new RowColumn(list);
+    column->addWidget(rows);
     for (std::size_t i = 0; i < lessons.size(); ++i) {
         const int index = int(i);
-        auto* row = new LessonRow(
+        auto* row = rows->addRow<LessonRow>(
             lessons[i],
             [this, index, rowFocused = actions.rowFocused] {
                 scrollArea_->ensureWidgetVisible(rows_[std::size_t(index)], 0, 0);
                 rowFocused(index);
             },
-            [index, rowActivated = actions.rowActivated] { rowActivated(index); }, list);
-        column->addWidget(row);
+            [index, rowActivated = actions.rowActivated] { rowActivated(index); });
         row->installEventFilter(this);
         rows_.push_back(row);
     }

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 
 namespace tavrinex {
 
@@ -13,8 +14,6 @@ LessonRow::LessonRow(const LessonBaseEntity& lesson, std::function<void()> focus
     : QFrame(parent), focused_(std::move(focused)), activated_(std::move(activated))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setObjectName(QStringLiteral("lessonRow"));
-    setStyleSheet(QStringLiteral("#lessonRow:focus { background: palette(highlight); }"));
     auto* row = new QHBoxLayout(this);
     row->addWidget(new QLabel(QString::number(lesson.number.value_or(0)) + QLatin1Char('.'), this));
     row->addSpacing(12);
@@ -41,8 +40,16 @@ void LessonRow::focusOutEvent(QFocusEvent* event)
     showTextFocused(false);
 }
 
-// A style sheet cannot colour the text by the row's focus: Qt ignores a pseudo-state on an
-// ancestor, so every row's text took the highlighted colour, white on the white rows.
+// The row draws its highlight itself: a style sheet per row made every row added to a shown list
+// restyle its siblings, and its palette replaced the theme's in the row's texts.
+void LessonRow::paintEvent(QPaintEvent* event)
+{
+    if (hasFocus())
+        QPainter(this).fillRect(rect(), palette().brush(QPalette::Highlight));
+    QFrame::paintEvent(event);
+}
+
+// The texts follow the row's focus in the highlight's text colour.
 void LessonRow::showTextFocused(bool focused)
 {
     for (QLabel* label : findChildren<QLabel*>())

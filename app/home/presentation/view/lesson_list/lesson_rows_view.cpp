@@ -1,6 +1,7 @@
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 
 #include "core/util/dialogs/announcement_field.h"
+#include "home/presentation/view/components/row_column.h"
 #include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/sponsor_panel.h"
 #include "platform/screen_reader_hiding.h"
@@ -78,8 +79,10 @@ void LessonRowsView::showLessons(const std::vector<LessonBaseEntity>& lessons, b
     if (QWidget* focused = QApplication::focusWidget();
         focused && (rowsList_->isAncestorOf(focused) || focused == message_))
         rowsList_->setFocus();
-    for (LessonRow* row : rows_)
-        delete row;
+    // Hidden first, so that the rows go without each one changing what is on screen.
+    if (rowsColumn_)
+        rowsColumn_->hide();
+    delete rowsColumn_;
     rows_.clear();
     delete message_;
     delete spinner_;
@@ -103,19 +106,21 @@ void LessonRowsView::showLessons(const std::vector<LessonBaseEntity>& lessons, b
         return;
     }
     scrollArea_->show();
+    // Built before the column is shown: each row shown in a list on screen would lay out every row.
+    auto* column = new RowColumn(rowsList_);
     for (std::size_t i = 0; i < lessons.size(); ++i) {
         const int index = static_cast<int>(i);
-        auto* row = new LessonRow(
+        rows_.push_back(column->addRow<LessonRow>(
             lessons[i],
             [this, index] {
                 scrollArea_->ensureWidgetVisible(rows_[std::size_t(index)], 0, 0);
                 actions_.rowFocused(index);
             },
-            [this, index] { actions_.rowActivated(index); }, rowsList_);
-        rowsLayout_->insertWidget(index, row);
-        row->show();
-        rows_.push_back(row);
+            [this, index] { actions_.rowActivated(index); }));
     }
+    rowsLayout_->insertWidget(0, column);
+    column->show();
+    rowsColumn_ = column;
 }
 
 QWidget* LessonRowsView::focusTarget(int currentRow) const

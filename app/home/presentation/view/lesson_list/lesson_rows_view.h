@@ -55,6 +55,7 @@ private:
     RowsList* rowsList_;
     QVBoxLayout* rowsLayout_;
     QVBoxLayout* column_;
+    QPointer<QWidget> rowsColumn_;
     std::vector<LessonRow*> rows_;
     QPointer<QWidget> message_;
     QPointer<QWidget> spinner_;
