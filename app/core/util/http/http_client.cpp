@@ -1,9 +1,12 @@
 #include "core/util/http/http_client.h"
 
 #include "core/util/http/json_document.h"
+#include "core/util/http/json_document_check.h"
 #include "platform/stalled_transfer_limit.h"
 
 #include <QNetworkReply>
+
+#include <algorithm>
 
 namespace tavrinex {
 namespace {
@@ -46,8 +49,9 @@ bool isNetworkUnreachable(QNetworkReply::NetworkError error)
            error == QNetworkReply::NetworkSessionFailedError || error == QNetworkReply::UnknownNetworkError;
 }
 
-// Decodes a JSON answer's body; false when it is not valid JSON.
-bool decodeBody(HttpAnswer& answer)
+// Decodes a JSON answer's body (only checks it when `decodesJson` is false); false when it is not
+// valid JSON.
+bool decodeBody(HttpAnswer& answer, bool decodesJson)
 {
     if (!isJsonContentType(answer.contentType)) {
         answer.data = QString::fromUtf8(answer.body).toStdString();
@@ -57,8 +61,12 @@ bool decodeBody(HttpAnswer& answer)
         return true;
     // Through the bounded parser: an answer (an error answer too) is copied along with its
     // failure, and a copy of a value nested without bound would run out of stack.
+    const std::string_view text(answer.body.constData(), static_cast<size_t>(answer.body.size()));
     try {
-        answer.data = parseJsonDocument(std::string_view(answer.body.constData(), static_cast<size_t>(answer.body.size())));
+        if (decodesJson)
+            answer.data = parseJsonDocument(text);
+        else
+            checkJsonDocument(text);
         return true;
     } catch (const AppError&) {
         answer.data = QString::fromUtf8(answer.body).toStdString();
@@ -66,7 +74,17 @@ bool decodeBody(HttpAnswer& answer)
     }
 }
 
-Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, std::chrono::milliseconds stallLimit)
+// The whole body in one array of its own size (readAll grows its array step by step, to about
+// twice a large body's size).
+QByteArray wholeBody(QNetworkReply& reply)
+{
+    QByteArray body(reply.bytesAvailable(), Qt::Uninitialized);
+    body.truncate(std::max<qint64>(reply.read(body.data(), body.size()), 0));
+    body += reply.readAll();  // anything still unread, normally nothing
+    return body;
+}
+
+Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, const HttpRequest& request, std::chrono::milliseconds stallLimit)
 {
     HttpAnswer answer;
     answer.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -81,10 +99,11 @@ Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, std::chrono::milliseconds st
                                                       std::nullopt, isNetworkUnreachable(reply.error()))));
     }
     answer.contentType = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    answer.body = reply.readAll();
-    const bool decoded = decodeBody(answer);
+    answer.body = wholeBody(reply);
+    const bool succeeded = answer.status >= 200 && answer.status <= 299;
+    const bool decoded = decodeBody(answer, request.decodesJson || !succeeded);
     const QString status = QStringLiteral("The server answered with status %1").arg(answer.status);
-    if (answer.status < 200 || answer.status > 299)
+    if (!succeeded)
         return Outcome<HttpAnswer>::failure(std::make_exception_ptr(HttpClientFailure(Kind::BadResponse, status, answer)));
     if (!decoded) {
         return Outcome<HttpAnswer>::failure(
@@ -142,7 +161,7 @@ void HttpClient::send(HttpRequest request, Completion completion)
     const std::chrono::milliseconds stallLimit(manager_.transferTimeout());
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, request, completion, stallLimit] {
         reply->deleteLater();
-        deliver(request, outcomeOf(*reply, stallLimit), completion);
+        deliver(request, outcomeOf(*reply, request, stallLimit), completion);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "home/domain/usecase/preference_usecases.h"
 #include "home/presentation/logic/lesson_list/spoken_progress.h"
 #include "platform/diagnostic_log.h"
+#include "platform/freed_memory.h"
 
 namespace tavrinex {
 
@@ -212,6 +213,8 @@ void LessonListContentSync::showArrivedCourse(const QString& courseLanguage, Cac
 
 void LessonListContentSync::publishReadyList(std::vector<LessonTableData> rows, bool reload, Done done)
 {
+    // The documents, records and query results of the sync or the load are gone by now.
+    releaseFreedMemory();
     publish(FetchDataFromServerState::readyRecord(std::move(rows)));
     if (!hooks_.onReadyList) {
         finish(done);
@@ -227,6 +230,7 @@ void LessonListContentSync::publish(FetchDataFromServerState record)
 
 void LessonListContentSync::fail(const Done& done)
 {
+    releaseFreedMemory();
     publish(FetchDataFromServerState::failureRecord());
     finish(done);
 }
