@@ -6,8 +6,6 @@
 
 #include <QNetworkReply>
 
-#include <algorithm>
-
 namespace tavrinex {
 namespace {
 
@@ -74,17 +72,9 @@ bool decodeBody(HttpAnswer& answer, bool decodesJson)
     }
 }
 
-// The whole body in one array of its own size (readAll grows its array step by step, to about
-// twice a large body's size).
-QByteArray wholeBody(QNetworkReply& reply)
-{
-    QByteArray body(reply.bytesAvailable(), Qt::Uninitialized);
-    body.truncate(std::max<qint64>(reply.read(body.data(), body.size()), 0));
-    body += reply.readAll();  // anything still unread, normally nothing
-    return body;
-}
-
-Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, const HttpRequest& request, std::chrono::milliseconds stallLimit)
+// `body` is what was taken as it arrived.
+Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, QByteArray body, const HttpRequest& request,
+                              std::chrono::milliseconds stallLimit)
 {
     HttpAnswer answer;
     answer.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -99,7 +89,8 @@ Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, const HttpRequest& request, 
                                                       std::nullopt, isNetworkUnreachable(reply.error()))));
     }
     answer.contentType = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    answer.body = wholeBody(reply);
+    answer.body = std::move(body);
+    answer.body += reply.readAll();  // anything still unread, normally nothing
     const bool succeeded = answer.status >= 200 && answer.status <= 299;
     const bool decoded = decodeBody(answer, request.decodesJson || !succeeded);
     const QString status = QStringLiteral("The server answered with status %1").arg(answer.status);
@@ -159,9 +150,13 @@ void HttpClient::send(HttpRequest request, Completion completion)
         sendsLength ? manager_.sendCustomRequest(networkRequest(settings_, request), request.method, request.body.value_or(QByteArray()))
                     : manager_.sendCustomRequest(networkRequest(settings_, request), request.method);
     const std::chrono::milliseconds stallLimit(manager_.transferTimeout());
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, request, completion, stallLimit] {
+    // The body is taken as it arrives: left in the reply until the end, a large answer is held
+    // in Qt's buffers and then once more whole.
+    auto body = std::make_shared<QByteArray>();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { body->append(reply->readAll()); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, body, request, completion, stallLimit] {
         reply->deleteLater();
-        deliver(request, outcomeOf(*reply, request, stallLimit), completion);
+        deliver(request, outcomeOf(*reply, std::move(*body), request, stallLimit), completion);
     });
 }
 

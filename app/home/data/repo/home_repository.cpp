@@ -162,10 +162,10 @@ void HomeRepository::wipeAllDataFromLocalDatabase(const QString& courseLanguage,
                                                                      std::move(completion));
 }
 
-void HomeRepository::saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& entity,
+void HomeRepository::saveLessonDataInLocalDb(const QString& courseLanguage, LessonModelBaseEntity entity,
                                              ProgressListener progress, Completion<bool> completion)
 {
-    RemoteIsolateDatasource(scheduler_).saveLessonDataInLocalDb(courseLanguage, entity, std::move(progress),
+    RemoteIsolateDatasource(scheduler_).saveLessonDataInLocalDb(courseLanguage, std::move(entity), std::move(progress),
                                                                 std::move(completion));
 }
 

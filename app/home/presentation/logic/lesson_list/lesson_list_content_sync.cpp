@@ -89,7 +89,7 @@ void LessonListContentSync::syncDataOnlineFromServer(const QString& courseLangua
                 fail(done);
                 return;
             }
-            auto storedLessons = std::make_shared<const LessonModelBaseEntity>(std::move(*lessons));
+            auto storedLessons = std::make_shared<LessonModelBaseEntity>(std::move(*lessons));
             fetchOtherMasterDataFromServer(
                 courseLanguage, guard_.wrap([this, courseLanguage, storedLessons,
                                              done](std::optional<OtherMasterModelBaseEntity> configuration) {
@@ -114,7 +114,7 @@ void LessonListContentSync::replaceStoredCourse(const QString& courseLanguage, L
             return;
         }
         saveLessonProgress.set(0.0);
-        saveLessonDataInLocalDb(courseLanguage, *lessons,
+        saveLessonDataInLocalDb(courseLanguage, std::move(*lessons),
                                 guard_.wrap([this, courseLanguage, configuration, done](bool saved) {
                                     if (!saved) {
                                         fail(done);
