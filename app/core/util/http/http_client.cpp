@@ -6,6 +6,8 @@
 
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace tavrinex {
 namespace {
 
@@ -72,6 +74,23 @@ bool decodeBody(HttpAnswer& answer, bool decodesJson)
     }
 }
 
+// The most reserved for a body at its announced length: the announcement is only the server's
+// word, and a reservation is address space until written.
+constexpr qint64 largestReservedBody = qint64(1) << 30;
+
+// Appends what the reply holds to `body`, read straight into its end. The body is reserved at
+// its announced length first: grown step by step, each step copies all that came before.
+void takeArrived(QNetworkReply& reply, QByteArray& body)
+{
+    if (body.capacity() == 0) {
+        const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        body.reserve(std::clamp<qint64>(announced, 0, largestReservedBody));
+    }
+    const qsizetype held = body.size();
+    body.resize(held + reply.bytesAvailable());
+    body.resize(held + std::max<qint64>(reply.read(body.data() + held, body.size() - held), 0));
+}
+
 // `body` is what was taken as it arrived.
 Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, QByteArray body, const HttpRequest& request,
                               std::chrono::milliseconds stallLimit)
@@ -89,8 +108,8 @@ Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, QByteArray body, const HttpR
                                                       std::nullopt, isNetworkUnreachable(reply.error()))));
     }
     answer.contentType = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    takeArrived(reply, body);  // anything still unread, normally nothing
     answer.body = std::move(body);
-    answer.body += reply.readAll();  // anything still unread, normally nothing
     const bool succeeded = answer.status >= 200 && answer.status <= 299;
     const bool decoded = decodeBody(answer, request.decodesJson || !succeeded);
     const QString status = QStringLiteral("The server answered with status %1").arg(answer.status);
@@ -153,7 +172,7 @@ void HttpClient::send(HttpRequest request, Completion completion)
     // The body is taken as it arrives: left in the reply until the end, a large answer is held
     // in Qt's buffers and then once more whole.
     auto body = std::make_shared<QByteArray>();
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { body->append(reply->readAll()); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { takeArrived(*reply, *body); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, body, request, completion, stallLimit] {
         reply->deleteLater();
         deliver(request, outcomeOf(*reply, std::move(*body), request, stallLimit), completion);
