@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -82,7 +83,14 @@ struct SupportFolder {
 // The scaled course on the fake server program, whose lessons document each size rewrites.
 class ServedCourse {
 public:
-    ServedCourse() { useCourseServer(server_.baseUrl()); }
+    ServedCourse()
+    {
+        useCourseServer(server_.baseUrl());
+        // The fake server reads and copies the whole lessons document before its first byte; for
+        // 1,000 lessons on a busy machine that can pass the usual stall limit, and a stalled fetch
+        // waits for a person to answer the connection dialog.
+        DioHandler::shared().httpClient().setStallLimit(std::chrono::minutes(10));
+    }
 
     void serve(int lessons) { writeScaledLessonsFile(courseRoot_.filePath(QStringLiteral("HI/lessons.json")), lessons); }
 

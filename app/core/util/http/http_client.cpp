@@ -1,9 +1,12 @@
 #include "core/util/http/http_client.h"
 
 #include "core/util/http/json_document.h"
+#include "core/util/http/json_document_check.h"
 #include "platform/stalled_transfer_limit.h"
 
 #include <QNetworkReply>
+
+#include <algorithm>
 
 namespace tavrinex {
 namespace {
@@ -46,8 +49,9 @@ bool isNetworkUnreachable(QNetworkReply::NetworkError error)
            error == QNetworkReply::NetworkSessionFailedError || error == QNetworkReply::UnknownNetworkError;
 }
 
-// Decodes a JSON answer's body; false when it is not valid JSON.
-bool decodeBody(HttpAnswer& answer)
+// Decodes a JSON answer's body (only checks it when `decodesJson` is false); false when it is not
+// valid JSON.
+bool decodeBody(HttpAnswer& answer, bool decodesJson)
 {
     if (!isJsonContentType(answer.contentType)) {
         answer.data = QString::fromUtf8(answer.body).toStdString();
@@ -57,8 +61,12 @@ bool decodeBody(HttpAnswer& answer)
         return true;
     // Through the bounded parser: an answer (an error answer too) is copied along with its
     // failure, and a copy of a value nested without bound would run out of stack.
+    const std::string_view text(answer.body.constData(), static_cast<size_t>(answer.body.size()));
     try {
-        answer.data = parseJsonDocument(std::string_view(answer.body.constData(), static_cast<size_t>(answer.body.size())));
+        if (decodesJson)
+            answer.data = parseJsonDocument(text);
+        else
+            checkJsonDocument(text);
         return true;
     } catch (const AppError&) {
         answer.data = QString::fromUtf8(answer.body).toStdString();
@@ -66,7 +74,26 @@ bool decodeBody(HttpAnswer& answer)
     }
 }
 
-Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, std::chrono::milliseconds stallLimit)
+// The most reserved for a body at its announced length: the announcement is only the server's
+// word, and a reservation is address space until written.
+constexpr qint64 largestReservedBody = qint64(1) << 30;
+
+// Appends what the reply holds to `body`, read straight into its end. The body is reserved at
+// its announced length first: grown step by step, each step copies all that came before.
+void takeArrived(QNetworkReply& reply, QByteArray& body)
+{
+    if (body.capacity() == 0) {
+        const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        body.reserve(std::clamp<qint64>(announced, 0, largestReservedBody));
+    }
+    const qsizetype held = body.size();
+    body.resize(held + reply.bytesAvailable());
+    body.resize(held + std::max<qint64>(reply.read(body.data() + held, body.size() - held), 0));
+}
+
+// `body` is what was taken as it arrived.
+Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, QByteArray body, const HttpRequest& request,
+                              std::chrono::milliseconds stallLimit)
 {
     HttpAnswer answer;
     answer.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -81,10 +108,12 @@ Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, std::chrono::milliseconds st
                                                       std::nullopt, isNetworkUnreachable(reply.error()))));
     }
     answer.contentType = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    answer.body = reply.readAll();
-    const bool decoded = decodeBody(answer);
+    takeArrived(reply, body);  // anything still unread, normally nothing
+    answer.body = std::move(body);
+    const bool succeeded = answer.status >= 200 && answer.status <= 299;
+    const bool decoded = decodeBody(answer, request.decodesJson || !succeeded);
     const QString status = QStringLiteral("The server answered with status %1").arg(answer.status);
-    if (answer.status < 200 || answer.status > 299)
+    if (!succeeded)
         return Outcome<HttpAnswer>::failure(std::make_exception_ptr(HttpClientFailure(Kind::BadResponse, status, answer)));
     if (!decoded) {
         return Outcome<HttpAnswer>::failure(
@@ -140,9 +169,13 @@ void HttpClient::send(HttpRequest request, Completion completion)
         sendsLength ? manager_.sendCustomRequest(networkRequest(settings_, request), request.method, request.body.value_or(QByteArray()))
                     : manager_.sendCustomRequest(networkRequest(settings_, request), request.method);
     const std::chrono::milliseconds stallLimit(manager_.transferTimeout());
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, request, completion, stallLimit] {
+    // The body is taken as it arrives: left in the reply until the end, a large answer is held
+    // in Qt's buffers and then once more whole.
+    auto body = std::make_shared<QByteArray>();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { takeArrived(*reply, *body); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, body, request, completion, stallLimit] {
         reply->deleteLater();
-        deliver(request, outcomeOf(*reply, stallLimit), completion);
+        deliver(request, outcomeOf(*reply, std::move(*body), request, stallLimit), completion);
     });
 }
 

@@ -21,6 +21,10 @@ struct HttpRequest {
     std::optional<QByteArray> body;
     // Set on the one sending again after a token refresh, which never starts another refresh.
     bool resentAfterRefresh = false;
+    // Cleared for a large document its caller decodes piece by piece from the body: a JSON
+    // answer of status 200 to 299 is then only checked (a malformed one fails all the same) and
+    // its `data` stays null.
+    bool decodesJson = true;
 
     // Replaces a header of the same name (compared without case) or adds it at the end.
     void setHeader(const QByteArray& name, const QByteArray& value);
@@ -28,7 +32,8 @@ struct HttpRequest {
 };
 
 // The server's answer. `data` is the decoded body when its content type is JSON (null when the
-// body is empty), else the body's text.
+// body is empty, or when the request asked for a successful JSON body undecoded), else the body's
+// text.
 struct HttpAnswer {
     int status = 0;
     QByteArray contentType;

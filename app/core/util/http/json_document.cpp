@@ -1,4 +1,5 @@
 #include "core/util/http/json_document.h"
+#include "core/util/http/json_document_check.h"
 
 #include "platform/app_error.h"
 
@@ -51,6 +52,13 @@ JsonValue parseJsonDocument(std::string_view text)
     } catch (const JsonValue::exception& error) {  // a syntax error or a number out of range
         throw AppError(QStringLiteral("Invalid JSON document: ") + QString::fromUtf8(error.what()));
     }
+}
+
+void checkJsonDocument(std::string_view text)
+{
+    checkNestingDepth(text);
+    if (!JsonValue::accept(text.begin(), text.end()))
+        parseJsonDocument(text);  // stops at the fault and throws what it is
 }
 
 }  // namespace tavrinex

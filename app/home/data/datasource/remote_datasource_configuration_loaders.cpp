@@ -203,7 +203,14 @@ void HomeRemoteDatasource::fetchFeedbackMessageAndReinforcementData(const QStrin
 void HomeRemoteDatasource::fetchExpectedInputTypeWithItsId(const QString& courseLanguage)
 {
     OrderedTextMap map = Constants::expectedInputTypeWithIdMap;
-    for (const auto& type : expectedInputTypeTable().select(ExpectedInputTypeTable::courseLanguageId == courseLanguage)) {
+    // The table has a row per sub-task: only each id's first row is read, in the order stored
+    // (SQLite takes the bare columns from the row that has the minimum).
+    const std::vector<ResultRow> firstRows = database().query(
+        QStringLiteral("SELECT *, MIN(rowid) AS first_row FROM expected_input_type_table "
+                       "WHERE course_language_id = ? GROUP BY server_id ORDER BY first_row"),
+        {courseLanguage});
+    for (const ResultRow& row : firstRows) {
+        const ExpectedInputTypeTableData type = TableDescription<ExpectedInputTypeTable>::map(row);
         // The first name of an id wins, also against an earlier course.
         if (type.serverId != u"null" && !type.serverId.isEmpty() && !map.contains(type.serverId))
             map.insert(type.serverId, type.name);

@@ -12,6 +12,7 @@
 namespace tavrinex {
 namespace {
 
+using lesson_data_model::decodeLessonModel;
 using lesson_data_model::LessonModel;
 using othermaster_data_model::OtherMasterModel;
 
@@ -48,10 +49,20 @@ void HomeRemoteDatasource::fetchLessonListFromServer(const QString& courseLangua
                                                      std::function<void(Outcome<LessonModel>)> completion)
 {
     HttpClient& client = DioHandler::shared().httpClient();
-    sendRaisingCall<LessonModel>(client, contentRequest(client, QStringLiteral("dictionary/lessons") + dictionaryQuery, courseLanguage),
+    // The document grows with the course: it is decoded from its text lesson by lesson rather
+    // than as one value.
+    HttpRequest request = contentRequest(client, QStringLiteral("dictionary/lessons") + dictionaryQuery, courseLanguage);
+    request.decodesJson = false;
+    sendRaisingCall<LessonModel>(client, std::move(request),
                                  {QStringLiteral("Fetch lesson list from server API Response: "),
                                   QStringLiteral("Error in fetching lesson list from server")},
-                                 [](const HttpAnswer& answer) { return LessonModel::fromJson(answer.data); }, std::move(completion));
+                                 [](const HttpAnswer& answer) {
+                                     // A body of another content type is text in `data`, which fails to decode.
+                                     if (!answer.data.is_null())
+                                         return LessonModel::fromJson(answer.data);
+                                     return decodeLessonModel(std::string_view(answer.body.constData(), std::size_t(answer.body.size())));
+                                 },
+                                 std::move(completion));
 }
 
 void HomeRemoteDatasource::fetchOtherMasterDataFromServer(const QString& courseLanguage,

@@ -30,12 +30,13 @@ bool extractMediaArchive(const QString& extractionFolder, const QString& archive
 
 // A save yields true once its body has run, whatever the body returns; its failure is thrown.
 template <typename Save, typename Document>
-void runSave(Scheduler& scheduler, Save save, const QString& courseLanguage, const Document& document,
+void runSave(Scheduler& scheduler, Save save, const QString& courseLanguage, Document document,
              ProgressListener progress, RemoteIsolateDatasource::Completion completion)
 {
     runContentJob<bool>(
         scheduler,
-        [save, courseLanguage, document](HomeRemoteDatasource& database, const ProgressPort& port) {
+        [save, courseLanguage, document = std::move(document)](HomeRemoteDatasource& database,
+                                                               const ProgressPort& port) {
             save(database, port, courseLanguage, document);
             return true;
         },
@@ -55,10 +56,11 @@ void RemoteIsolateDatasource::wipeAllDataFromLocalDatabase(const QString& course
         std::move(progress), std::move(completion));
 }
 
-void RemoteIsolateDatasource::saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& entity,
+void RemoteIsolateDatasource::saveLessonDataInLocalDb(const QString& courseLanguage, LessonModelBaseEntity entity,
                                                       ProgressListener progress, Completion completion)
 {
-    runSave(scheduler_, saveLessonContent, courseLanguage, entity, std::move(progress), std::move(completion));
+    runSave(scheduler_, saveLessonContent, courseLanguage, std::move(entity), std::move(progress),
+            std::move(completion));
 }
 
 void RemoteIsolateDatasource::saveOtherMasterDataInLocalDb(const QString& courseLanguage,

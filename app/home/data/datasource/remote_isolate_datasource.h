@@ -28,8 +28,9 @@ public:
     void wipeAllDataFromLocalDatabase(const QString& courseLanguage, ProgressListener progress, Completion completion);
 
     // Stores the downloaded lessons and the language's reinforcement lists: true once done, also
-    // for a document without lessons; the save's failure reaches the completion.
-    void saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& entity,
+    // for a document without lessons; the save's failure reaches the completion. The lessons
+    // move to the worker: a large course is never held twice.
+    void saveLessonDataInLocalDb(const QString& courseLanguage, LessonModelBaseEntity entity,
                                  ProgressListener progress, Completion completion);
 
     // Stores the downloaded configuration: true once done; the save's failure reaches the

@@ -1,8 +1,11 @@
 #include "home/data/model/lesson_data_model.h"
 
 #include "core/util/enums/enum_value_maps.h"
+#include "core/util/http/json_document_check.h"
 #include "home/data/model/json_fields.h"
 #include "platform/diagnostic_log.h"
+
+#include <exception>
 
 namespace tavrinex::lesson_data_model {
 namespace {
@@ -166,6 +169,52 @@ LessonModel LessonModel::fromJson(const JsonValue& json)
         const JsonFields fields(json);
         LessonModel model;
         model.lessons = fields.list<Lesson>("lessons");
+        return model;
+    });
+}
+
+LessonModel decodeLessonModel(std::string_view text)
+{
+    // Checked whole first, so a syntax fault fails before any lesson's, as with the parsed value.
+    checkJsonDocument(text);
+    return decodeRecord("lesson_model", [&] {
+        using Event = JsonValue::parse_event_t;
+        std::vector<LessonBaseEntity> lessons;
+        std::exception_ptr failure;  // the first faulty lesson's, once no more are decoded
+        std::string rootKey;
+        bool inLessons = false;
+        // Each element of the top level's "lessons" array is decoded as soon as it is complete
+        // and then dropped from the value being built; a later "lessons" replaces an earlier one,
+        // failure included.
+        const JsonValue rest = JsonValue::parse(text.begin(), text.end(), [&](int depth, Event event, JsonValue& parsed) {
+            if (depth == 1 && event == Event::key) {
+                rootKey = parsed.get<std::string>();
+            } else if (depth == 1 && event == Event::array_start) {
+                inLessons = rootKey == "lessons";
+                if (inLessons) {
+                    lessons.clear();
+                    failure = nullptr;
+                }
+            } else if (depth == 1 && event == Event::array_end) {
+                inLessons = false;
+            } else if (inLessons && depth == 2 &&
+                       (event == Event::object_end || event == Event::array_end || event == Event::value)) {
+                if (!failure) {
+                    try {
+                        lessons.push_back(Lesson::fromJson(parsed));
+                    } catch (...) {
+                        failure = std::current_exception();
+                    }
+                }
+                return false;
+            }
+            return true;
+        });
+        JsonFields(rest).list<Lesson>("lessons");  // emptied above; fails as fromJson does when no array
+        if (failure)
+            std::rethrow_exception(failure);
+        LessonModel model;
+        model.lessons = std::move(lessons);
         return model;
     });
 }

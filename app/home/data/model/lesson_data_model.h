@@ -3,6 +3,8 @@
 #include "home/data/model/json_model.h"
 #include "home/domain/entity/lesson_model_base_entity.h"
 
+#include <string_view>
+
 namespace tavrinex::lesson_data_model {
 
 // Decoders of the lessons document. Each record's failure, nested ones included, comes out as
@@ -21,5 +23,10 @@ TAVRINEX_JSON_MODEL(Task, TaskBaseEntity);
 TAVRINEX_JSON_MODEL(SubLesson, SublessonBaseEntity);
 TAVRINEX_JSON_MODEL(Lesson, LessonBaseEntity);
 TAVRINEX_JSON_MODEL(LessonModel, LessonModelBaseEntity);
+
+// Decodes a lessons document from its text as LessonModel::fromJson decodes its value, failing
+// alike, but lesson by lesson: besides the records, no more than one lesson's value is held at a
+// time. Text that is not a JSON document fails as parseJsonDocument fails.
+LessonModel decodeLessonModel(std::string_view text);
 
 }  // namespace tavrinex::lesson_data_model

@@ -15,9 +15,14 @@ template <typename Model>
 std::function<void(Outcome<Model>)> asEntity(HomeRepositoryBase::Completion<typename Model::Entity> completion)
 {
     using Entity = typename Model::Entity;
-    return [completion = std::move(completion)](const Outcome<Model>& outcome) {
-        completion(outcome.hasValue() ? Outcome<Entity>(static_cast<const Entity&>(outcome.value()))
-                                      : Outcome<Entity>::failure(outcome.error()));
+    // The record is moved on, not copied: a course's lessons are large.
+    return [completion = std::move(completion)](Outcome<Model> outcome) {
+        if (!outcome.hasValue()) {
+            completion(Outcome<Entity>::failure(outcome.error()));
+            return;
+        }
+        Model model = std::move(outcome).value();
+        completion(Outcome<Entity>(static_cast<Entity&&>(model)));
     };
 }
 
@@ -157,10 +162,10 @@ void HomeRepository::wipeAllDataFromLocalDatabase(const QString& courseLanguage,
                                                                      std::move(completion));
 }
 
-void HomeRepository::saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& entity,
+void HomeRepository::saveLessonDataInLocalDb(const QString& courseLanguage, LessonModelBaseEntity entity,
                                              ProgressListener progress, Completion<bool> completion)
 {
-    RemoteIsolateDatasource(scheduler_).saveLessonDataInLocalDb(courseLanguage, entity, std::move(progress),
+    RemoteIsolateDatasource(scheduler_).saveLessonDataInLocalDb(courseLanguage, std::move(entity), std::move(progress),
                                                                 std::move(completion));
 }
 

@@ -49,7 +49,7 @@ public:
 
     void wipeAllDataFromLocalDatabase(const QString& courseLanguage, ProgressListener progress,
                                       Completion<bool> completion) override;
-    void saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& entity,
+    void saveLessonDataInLocalDb(const QString& courseLanguage, LessonModelBaseEntity entity,
                                  ProgressListener progress, Completion<bool> completion) override;
     void saveOtherMasterDataInLocalDb(const QString& courseLanguage, const OtherMasterModelBaseEntity& entity,
                                       ProgressListener progress, Completion<bool> completion) override;

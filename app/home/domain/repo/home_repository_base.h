@@ -78,7 +78,7 @@ public:
     // ---- Content operations, each in a background worker of its own.
     virtual void wipeAllDataFromLocalDatabase(const QString& courseLanguage, ProgressListener progress,
                                               Completion<bool> completion) = 0;
-    virtual void saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& entity,
+    virtual void saveLessonDataInLocalDb(const QString& courseLanguage, LessonModelBaseEntity entity,
                                          ProgressListener progress, Completion<bool> completion) = 0;
     virtual void saveOtherMasterDataInLocalDb(const QString& courseLanguage, const OtherMasterModelBaseEntity& entity,
                                               ProgressListener progress, Completion<bool> completion) = 0;

@@ -6,6 +6,7 @@
 #include "home/domain/usecase/preference_usecases.h"
 #include "home/presentation/logic/lesson_list/spoken_progress.h"
 #include "platform/diagnostic_log.h"
+#include "platform/freed_memory.h"
 
 namespace tavrinex {
 
@@ -88,7 +89,7 @@ void LessonListContentSync::syncDataOnlineFromServer(const QString& courseLangua
                 fail(done);
                 return;
             }
-            auto storedLessons = std::make_shared<const LessonModelBaseEntity>(std::move(*lessons));
+            auto storedLessons = std::make_shared<LessonModelBaseEntity>(std::move(*lessons));
             fetchOtherMasterDataFromServer(
                 courseLanguage, guard_.wrap([this, courseLanguage, storedLessons,
                                              done](std::optional<OtherMasterModelBaseEntity> configuration) {
@@ -113,7 +114,7 @@ void LessonListContentSync::replaceStoredCourse(const QString& courseLanguage, L
             return;
         }
         saveLessonProgress.set(0.0);
-        saveLessonDataInLocalDb(courseLanguage, *lessons,
+        saveLessonDataInLocalDb(courseLanguage, std::move(*lessons),
                                 guard_.wrap([this, courseLanguage, configuration, done](bool saved) {
                                     if (!saved) {
                                         fail(done);
@@ -212,6 +213,8 @@ void LessonListContentSync::showArrivedCourse(const QString& courseLanguage, Cac
 
 void LessonListContentSync::publishReadyList(std::vector<LessonTableData> rows, bool reload, Done done)
 {
+    // The documents, records and query results of the sync or the load are gone by now.
+    releaseFreedMemory();
     publish(FetchDataFromServerState::readyRecord(std::move(rows)));
     if (!hooks_.onReadyList) {
         finish(done);
@@ -227,6 +230,7 @@ void LessonListContentSync::publish(FetchDataFromServerState record)
 
 void LessonListContentSync::fail(const Done& done)
 {
+    releaseFreedMemory();
     publish(FetchDataFromServerState::failureRecord());
     finish(done);
 }

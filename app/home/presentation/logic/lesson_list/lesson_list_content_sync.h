@@ -90,7 +90,7 @@ public:
     // Wipes the course language's content: true, false, or none when refused. From here until
     // the course has arrived whole it counts as incomplete.
     void wipeOldData(const QString& courseLanguage, std::function<void(std::optional<bool>)> completion);
-    void saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& lessons,
+    void saveLessonDataInLocalDb(const QString& courseLanguage, LessonModelBaseEntity lessons,
                                  std::function<void(bool)> completion);
     void fetchOtherMasterDataFromServer(const QString& courseLanguage,
                                         std::function<void(std::optional<OtherMasterModelBaseEntity>)> completion);
@@ -125,7 +125,8 @@ private:
     // help lesson, a sync after the dubious keys; a sync without the archive skips the
     // expected-input types.
     enum class CacheOrder { localPath, sync, syncWithoutMedia };
-    using Lessons = std::shared_ptr<const LessonModelBaseEntity>;
+    // Handed on to the save once the old content is wiped, not copied.
+    using Lessons = std::shared_ptr<LessonModelBaseEntity>;
     using Configuration = std::shared_ptr<const OtherMasterModelBaseEntity>;
 
     void fail(const Done& done);

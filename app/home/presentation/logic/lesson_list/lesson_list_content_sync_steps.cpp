@@ -140,7 +140,7 @@ void LessonListContentSync::wipeOldData(const QString& courseLanguage,
               }));
 }
 
-void LessonListContentSync::saveLessonDataInLocalDb(const QString& courseLanguage, const LessonModelBaseEntity& lessons,
+void LessonListContentSync::saveLessonDataInLocalDb(const QString& courseLanguage, LessonModelBaseEntity lessons,
                                                     std::function<void(bool)> completion)
 {
     if (isBusy(&FetchDataFromServerState::savingLessons, savingBusyText)) {
@@ -150,7 +150,8 @@ void LessonListContentSync::saveLessonDataInLocalDb(const QString& courseLanguag
     publish(FetchDataFromServerState::savingLessonsRecord());
     auto progress = startSpokenProgress(saveLessonProgress, true);
     SaveLessonDataUsecase(services_.repository)
-        .call(courseLanguage, lessons, guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
+        .call(courseLanguage, std::move(lessons),
+              guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
               guard_.wrap([this, progress, completion](const Outcome<bool>& saved) {
                   progress->close();
                   if (const auto answer = workerAnswer(saved, savingErrorText, services_.scheduler))

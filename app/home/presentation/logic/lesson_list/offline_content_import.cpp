@@ -121,9 +121,9 @@ void OfflineContentImport::applyDataSourceChoiceAgain()
 void OfflineContentImport::readPackageDocuments(const QString& courseLanguage)
 {
     const QString folder = contentFolder(courseLanguage);
-    std::shared_ptr<const OfflinePackageDocuments> documents;
+    std::shared_ptr<OfflinePackageDocuments> documents;
     try {
-        documents = std::make_shared<const OfflinePackageDocuments>(readOfflinePackageDocuments(folder));
+        documents = std::make_shared<OfflinePackageDocuments>(readOfflinePackageDocuments(folder));
     } catch (const UnreadablePackageFile& error) {
         contentSync_.publish(FetchDataFromServerState::zipFileErrorRecord());
         logDeveloper(QStringLiteral("Error reading file: ") + error.message());
@@ -137,7 +137,7 @@ void OfflineContentImport::readPackageDocuments(const QString& courseLanguage)
 
 // Unlike the online chain, the save progress values are not set back to 0 first.
 void OfflineContentImport::replaceStoredCourse(const QString& courseLanguage,
-                                               std::shared_ptr<const OfflinePackageDocuments> documents)
+                                               std::shared_ptr<OfflinePackageDocuments> documents)
 {
     contentSync_.wipeOldData(courseLanguage, guard_.wrap([this, courseLanguage, documents](std::optional<bool> wiped) {
         if (wiped != true) {
@@ -145,7 +145,7 @@ void OfflineContentImport::replaceStoredCourse(const QString& courseLanguage,
             return;
         }
         contentSync_.saveLessonDataInLocalDb(
-            courseLanguage, documents->lessons, guard_.wrap([this, courseLanguage, documents](bool saved) {
+            courseLanguage, std::move(documents->lessons), guard_.wrap([this, courseLanguage, documents](bool saved) {
                 if (!saved) {
                     fail(QStringLiteral("something went wrong with saving lesson data in "
                                         "callThisAfterConvertingLessonTextIntoJson"));

@@ -35,7 +35,7 @@ public:
 private:
     void applyDataSourceChoiceAgain();
     void readPackageDocuments(const QString& courseLanguage);
-    void replaceStoredCourse(const QString& courseLanguage, std::shared_ptr<const OfflinePackageDocuments> documents);
+    void replaceStoredCourse(const QString& courseLanguage, std::shared_ptr<OfflinePackageDocuments> documents);
     void fail(const QString& logLine);
 
     LessonListContentSync& contentSync_;

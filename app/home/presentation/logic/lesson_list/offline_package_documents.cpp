@@ -2,12 +2,15 @@
 
 #include "core/util/content/content_file.h"
 #include "core/util/http/json_document.h"
+#include "core/util/http/json_document_check.h"
 #include "home/data/model/lesson_data_model.h"
 #include "home/data/model/othermaster_data_model.h"
 #include "platform/diagnostic_log.h"
 
 #include <QFile>
 #include <QStringDecoder>
+
+#include <string>
 
 namespace tavrinex {
 namespace {
@@ -49,11 +52,26 @@ JsonValue parseObject(const QString& text, const QString& fileName)
     return value;
 }
 
-template <typename Model>
-typename Model::Entity decodeModel(const JsonValue& document, const QString& source)
+// The lessons file's text, checked to be a JSON object but not yet decoded: the lessons are
+// decoded from it one at a time.
+std::string checkedObjectText(const QString& text, const QString& fileName)
+{
+    std::string utf8 = text.toStdString();
+    try {
+        checkJsonDocument(utf8);
+    } catch (const AppError& error) {
+        throw AppError(fileName + QStringLiteral(": ") + error.message());
+    }
+    if (utf8.empty() || utf8.front() != '{')  // the text is trimmed, so its first character tells
+        throw AppError(fileName + QStringLiteral(" does not hold a JSON object"));
+    return utf8;
+}
+
+template <typename Decode>
+auto decodeModel(const QString& source, Decode&& decode) -> decltype(decode())
 {
     try {
-        return Model::fromJson(document);
+        return decode();
     } catch (const std::exception& error) {
         throw AppError(source + QStringLiteral(": ") + QString::fromUtf8(error.what()));
     }
@@ -77,12 +95,12 @@ JsonValue readConfigurationDocument(const QString& folder)
 
 OfflinePackageDocuments readOfflinePackageDocuments(const QString& contentFolder)
 {
-    const QString lessonText = readPackageText(contentFolder, lessonFileName);
+    const std::string lessonText = checkedObjectText(readPackageText(contentFolder, lessonFileName), lessonFileName);
     logDeveloper(lessonFileName + QStringLiteral(" is now closed"));
-    const JsonValue lessons = parseObject(lessonText, lessonFileName);
     const JsonValue configuration = readConfigurationDocument(contentFolder);
-    return {decodeModel<lesson_data_model::LessonModel>(lessons, lessonFileName),
-            decodeModel<othermaster_data_model::OtherMasterModel>(configuration, QStringLiteral("the configuration"))};
+    return {decodeModel(lessonFileName, [&] { return lesson_data_model::decodeLessonModel(lessonText); }),
+            decodeModel(QStringLiteral("the configuration"),
+                        [&] { return othermaster_data_model::OtherMasterModel::fromJson(configuration); })};
 }
 
 void removeOfflinePackageDocuments(const QString& contentFolder)

@@ -83,7 +83,7 @@ protected:
         }));
     }
 
-    // Rows of the course in each table the sync writes.
+    // Rows of the course in each table the sync writes (not the learner's nor the progress tables).
     std::map<std::string, qint64> rowCounts()
     {
         std::map<std::string, qint64> counts;
@@ -98,6 +98,7 @@ protected:
 #undef TAVRINEX_COUNT_ROWS
         counts.erase("user_table");
         counts.erase("user_progress_table");
+        counts.erase("unsent_progress_table");
         return counts;
     }
 

@@ -1,0 +1,83 @@
+#include "home/data/model/lesson_data_model.h"
+
+#include "document_fixtures.h"
+#include "support/qstring_printer.h"
+#include "support/thrown_message.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace tavrinex {
+namespace {
+
+using lesson_data_model::decodeLessonModel;
+using lesson_data_model::LessonModel;
+using testing::completeLessonsDocument;
+using testing::thrownMessage;
+
+std::string joined(std::initializer_list<std::string> parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text.append(part);
+    return text;
+}
+
+// Decoding the text lesson by lesson gives what decoding its parsed value gives: the same records,
+// or the same first failure.
+void expectDecodedAsTheValue(const std::string& text)
+{
+    SCOPED_TRACE(text.substr(0, 200));
+    std::optional<LessonModel> fromValue;
+    const auto valueFailure = thrownMessage([&] { fromValue = LessonModel::fromJson(parseJsonDocument(text)); });
+    std::optional<LessonModel> fromText;
+    const auto textFailure = thrownMessage([&] { fromText = decodeLessonModel(text); });
+    EXPECT_EQ(textFailure, valueFailure);
+    ASSERT_EQ(fromText.has_value(), fromValue.has_value());
+    if (fromValue) {
+        EXPECT_TRUE(static_cast<const LessonModelBaseEntity&>(*fromText) == static_cast<const LessonModelBaseEntity&>(*fromValue));
+    }
+}
+
+TEST(LessonsDocumentTextTest, DecodesAndFailsAsTheParsedValue)
+{
+    const JsonValue lesson = completeLessonsDocument()["lessons"][0];
+    JsonValue second = lesson;
+    second["id"] = 2;
+    JsonValue badName = lesson;
+    badName["name"] = JsonValue::array();
+    JsonValue badSubTask = lesson;
+    badSubTask["sub_lessons"][0]["tasks"][0]["sub_tasks"][0]["id"] = "x";
+    const auto document = [](const JsonValue& lessons) { return JsonValue{{"device_id", 7}, {"lessons", lessons}}.dump(); };
+
+    const std::string cases[] = {
+        completeLessonsDocument().dump(),
+        document(JsonValue::array({lesson, second})),
+        document(JsonValue::array()),
+        // The first faulty lesson's failure, however many follow.
+        document(JsonValue::array({lesson, badSubTask, badName})),
+        document(JsonValue::array({badName, lesson})),
+        // Elements that are no objects, lists nested in the list.
+        document(JsonValue::array({lesson, 3, nullptr})),
+        document(JsonValue::array({JsonValue::array({lesson})})),
+        // A "lessons" member that is no list, or none at all; objects and lists elsewhere.
+        R"({"lessons": {"a": {"id": 1}}})",
+        R"({"lessons": 4})",
+        R"({"device": {"lessons": [1]}, "other": [[{"id": 1}]]})",
+        joined({"[", lesson.dump(), "]"}),
+        // A later "lessons" replaces an earlier one.
+        joined({R"({"lessons": [)", badName.dump(), R"(], "lessons": [)", lesson.dump(), "]}"}),
+        joined({R"({"lessons": [)", lesson.dump(), R"(], "lessons": 5})"}),
+        // A syntax fault after a faulty lesson fails as a syntax fault.
+        joined({document(JsonValue::array({badName})), ","}),
+        joined({R"({"lessons": [)", badName.dump(), ", ]}"}),
+        joined({std::string(200, '['), std::string(200, ']')}),
+    };
+    for (const std::string& text : cases)
+        expectDecodedAsTheValue(text);
+}
+
+}  // namespace
+}  // namespace tavrinex
