@@ -121,8 +121,9 @@ LOG_IN_AND_CHOOSE_THE_COURSE = [
     type_text(LEARNER[1]),
     press("Return", focus=(None, "Course Language Option")),
     press("Tab"),
-    # The drop-down tells the chosen row, so a screen reader says the new course.
-    press("Down", "Down", "Down", focus=(None, "English Typing Marathi Instructions")),
+    # The drop-down keeps its label as its name and tells the chosen row as its value, which a
+    # screen reader says after the label; the sync below fetches the course chosen.
+    press("Down", "Down", "Down", focus=("combo box", "Course Language Option")),
     press("Tab"),
     # The sync speaks its progress and ends on the list, the first lesson's name heard.
     press("Return", focus=SILENT,
