@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "core/util/dialogs/apply_theme.h"
+#include "core/util/dialogs/enter_presses_buttons.h"
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/http/dio_handler.h"
 #include "core/util/routing/navigation_service.h"
@@ -9,6 +10,7 @@
 #include "home/presentation/view/start_screens.h"
 #include "platform/accessibility_event_correction.h"
 #include "platform/app_error.h"
+#include "platform/drop_down_accessibility.h"
 #include "platform/diagnostic_log.h"
 #include "platform/platform_services.h"
 #include "platform/screen_wake_lock.h"
@@ -57,6 +59,8 @@ Application::Application(PlatformServices& services, QWidget& rootView)
       lifecycle_([] { CommonFunctionUtil::shared().isForceUpdateNeeded(); })
 {
     correctAccessibilityEvents();
+    nameDropDownsByLabel();
+    letEnterPressButtons();
     rootView_.setAccessibleName(QStringLiteral("Tavrinex"));
     if (services_.screenWakeLock)
         services_.screenWakeLock->keepScreenOn();

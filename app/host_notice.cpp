@@ -2,6 +2,7 @@
 
 #include "core/util/dialogs/show_alert_dialog.h"
 #include "core/util/dialogs/action_button.h"
+#include "core/util/dialogs/enter_presses_buttons.h"
 #include "platform/diagnostic_log.h"
 #include "platform/text_to_speech.h"
 
@@ -45,6 +46,7 @@ HostNotice::HostNotice(QWidget& rootView, TextToSpeechFactory* speech, const QSt
     : page_(pageFilling(rootView)), navigator_(*page_)
 {
     logDeveloper(message);
+    letEnterPressButtons();  // the application that installs it did not start
 
     DialogLook look = ShowAlertDialog::look(false);
     look.widthFraction = 0.5;

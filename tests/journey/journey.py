@@ -144,14 +144,7 @@ class SoundLog:
 
 
 def spoken_name(element):
-    """The name a screen reader gives the element. Qt on Linux reports a drop-down's value as
-    its name and its own name through the label it is labelled by."""
-    if element.getRole() == pyatspi.ROLE_COMBO_BOX:
-        for relation in element.getRelationSet():
-            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets():
-                return relation.getTarget(0).name
-        if element.description:
-            return element.description
+    """The name a screen reader gives the element (a drop-down's is its label, its value apart)."""
     return element.name
 
 
@@ -332,7 +325,7 @@ class OrcaListener:
         if focus == SILENT:
             self.check_silent(step, came_from_silence=focus_before == SILENT)
         elif focus is not None and focus != focus_before and focus[1]:
-            self.check_announced_once(step, focus[1])
+            self.check_announced_once(step, focus[1], drop_down=focus[0] == "combo box")
         elif heard_program and isinstance(step, (Press, Type)):
             self.check_no_key_echo(step)
 
@@ -353,11 +346,15 @@ class OrcaListener:
         if said:
             self.fault(step, "Orca spoke where the program speaks for itself: %s" % said)
 
-    def check_announced_once(self, step, name):
+    def check_announced_once(self, step, name, drop_down=False):
         """After the last key, Orca says the newly focused element's name once, with whatever
         it says of the window or dialog around it."""
         self.settle()
         said = self.speech.since_focus_moved(self.key_start)
+        if drop_down:
+            # A drop-down's value is said on its own after "<label> combo box"; a value like the
+            # label ("Date" before a date is chosen) is not the name said twice.
+            said = [text for index, text in enumerate(said) if index == 0 or "combo box" not in said[index - 1]]
         # As words: "Success" is not said again in "User Registered Successfully". Line breaks
         # in a name are said as pauses, whatever blanks Orca's log puts around them.
         spoken = re.compile(r"(?<!\w)%s(?!\w)" % r"\s+".join(map(re.escape, name.split())))

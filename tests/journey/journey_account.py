@@ -51,7 +51,7 @@ YOUR_PROGRESS = lesson_in_your_progress(9, LESSON_NINE) + BACK_TO_THE_LESSON_LIS
 SUPPORT_REQUEST = from_the_menu("Contact Dovrel") + [
     press("Return", focus=("push button", "Create Request")),
     press("Return", focus=(None, "Contact Dovrel Screen")),
-    press("Tab", focus=("combo box", None)),
+    press("Tab", focus=("combo box", "*Reason with star")),
     # The lesson's own reason brings its lesson search, which takes the focus.
     press("Down", "Down", focus=("text", "Search by lesson number")),
     type_text("3"),

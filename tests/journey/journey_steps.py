@@ -88,8 +88,8 @@ SIGN_UP = [
     type_text("Neha Patil"),
     down_to("*Email with star"),
     type_text("neha@example.org"),
-    # The drop-downs are reached by count: on Linux Qt names them by their value ("Select").
-    press("Down", focus=("combo box", None)),
+    # The drop-downs are named by their labels (their value follows as a value).
+    press("Down", focus=("combo box", "*Gender")),
     type_text("F"),
     down_to("Next"),
     press("Return", focus=(None, "Sign Up Screen 2")),
@@ -101,13 +101,13 @@ SIGN_UP = [
     press("Left", sounds=[r"^speak \S+ \S+ \(secret\)$"]),
     down_to("*Confirm password with star"),
     type_text(LEARNER[1]),
-    down_to(None, role="combo box"),
+    down_to("Date", role="combo box"),
     type_text("15"),
-    press("Down", focus=("combo box", None)),
+    press("Down", focus=("combo box", "Month")),
     type_text("Mar"),
-    press("Down", focus=("combo box", None)),
+    press("Down", focus=("combo box", "Year")),
     type_text("1995"),
-    press("Down", focus=("combo box", None)),
+    press("Down", focus=("combo box", "*State")),
     type_text("Goa"),
     down_to("Sign Up"),
     press("Return", focus=(None, "Success")),
@@ -121,8 +121,9 @@ LOG_IN_AND_CHOOSE_THE_COURSE = [
     type_text(LEARNER[1]),
     press("Return", focus=(None, "Course Language Option")),
     press("Tab"),
-    # The drop-down tells the chosen row, so a screen reader says the new course.
-    press("Down", "Down", "Down", focus=(None, "English Typing Marathi Instructions")),
+    # The drop-down keeps its label as its name and tells the chosen row as its value, which a
+    # screen reader says after the label; the sync below fetches the course chosen.
+    press("Down", "Down", "Down", focus=("combo box", "Course Language Option")),
     press("Tab"),
     # The sync speaks its progress and ends on the list, the first lesson's name heard.
     press("Return", focus=SILENT,

@@ -1,6 +1,9 @@
 // Shared main of the test programs: a headless Qt application around GoogleTest, with home's
-// implementations of core's interfaces installed as the application installs them.
+// implementations of core's interfaces installed, Enter pressing buttons and drop-downs named by
+// their labels, as the application sets them up.
+#include "core/util/dialogs/enter_presses_buttons.h"
 #include "home/home_services.h"
+#include "platform/drop_down_accessibility.h"
 
 #include <QApplication>
 
@@ -18,5 +21,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     QApplication application(argc, argv);
     tavrinex::registerHomeServices();
+    tavrinex::letEnterPressButtons();
+    tavrinex::nameDropDownsByLabel();
     return RUN_ALL_TESTS();
 }

@@ -47,7 +47,8 @@ TEST_F(LessonListEndToEndTest, AFirstStartLogsInChoosesHindiHearsTheDownloadAndT
     press(Qt::Key_Tab);
     press(Qt::Key_Down);
     press(Qt::Key_Down);
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::ComboBox, "Hindi", true}));
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::ComboBox, "Course Language Option", true}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Value), "Hindi");
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
 

@@ -1,7 +1,5 @@
 #include "core/util/dialogs/action_button.h"
 
-#include <QKeyEvent>
-
 namespace tavrinex {
 
 ActionButton::ActionButton(const QString& label, std::function<void()> onPressed, QWidget* parent)
@@ -15,15 +13,6 @@ ActionButton::ActionButton(const QString& label, std::function<void()> onPressed
         if (onPressed)
             onPressed();
     });
-}
-
-void ActionButton::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace tavrinex

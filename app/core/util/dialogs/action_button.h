@@ -6,13 +6,11 @@
 
 namespace tavrinex {
 
-// The card-style button of forms and dialogs: a click, Space or Enter runs onPressed.
+// The card-style button of forms and dialogs: a click, Space or Enter (letEnterPressButtons)
+// runs onPressed.
 class ActionButton final : public QPushButton {
 public:
     ActionButton(const QString& label, std::function<void()> onPressed, QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace tavrinex

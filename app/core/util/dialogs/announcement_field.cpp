@@ -17,14 +17,20 @@ AnnouncementField::AnnouncementField(const QString& text, int pixelSize, int max
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
-    setPlaceholderText(text);
-    setAccessibleName(text);
+    setAnnouncement(text);
     if (pixelSize > 0) {
         QFont sized = font();
         sized.setPixelSize(pixelSize);
         setFont(sized);
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void AnnouncementField::setAnnouncement(const QString& text)
+{
+    setPlaceholderText(text);
+    setAccessibleName(text);
+    updateGeometry();
 }
 
 int AnnouncementField::heightForWidth(int width) const

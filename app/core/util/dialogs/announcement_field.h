@@ -14,6 +14,7 @@ public:
     AnnouncementField(const QString& text, int pixelSize, int maxLines, QWidget* parent = nullptr);
 
     QString announcement() const { return placeholderText(); }
+    void setAnnouncement(const QString& text);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

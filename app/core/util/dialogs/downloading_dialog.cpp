@@ -2,6 +2,7 @@
 
 #include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/announcement_field.h"
+#include "core/util/dialogs/enter_presses_buttons.h"
 #include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
 #include "platform/screen_reader_hiding.h"
@@ -84,6 +85,7 @@ void DownloadingDialog::buildTooManyAttemptsForm()
     auto* message = boldField(tooManyAttemptsMessage, 2, this);
     setFocusProxy(message);
     auto* ok = new ActionButton(QStringLiteral("Ok"), [this] { closeWithTrue(); }, this);
+    letEnterOnMessagePress(*message, *ok);
     auto* column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignCenter);
     column->addWidget(message);

@@ -2,12 +2,28 @@
 
 #include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/announcement_field.h"
+#include "core/util/dialogs/enter_presses_buttons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tavrinex {
+
+void addActionRow(QBoxLayout& column, const std::vector<ControlFactory>& actions,
+                  std::initializer_list<QWidget*> messages)
+{
+    auto* row = new QHBoxLayout;
+    row->setAlignment(Qt::AlignCenter);
+    for (const ControlFactory& makeAction : actions)
+        row->addWidget(makeAction().release());
+    column.addLayout(row);
+    auto* onlyButton = row->count() == 1 ? qobject_cast<QAbstractButton*>(row->itemAt(0)->widget()) : nullptr;
+    if (!onlyButton)
+        return;
+    for (QWidget* message : messages)
+        letEnterOnMessagePress(*message, *onlyButton);
+}
 
 ShowAlertDialog::ShowAlertDialog(const QString& title, const QString& message,
                                  const std::vector<ControlFactory>& actions, bool isSuccess)
@@ -34,13 +50,8 @@ ShowAlertDialog::ShowAlertDialog(const QString& title, const QString& message,
     setFocusProxy(focused);
     setWindowTitle(focused->announcement());
 
-    if (!actions.empty()) {
-        auto* row = new QHBoxLayout;
-        row->setAlignment(Qt::AlignCenter);
-        for (const ControlFactory& makeAction : actions)
-            row->addWidget(makeAction().release());
-        column->addLayout(row);
-    }
+    if (!actions.empty())
+        addActionRow(*column, actions, {focused, messageField});
 }
 
 DialogLook ShowAlertDialog::look(bool isSuccess)

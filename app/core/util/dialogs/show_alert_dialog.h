@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+class QBoxLayout;
+
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -12,6 +15,11 @@ namespace tavrinex {
 
 // Makes one control of a dialog (a button) each time the dialog is built.
 using ControlFactory = std::function<std::unique_ptr<QWidget>()>;
+
+// A centred row of the controls `actions` make, for `column`. When there is one and it is a
+// button, Enter on any of `messages` presses it.
+void addActionRow(QBoxLayout& column, const std::vector<ControlFactory>& actions,
+                  std::initializer_list<QWidget*> messages);
 
 // A title, a message and optional buttons on a light green (success) or light red surface.
 // The title takes the focus; without a title the message does.

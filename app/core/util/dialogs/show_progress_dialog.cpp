@@ -29,11 +29,7 @@ ShowProgressDialog::ShowProgressDialog(ProgressDialogState state, const QString&
     setFocusProxy(titleField);
     column->addLayout(row);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setAlignment(Qt::AlignCenter);
-    for (const ControlFactory& makeButton : getActions())
-        buttons->addWidget(makeButton().release());
-    column->addLayout(buttons);
+    addActionRow(*column, getActions(), {titleField});
 }
 
 std::vector<ControlFactory> ShowProgressDialog::getActions() const

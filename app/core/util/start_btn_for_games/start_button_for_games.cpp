@@ -1,7 +1,5 @@
 #include "core/util/start_btn_for_games/start_button_for_games.h"
 
-#include <QKeyEvent>
-
 namespace tavrinex {
 
 StartButtonForGames::StartButtonForGames(std::function<void()> onStartPressed, std::function<void()> onStartFocused,
@@ -32,15 +30,6 @@ void StartButtonForGames::focusOutEvent(QFocusEvent* event)
     QPushButton::focusOutEvent(event);
     isFocused_ = false;
     paintState();
-}
-
-void StartButtonForGames::keyPressEvent(QKeyEvent* event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || event->isAutoRepeat())
-        return QPushButton::keyPressEvent(event);
-    if (onStartPressed_)
-        onStartPressed_();
 }
 
 void StartButtonForGames::paintState()

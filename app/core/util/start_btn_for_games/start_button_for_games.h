@@ -7,7 +7,7 @@
 namespace tavrinex {
 
 // A game's START: green while it has the focus and grey otherwise, prompting on every focus
-// gain; Enter (or a click) starts the game.
+// gain; Enter, Space (letEnterPressButtons) or a click starts the game.
 class StartButtonForGames final : public QPushButton {
 public:
     StartButtonForGames(std::function<void()> onStartPressed, std::function<void()> onStartFocused,
@@ -18,7 +18,6 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void paintState();

@@ -3,6 +3,7 @@
 #include "core/util/dialogs/announcement_field.h"
 #include "core/util/dialogs/dialog_frame.h"
 #include "core/util/dialogs/action_button.h"
+#include "core/util/dialogs/enter_presses_buttons.h"
 #include "home/presentation/view/components/asset_picture.h"
 #include "platform/screen_reader_hiding.h"
 
@@ -34,6 +35,7 @@ ContactDialog::ContactDialog(const QString& contactText, Navigator& navigator)
     okay->setStyleSheet(QStringLiteral("QPushButton { background-color: white; color: black; padding: 8px; }"
                                        "QPushButton:focus { border: 2px solid palette(highlight); }"));
     column->addWidget(okay);
+    letEnterOnMessagePress(*text, *okay);
 }
 
 void ContactDialog::show(Navigator& navigator, const QString& contactText)

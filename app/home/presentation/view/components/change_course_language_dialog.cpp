@@ -4,10 +4,10 @@
 #include "core/util/dialogs/dialog_frame.h"
 #include "home/presentation/logic/change_course_language_dialog_controller.h"
 #include "core/util/dialogs/action_button.h"
+#include "core/util/dialogs/refusal_line.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace tavrinex {
@@ -26,6 +26,7 @@ ChangeCourseLanguageDialog::ChangeCourseLanguageDialog(bool isFirstSelection,
     setFocusProxy(heading_);
 
     choiceList_ = new QComboBox(this);
+    choiceList_->setAccessibleName(title);  // the heading is the list's label
     for (const CourseLanguageChoice& choice : ChangeCourseLanguageDialogController::choices())
         choiceList_->addItem(choice.label);
     choiceList_->setCurrentIndex(controller_->selectedIndex());
@@ -34,14 +35,8 @@ ChangeCourseLanguageDialog::ChangeCourseLanguageDialog(bool isFirstSelection,
     });
     column->addWidget(choiceList_);
 
-    message_ = new QLabel(this);
-    message_->setAlignment(Qt::AlignCenter);
-    message_->setStyleSheet(QStringLiteral("color: red; font-size: 12px;"));
-    message_->hide();
-    errorSubscription_ = controller_->errorText.subscribe([this](const QString& text) {
-        message_->setText(text);
-        message_->setVisible(!text.isEmpty());
-    });
+    message_ = refusalLine(this);
+    errorSubscription_ = controller_->errorText.subscribe([this](const QString& text) { showRefusal(*message_, text); });
     column->addWidget(message_);
 
     auto* buttons = new QHBoxLayout;
@@ -61,7 +56,9 @@ void ChangeCourseLanguageDialog::submit()
     if (const std::optional<QString> code = controller_->onSubmit()) {
         closing_ = true;
         navigator_.pop(*code);
+        return;
     }
+    announceRefusal(*message_);
 }
 
 void ChangeCourseLanguageDialog::show(Navigator& navigator, HomeRepositoryBase& repository, bool isFirstSelection,

@@ -12,7 +12,6 @@
 #include <optional>
 
 class QComboBox;
-class QLabel;
 
 namespace tavrinex {
 
@@ -20,7 +19,8 @@ class AnnouncementField;
 class ChangeCourseLanguageDialogController;
 
 // Where the learner chooses the course. The first-run form has no CANCEL and closes only
-// through a valid OK; the menu form can be cancelled (CANCEL or Escape).
+// through a valid OK; the menu form can be cancelled (CANCEL or Escape). A refused OK shows its
+// message under the list and gives it the focus, so the screen reader reads it.
 class ChangeCourseLanguageDialog final : public QWidget {
 public:
     // The result: the chosen code after OK (stored by the first-run form only), "" after
@@ -45,7 +45,7 @@ private:
     Navigator& navigator_;
     AnnouncementField* heading_ = nullptr;
     QComboBox* choiceList_ = nullptr;
-    QLabel* message_ = nullptr;
+    AnnouncementField* message_ = nullptr;
     Subscription errorSubscription_;
     bool closing_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/announcement_field.h"
+#include "core/util/dialogs/refusal_line.h"
 #include "core/util/session/constant.h"
 #include "home/data/datasource/remote_datasource.h"
 
@@ -53,11 +54,9 @@ DubiousKeysDialog::DubiousKeysDialog(Navigator& navigator)
     connect(backSlashList_, &QComboBox::textActivated, this,
             [this](const QString& text) { controller_.setRowPosition(false, text); });
 
-    auto* message = new QLabel(this);
-    message->setAlignment(Qt::AlignCenter);
-    message->setStyleSheet(QStringLiteral("color: red; font-size: 12px;"));
-    column->addWidget(message);
-    errorText_ = controller_.errorText.subscribe([message](const QString& text) { message->setText(text); });
+    message_ = refusalLine(this);
+    column->addWidget(message_);
+    errorText_ = controller_.errorText.subscribe([this](const QString& text) { showRefusal(*message_, text); });
 
     column->addWidget(new ActionButton(QStringLiteral("Save"), [this] { submit(); }, this), 0, Qt::AlignCenter);
 }
@@ -68,6 +67,8 @@ void DubiousKeysDialog::submit()
 {
     if (controller_.onSubmit())
         navigator_.pop();
+    else
+        announceRefusal(*message_);
 }
 
 }  // namespace tavrinex

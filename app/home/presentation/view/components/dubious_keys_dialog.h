@@ -10,8 +10,11 @@ class QComboBox;
 
 namespace tavrinex {
 
+class AnnouncementField;
+
 // Asks in which keyboard row the Delete and the Back Slash key lie: "Dubious Key Row Position"
-// takes the focus, then the two lists, the message and "Save", which stores both and closes.
+// takes the focus, then the two lists, the message (it takes the focus when Save is refused) and
+// "Save", which stores both and closes.
 // LessonScreens::dubiousKeysDialog shows it as a dialog that only Save closes.
 class DubiousKeysDialog final : public QWidget {
 public:
@@ -30,6 +33,7 @@ private:
     DubiousKeysDialogController controller_;
     QComboBox* deleteList_;
     QComboBox* backSlashList_;
+    AnnouncementField* message_;
     Subscription errorText_;
 };
 

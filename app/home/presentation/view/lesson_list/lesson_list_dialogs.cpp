@@ -3,6 +3,7 @@
 #include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/announcement_field.h"
 #include "core/util/dialogs/dialog_frame.h"
+#include "core/util/dialogs/enter_presses_buttons.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -30,8 +31,11 @@ std::unique_ptr<QWidget> messageWithButtons(const QString& message, const std::v
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (const DialogButton& button : buttons) {
-        row->addWidget(new ActionButton(button.label, button.onPressed, content.get()));
+        auto* pressed = new ActionButton(button.label, button.onPressed, content.get());
+        row->addWidget(pressed);
         row->addStretch();
+        if (buttons.size() == 1)
+            letEnterOnMessagePress(*messageField, *pressed);
     }
     column->addLayout(row);
     return content;

@@ -3,6 +3,8 @@
 #include "app/home/presentation/logic/other_controller/account_form_fixture.h"
 #include "home/data/datasource/local_sf_storage.h"
 
+#include <QComboBox>
+
 #include <nlohmann/json.hpp>
 
 using namespace tavrinex;
@@ -31,6 +33,27 @@ TEST_F(AccountScreensTest, EachFormOpensFocusedOnItsReadOnlyTitle)
         QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
         ASSERT_NE(focused, nullptr);
         EXPECT_TRUE(focused->state().readOnly);
+        navigator.pop();
+    }
+}
+
+// A screen reader names each profile drop-down by its label and reads what it shows as its value.
+TEST_F(AccountScreensTest, TheProfileDropDownsAreNamedByTheirLabelsWithTheirValueApart)
+{
+    const std::pair<std::function<Route()>, QStringList> screens[] = {
+        {[&] { return signUpScreen1Route(context); }, {"*Gender: Select"}},
+        {[&] { return signUpScreen2Route(context, UserDetailsEntity{.userType = "Individual"}); },
+         {"Date: Date", "Month: Month", "Year: Year", "*State: Select"}},
+    };
+    for (const auto& [route, expected] : screens) {
+        navigator.push(route());
+        scheduler.runPending();
+        QStringList told;
+        for (auto* box : navigator.topWidget()->findChildren<QComboBox*>()) {
+            QAccessibleInterface* element = QAccessible::queryAccessibleInterface(box);
+            told << element->text(QAccessible::Name) + ": " + element->text(QAccessible::Value);
+        }
+        EXPECT_EQ(told, expected);
         navigator.pop();
     }
 }

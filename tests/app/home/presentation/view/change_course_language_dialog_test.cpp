@@ -1,5 +1,6 @@
 #include "home/presentation/view/components/change_course_language_dialog.h"
 
+#include "core/util/dialogs/announcement_field.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/data/repo/home_repository.h"
@@ -44,10 +45,13 @@ protected:
                 return found;
         return nullptr;
     }
+    // The refusal under the list, when shown.
     QString message() const
     {
-        auto* label = navigator.topWidget()->findChild<QLabel*>();
-        return label && label->isVisibleTo(navigator.topWidget()) ? label->text() : QString();
+        for (auto* field : navigator.topWidget()->findChildren<AnnouncementField*>())
+            if (field->announcement() != ChangeCourseLanguageDialog::title && field->isVisibleTo(navigator.topWidget()))
+                return field->announcement();
+        return {};
     }
     bool dialogShown() const { return navigator.depth() == 2; }
 
@@ -135,6 +139,31 @@ TEST_F(ChangeCourseLanguageDialogTest, AStoredCourseTheDialogDoesNotOfferShowsSe
     QTest::keyClick(button("OK"), Qt::Key_Space);
     EXPECT_EQ(message(), "Please select a language to continue");
     EXPECT_EQ(LocalSfStorage().getCurrentCourseLanguage(), "EN_KN");
+}
+
+// The refusal is read to the learner as it comes, on every refused OK: it takes the focus,
+// and the list is named by the dialog's heading with its choice as the value.
+TEST_F(ChangeCourseLanguageDialogTest, EveryRefusedOkGivesTheRefusalTheFocus)
+{
+    open(true);
+    const AccessibleElement refusal{QAccessible::EditableText, "Please select a language to continue", true};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        button("OK")->setFocus();
+        QTest::keyClick(button("OK"), Qt::Key_Return);
+        EXPECT_EQ(focusedElement(), refusal);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::ComboBox, "Course Language Option", true}));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(choiceList());
+    EXPECT_EQ(list->text(QAccessible::Value), "Select Language");
+
+    QTest::keyClick(choiceList(), Qt::Key_Down);
+    EXPECT_EQ(list->text(QAccessible::Value), "Marathi");
+    button("OK")->setFocus();
+    QTest::keyClick(button("OK"), Qt::Key_Return);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(result, "MR");
 }
 
 }  // namespace

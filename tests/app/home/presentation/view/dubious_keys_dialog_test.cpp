@@ -56,6 +56,10 @@ TEST_F(DubiousKeysDialogTest, OpensOnItsHeadingAndStoresTheChosenRowsUntilItIsOp
     QTest::keyClick(saveButton(dialog), Qt::Key_Space);
     EXPECT_EQ(screens.navigator.depth(), 3);
     EXPECT_EQ(dialog.controller().errorText.value(), "Please select key position for delete");
+    // The refusal is read as it comes; the lists are named by their labels.
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "Please select key position for delete", true}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::ComboBox, "Specify Back Slash Key Row Position :", true}));
 
     choose(dialog.deleteKeyList(), 1);
     choose(dialog.backSlashKeyList(), 4);

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tavrinex;
 using namespace tavrinex::testing;
 
@@ -293,18 +295,33 @@ TEST_F(LessonListScreenTest, TheCurrentLessonIsScrolledToAndFocused)
     EXPECT_EQ(QApplication::focusWidget(), rows().row(6));
 }
 
-TEST_F(LessonListScreenTest, TheBarsButtonsOpenTheirScreensOverTheList)
+TEST_F(LessonListScreenTest, TheBarsButtonsOpenTheirScreensOverTheListOnEnterAndSpace)
 {
     openStoredCourse();
-    QToolButton* notifications = screen().header().notificationsButton();
-    notifications->setFocus();
-    press(Qt::Key_Space);
-    EXPECT_EQ(navigator->depth(), 2);
-    EXPECT_FALSE(notifications->hasFocus());
-    navigator->pop();
-    screen().header().moreOptionsButton()->setFocus();
-    press(Qt::Key_Space);
-    EXPECT_EQ(navigator->depth(), 2);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
+                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                {"Space", Qt::Key_Space, Qt::NoModifier}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        QToolButton* notifications = screen().header().notificationsButton();
+        notifications->setFocus();
+        press(key.key, key.modifiers);
+        auto* notificationList = qobject_cast<QLabel*>(navigator->topWidget());
+        EXPECT_TRUE(notificationList && notificationList->text() == "notifications");
+        EXPECT_FALSE(notifications->hasFocus());
+        navigator->pop();
+        screen().header().moreOptionsButton()->setFocus();
+        press(key.key, key.modifiers);
+        EXPECT_EQ(navigator->depth(), 2);
+        const QList<QWidget*> opened = navigator->topWidget()->findChildren<QWidget*>();
+        EXPECT_TRUE(std::any_of(opened.begin(), opened.end(), [](QWidget* w) { return dynamic_cast<MoreOptionsMenu*>(w); }));
+        navigator->pop();
+        scheduler.runPending();
+    }
 }
 
 TEST_F(LessonListScreenTest, ComingBackWithASearchShowsAllLessonsAgain)

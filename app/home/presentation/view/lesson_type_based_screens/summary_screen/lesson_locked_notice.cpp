@@ -3,6 +3,7 @@
 #include "core/util/dialogs/action_button.h"
 #include "core/util/dialogs/announcement_field.h"
 #include "core/util/dialogs/dialog_frame.h"
+#include "core/util/dialogs/enter_presses_buttons.h"
 
 #include <QVBoxLayout>
 
@@ -29,6 +30,7 @@ LessonLockedNotice::LessonLockedNotice(std::function<void()> onOkay)
     okay->setFlat(true);
     okay->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid palette(text); border-radius: 4px; padding: 6px 16px; }"));
     column->addWidget(okay, 0, Qt::AlignCenter);
+    letEnterOnMessagePress(*messageField, *okay);
 }
 
 Route LessonLockedNotice::route(Navigator& navigator, std::function<void()> onOkay)
