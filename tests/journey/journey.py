@@ -193,6 +193,7 @@ def focus_matches(wanted, seen):
 # Clearing the modifiers around a lock key makes xdotool press it a second time to restore the
 # lock: the program would hear a double tap. A lock key is sent alone; the steps press it twice.
 LOCK_KEYS = {"Caps_Lock", "Num_Lock"}
+LOCK_STATE = re.compile(r"(caps|num|scroll) lock (on|off)\.?$", re.IGNORECASE)
 
 
 def send(keys):
@@ -343,6 +344,9 @@ class OrcaListener:
         step that came from a named element may have had it said before Orca's focus moved."""
         self.settle()
         said = self.speech.since(self.step_start) if came_from_silence else self.speech.since_focus_moved(self.step_start)
+        # Orca tells a lock key's new state itself, whatever has the focus (its own setting, which
+        # no program can quieten); the program names the key as well.
+        said = [text for text in said if not LOCK_STATE.match(text.strip())]
         if said:
             self.fault(step, "Orca spoke where the program speaks for itself: %s" % said)
 

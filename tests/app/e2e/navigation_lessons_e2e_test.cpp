@@ -7,6 +7,8 @@
 #include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 
+#include <QComboBox>
+
 using namespace tavrinex;
 using namespace tavrinex::testing;
 
@@ -82,7 +84,9 @@ TEST_F(NavigationLessonsEndToEndTest, LessonElevenIsPassedSubLessonBySubLessonAn
     press(Qt::Key_Tab);
     for (int step = 0; step < 3; ++step)
         press(Qt::Key_Down);
-    ASSERT_EQ(focusedElement().name, "English Typing Marathi Instructions");
+    auto* course = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(course);
+    ASSERT_EQ(course->currentText(), "English Typing Marathi Instructions");
     press(Qt::Key_Tab);
     press(Qt::Key_Return);
     auto& list = *static_cast<LessonListScreen*>(application.navigator().topWidget());

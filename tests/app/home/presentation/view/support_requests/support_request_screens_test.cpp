@@ -164,8 +164,9 @@ TEST_F(SupportRequestScreensTest, TheFormsLessonPartSpeaksForItselfAndASentReque
     ASSERT_TRUE(focusedOn(QAccessible::EditableText, "Contact Dovrel Screen"));
 
     auto* reason = form->findChild<QComboBox*>();
-    // Linux screen readers name a combo box by its text and its label through the relation.
-    EXPECT_EQ(accessibleElement(reason).name, "Select");
+    // The drop-down is named by its label, its text being its value.
+    EXPECT_EQ(accessibleElement(reason).name, "*Reason with star");
+    EXPECT_EQ(reason->currentText(), "Select");
     bool labelled = false;
     for (auto* label : form->findChildren<QLabel*>())
         labelled = labelled || (label->text() == "*Reason with star" && label->buddy() == reason);
