@@ -74,9 +74,12 @@ Window& window()
     static const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
                                        qputenv("QT_QPA_PLATFORM", "offscreen");
     (void)platformChosen;
-    static QApplication application(argc, argv);
-    static Window made;
-    return made;
+    // Both kept to the process's end: destroyed among the other statics at exit, the window and
+    // the application took Qt's input devices down after their owner.
+    static auto* application = new QApplication(argc, argv);
+    (void)application;
+    static auto* made = new Window;
+    return *made;
 }
 
 LessonRowsView* lessonRowsIn(QWidget& parent, const std::vector<LessonBaseEntity>& lessons)
