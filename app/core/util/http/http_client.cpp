@@ -49,9 +49,8 @@ bool isNetworkUnreachable(QNetworkReply::NetworkError error)
            error == QNetworkReply::NetworkSessionFailedError || error == QNetworkReply::UnknownNetworkError;
 }
 
-// Decodes a JSON answer's body (only checks it when `decodesJson` is false); false when it is not
-// valid JSON.
-bool decodeBody(HttpAnswer& answer, bool decodesJson)
+// Decodes a JSON answer's body; false when it is not valid JSON.
+bool decodeBody(HttpAnswer& answer)
 {
     if (!isJsonContentType(answer.contentType)) {
         answer.data = QString::fromUtf8(answer.body).toStdString();
@@ -61,12 +60,8 @@ bool decodeBody(HttpAnswer& answer, bool decodesJson)
         return true;
     // Through the bounded parser: an answer (an error answer too) is copied along with its
     // failure, and a copy of a value nested without bound would run out of stack.
-    const std::string_view text(answer.body.constData(), static_cast<size_t>(answer.body.size()));
     try {
-        if (decodesJson)
-            answer.data = parseJsonDocument(text);
-        else
-            checkJsonDocument(text);
+        answer.data = parseJsonDocument(std::string_view(answer.body.constData(), std::size_t(answer.body.size())));
         return true;
     } catch (const AppError&) {
         answer.data = QString::fromUtf8(answer.body).toStdString();
@@ -78,47 +73,117 @@ bool decodeBody(HttpAnswer& answer, bool decodesJson)
 // word, and a reservation is address space until written.
 constexpr qint64 largestReservedBody = qint64(1) << 30;
 
-// Appends what the reply holds to `body`, read straight into its end. The body is reserved at
-// its announced length first: grown step by step, each step copies all that came before.
-void takeArrived(QNetworkReply& reply, QByteArray& body)
+bool isSuccess(int status)
 {
-    if (body.capacity() == 0) {
-        const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        body.reserve(std::clamp<qint64>(announced, 0, largestReservedBody));
-    }
-    const qsizetype held = body.size();
-    body.resize(held + reply.bytesAvailable());
-    body.resize(held + std::max<qint64>(reply.read(body.data() + held, body.size() - held), 0));
+    return status >= 200 && status <= 299;
 }
 
-// `body` is what was taken as it arrived.
-Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, QByteArray body, const HttpRequest& request,
-                              std::chrono::milliseconds stallLimit)
+// A reply's body as it arrives: in memory, or in a file for a request that keeps a successful
+// JSON body there.
+class ArrivingBody {
+public:
+    explicit ArrivingBody(bool toFile) : toFile_(toFile) {}
+
+    // Takes what the reply holds. A body file that cannot be written stops the transfer.
+    void take(QNetworkReply& reply)
+    {
+        if (failure_)
+            return;
+        try {
+            if (toFile_ && reply.bytesAvailable() > 0 && isSuccess(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()) &&
+                isJsonContentType(reply.header(QNetworkRequest::ContentTypeHeader).toByteArray()))
+                file_ = BodyFile::create();
+            toFile_ = false;  // decided at the first piece
+            if (file_)
+                takeIntoFile(reply);
+            else
+                takeIntoMemory(reply);
+        } catch (...) {
+            failure_ = std::current_exception();
+            reply.abort();
+        }
+    }
+
+    // Why the body could not be kept, if it could not.
+    const std::exception_ptr& failure() const { return failure_; }
+
+    // Hands the body over, the file closed; throws AppError when the file could not be completed.
+    void handOver(HttpAnswer& answer)
+    {
+        answer.body = std::move(memory_);
+        if (file_) {
+            file_->close();
+            answer.bodyFile = std::move(file_);
+        }
+    }
+
+private:
+    // Read straight into the end of the array, reserved at its announced length first: grown step
+    // by step, each step copies all that came before.
+    void takeIntoMemory(QNetworkReply& reply)
+    {
+        if (memory_.capacity() == 0) {
+            const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            memory_.reserve(std::clamp<qint64>(announced, 0, largestReservedBody));
+        }
+        const qsizetype held = memory_.size();
+        memory_.resize(held + reply.bytesAvailable());
+        memory_.resize(held + std::max<qint64>(reply.read(memory_.data() + held, memory_.size() - held), 0));
+    }
+
+    void takeIntoFile(QNetworkReply& reply)
+    {
+        char piece[1 << 16];
+        for (qint64 read; (read = reply.read(piece, sizeof piece)) > 0;)
+            file_->append(piece, std::size_t(read));
+    }
+
+    bool toFile_;
+    QByteArray memory_;
+    std::shared_ptr<BodyFile> file_;
+    std::exception_ptr failure_;
+};
+
+Outcome<HttpAnswer> failed(Kind kind, const QString& message, std::optional<HttpAnswer> answer = std::nullopt)
 {
+    return Outcome<HttpAnswer>::failure(std::make_exception_ptr(HttpClientFailure(kind, message, std::move(answer))));
+}
+
+Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, ArrivingBody& body, std::chrono::milliseconds stallLimit)
+{
+    if (body.failure()) {
+        try {
+            std::rethrow_exception(body.failure());
+        } catch (const std::exception& error) {
+            return failed(Kind::Other, QString::fromUtf8(error.what()));
+        }
+    }
     HttpAnswer answer;
     answer.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // The client cancels no request itself: Qt cancels one when the stall limit passes.
-    if (reply.error() == QNetworkReply::OperationCanceledError) {
-        return Outcome<HttpAnswer>::failure(std::make_exception_ptr(HttpClientFailure(
-            Kind::ConnectionError, QStringLiteral("The server sent nothing for %1 ms").arg(stallLimit.count()))));
-    }
+    if (reply.error() == QNetworkReply::OperationCanceledError)
+        return failed(Kind::ConnectionError, QStringLiteral("The server sent nothing for %1 ms").arg(stallLimit.count()));
     if (answer.status == 0) {
         return Outcome<HttpAnswer>::failure(
             std::make_exception_ptr(HttpClientFailure(kindOfNetworkError(reply.error()), reply.errorString(),
                                                       std::nullopt, isNetworkUnreachable(reply.error()))));
     }
     answer.contentType = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    takeArrived(reply, body);  // anything still unread, normally nothing
-    answer.body = std::move(body);
-    const bool succeeded = answer.status >= 200 && answer.status <= 299;
-    const bool decoded = decodeBody(answer, request.decodesJson || !succeeded);
+    body.take(reply);  // anything still unread, normally nothing
     const QString status = QStringLiteral("The server answered with status %1").arg(answer.status);
-    if (!succeeded)
-        return Outcome<HttpAnswer>::failure(std::make_exception_ptr(HttpClientFailure(Kind::BadResponse, status, answer)));
-    if (!decoded) {
-        return Outcome<HttpAnswer>::failure(
-            std::make_exception_ptr(HttpClientFailure(Kind::Other, status + QStringLiteral(" and a malformed JSON body"))));
+    const QString malformed = status + QStringLiteral(" and a malformed JSON body");
+    try {
+        body.handOver(answer);
+        if (answer.bodyFile)
+            checkJsonDocumentFile(answer.bodyFile->path());
+    } catch (const AppError& error) {
+        return failed(Kind::Other, answer.bodyFile ? malformed : error.message());
     }
+    const bool decoded = answer.bodyFile || decodeBody(answer);
+    if (!isSuccess(answer.status))
+        return failed(Kind::BadResponse, status, answer);
+    if (!decoded)
+        return failed(Kind::Other, malformed);
     return answer;
 }
 
@@ -171,11 +236,11 @@ void HttpClient::send(HttpRequest request, Completion completion)
     const std::chrono::milliseconds stallLimit(manager_.transferTimeout());
     // The body is taken as it arrives: left in the reply until the end, a large answer is held
     // in Qt's buffers and then once more whole.
-    auto body = std::make_shared<QByteArray>();
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { takeArrived(*reply, *body); });
+    auto body = std::make_shared<ArrivingBody>(request.keepsBodyInFile);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { body->take(*reply); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, body, request, completion, stallLimit] {
         reply->deleteLater();
-        deliver(request, outcomeOf(*reply, std::move(*body), request, stallLimit), completion);
+        deliver(request, outcomeOf(*reply, *body, stallLimit), completion);
     });
 }
 

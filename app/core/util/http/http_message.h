@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/http/body_file.h"
 #include "platform/app_error.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <optional>
 
 namespace tavrinex {
@@ -21,10 +23,10 @@ struct HttpRequest {
     std::optional<QByteArray> body;
     // Set on the one sending again after a token refresh, which never starts another refresh.
     bool resentAfterRefresh = false;
-    // Cleared for a large document its caller decodes piece by piece from the body: a JSON
-    // answer of status 200 to 299 is then only checked (a malformed one fails all the same) and
-    // its `data` stays null.
-    bool decodesJson = true;
+    // Set for a large document its caller decodes piece by piece: a JSON answer of status 200 to
+    // 299 is then written to a temporary file as it arrives (`HttpAnswer::bodyFile`), never held
+    // in memory, and only checked (a malformed one fails all the same).
+    bool keepsBodyInFile = false;
 
     // Replaces a header of the same name (compared without case) or adds it at the end.
     void setHeader(const QByteArray& name, const QByteArray& value);
@@ -32,13 +34,15 @@ struct HttpRequest {
 };
 
 // The server's answer. `data` is the decoded body when its content type is JSON (null when the
-// body is empty, or when the request asked for a successful JSON body undecoded), else the body's
-// text.
+// body is empty, or kept in a file), else the body's text.
 struct HttpAnswer {
     int status = 0;
     QByteArray contentType;
-    QByteArray body;
+    QByteArray body;  // empty when kept in a file
+    std::shared_ptr<const BodyFile> bodyFile;  // set when the request asked for it and the body came
     nlohmann::ordered_json data;
+
+    bool hasBody() const { return !body.isEmpty() || bodyFile; }
 };
 
 // A request the HTTP client could not complete.

@@ -9,7 +9,7 @@ void sendRaisingCall(HttpClient& client, HttpRequest request, RaisingCallLines l
                      std::function<void(Outcome<HttpAnswer>)> completion)
 {
     client.send(std::move(request), [lines = std::move(lines), completion = std::move(completion)](Outcome<HttpAnswer> answer) {
-        if (!answer.hasValue() || (answer.value().status == 200 && !answer.value().body.isEmpty())) {
+        if (!answer.hasValue() || (answer.value().status == 200 && answer.value().hasBody())) {
             completion(std::move(answer));
             return;
         }

@@ -94,36 +94,64 @@ std::size_t rowsOf(const LessonBaseEntity& lesson)
 }
 
 // Rows per commit: few disk syncs for a whole course, while a reader still sees the content grow.
+// The lessons of one commit are held decoded until it is written, so it also bounds the memory a
+// save takes, whatever the course's size.
 constexpr std::size_t rowsPerCommit = 50000;
 
-// Writes lessons from `next` on, each undone alone when it fails, until about rowsPerCommit rows
-// are written, and commits them. Returns the failure of a lesson; the lessons before it commit.
-std::exception_ptr writeBatch(HomeRemoteDatasource& database, LessonWriter& writer, const ProgressPort& progress,
-                              const std::vector<LessonBaseEntity>& lessons, std::size_t& next)
-{
-    std::exception_ptr failure;
-    try {
-        database.transaction([&] {
-            std::size_t rows = 0;
-            while (next < lessons.size() && rows < rowsPerCommit) {
-                try {
-                    database.transaction([&] { writer.write(lessons[next]); });
-                } catch (...) {
-                    failure = std::current_exception();
-                    return;
-                }
-                rows += rowsOf(lessons[next]);
-                ++next;
-                progress.send(double(next) / double(lessons.size()));
-            }
-        });
-    } catch (...) {
-        // The commit failed: that is the failure, unless a lesson failed first.
-        if (!failure)
-            failure = std::current_exception();
+// Gathers lessons as they are read and writes them about rowsPerCommit rows at a time, each lesson
+// undone alone when it fails, the lessons before a failed one committed.
+class BatchedLessonSave {
+public:
+    BatchedLessonSave(HomeRemoteDatasource& database, LessonWriter& writer, const ProgressPort& progress,
+                      std::size_t total)
+        : database_(database), writer_(writer), progress_(progress), total_(total)
+    {
     }
-    return failure;
-}
+
+    void add(LessonBaseEntity lesson)
+    {
+        rows_ += rowsOf(lesson);
+        batch_.push_back(std::move(lesson));
+        if (rows_ >= rowsPerCommit)
+            write();
+    }
+
+    // Writes what is gathered; throws the failure of a lesson or of the commit.
+    void write()
+    {
+        std::exception_ptr failure;
+        try {
+            database_.transaction([&] {
+                for (const LessonBaseEntity& lesson : batch_) {
+                    try {
+                        database_.transaction([&] { writer_.write(lesson); });
+                    } catch (...) {
+                        failure = std::current_exception();
+                        return;
+                    }
+                    progress_.send(double(++written_) / double(total_));
+                }
+            });
+        } catch (...) {
+            // The commit failed: that is the failure, unless a lesson failed first.
+            if (!failure)
+                failure = std::current_exception();
+        }
+        batch_.clear();
+        rows_ = 0;
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+private:
+    HomeRemoteDatasource& database_;
+    LessonWriter& writer_;
+    const ProgressPort& progress_;
+    const std::size_t total_;
+    std::vector<LessonBaseEntity> batch_;
+    std::size_t rows_ = 0;
+    std::size_t written_ = 0;
+};
 
 }  // namespace
 
@@ -131,7 +159,7 @@ bool saveLessonContent(HomeRemoteDatasource& database, const ProgressPort& progr
                        const LessonModelBaseEntity& document)
 {
     logDeveloper(QStringLiteral("Saving lesson data in local db"));
-    const std::size_t count = document.lessons.size();
+    const std::size_t count = document.lessonCount();
     if (count == 0) {
         logDeveloper(QStringLiteral("List of lessons inside lessonModelBaseEntity is empty"));
         return false;
@@ -140,9 +168,9 @@ bool saveLessonContent(HomeRemoteDatasource& database, const ProgressPort& progr
     try {
         ReinforcementLists lists;
         LessonWriter writer(database, courseLanguage, lists);
-        for (std::size_t next = 0; next < count;)
-            if (const std::exception_ptr failure = writeBatch(database, writer, progress, document.lessons, next))
-                std::rethrow_exception(failure);
+        BatchedLessonSave save(database, writer, progress, count);
+        document.forEachLesson([&](LessonBaseEntity lesson) { save.add(std::move(lesson)); });
+        save.write();
         LocalSfStorage().saveReinforcementData(courseLanguage, lists);
         return true;
     } catch (const UnwritableStorageError&) {

@@ -12,7 +12,7 @@
 namespace tavrinex {
 namespace {
 
-using lesson_data_model::decodeLessonModel;
+using lesson_data_model::decodeLessonModelFile;
 using lesson_data_model::LessonModel;
 using othermaster_data_model::OtherMasterModel;
 
@@ -49,18 +49,19 @@ void HomeRemoteDatasource::fetchLessonListFromServer(const QString& courseLangua
                                                      std::function<void(Outcome<LessonModel>)> completion)
 {
     HttpClient& client = DioHandler::shared().httpClient();
-    // The document grows with the course: it is decoded from its text lesson by lesson rather
-    // than as one value.
+    // The document grows with the course: it is kept on disk and its lessons are decoded from
+    // there one at a time, never all held at once.
     HttpRequest request = contentRequest(client, QStringLiteral("dictionary/lessons") + dictionaryQuery, courseLanguage);
-    request.decodesJson = false;
+    request.keepsBodyInFile = true;
     sendRaisingCall<LessonModel>(client, std::move(request),
                                  {QStringLiteral("Fetch lesson list from server API Response: "),
                                   QStringLiteral("Error in fetching lesson list from server")},
                                  [](const HttpAnswer& answer) {
-                                     // A body of another content type is text in `data`, which fails to decode.
-                                     if (!answer.data.is_null())
-                                         return LessonModel::fromJson(answer.data);
-                                     return decodeLessonModel(std::string_view(answer.body.constData(), std::size_t(answer.body.size())));
+                                     if (answer.bodyFile)
+                                         return decodeLessonModelFile(answer.bodyFile);
+                                     // An empty body, or one of another content type (its text in
+                                     // `data`), fails to decode.
+                                     return LessonModel::fromJson(answer.data);
                                  },
                                  std::move(completion));
 }

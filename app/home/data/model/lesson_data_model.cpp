@@ -6,6 +6,9 @@
 #include "platform/diagnostic_log.h"
 
 #include <exception>
+#include <fstream>
+#include <functional>
+#include <string>
 
 namespace tavrinex::lesson_data_model {
 namespace {
@@ -173,48 +176,144 @@ LessonModel LessonModel::fromJson(const JsonValue& json)
     });
 }
 
+namespace {
+
+// Parses a lessons document, handing each element of the top level's "lessons" list to
+// `onLesson` and then dropping it from the value being built; `onList` marks the start of each
+// such list (a later one replaces an earlier one). Returns the rest of the top level, where each
+// "lessons" list is left empty.
+template <typename Input>
+JsonValue visitLessonValues(Input&& input, const std::function<void()>& onList,
+                            const std::function<void(const JsonValue&)>& onLesson)
+{
+    using Event = JsonValue::parse_event_t;
+    std::string rootKey;
+    bool inLessons = false;
+    return JsonValue::parse(std::forward<Input>(input), [&](int depth, Event event, JsonValue& parsed) {
+        if (depth == 1 && event == Event::key) {
+            rootKey = parsed.get<std::string>();
+        } else if (depth == 1 && event == Event::array_start) {
+            inLessons = rootKey == "lessons";
+            if (inLessons)
+                onList();
+        } else if (depth == 1 && event == Event::array_end) {
+            inLessons = false;
+        } else if (inLessons && depth == 2 &&
+                   (event == Event::object_end || event == Event::array_end || event == Event::value)) {
+            onLesson(parsed);
+            return false;
+        }
+        return true;
+    });
+}
+
+// The lessons of one list as they are decoded: the first faulty lesson's failure is kept and no
+// more are decoded after it.
+class DecodedLessons {
+public:
+    explicit DecodedLessons(std::function<void(LessonBaseEntity)> keep) : keep_(std::move(keep)) {}
+
+    void startList()
+    {
+        failure_ = nullptr;
+        ++lists_;
+    }
+
+    void decode(const JsonValue& value)
+    {
+        if (failure_)
+            return;
+        try {
+            keep_(Lesson::fromJson(value));
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+    }
+
+    // Fails as LessonModel::fromJson does on the rest of the document, or with the failure kept.
+    void finish(const JsonValue& rest) const
+    {
+        JsonFields(rest).list<Lesson>("lessons");  // emptied; fails as fromJson does when no list
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+
+    int lists() const { return lists_; }
+
+private:
+    std::function<void(LessonBaseEntity)> keep_;
+    std::exception_ptr failure_;
+    int lists_ = 0;
+};
+
+// The lessons of the last "lessons" list of a checked document file, decoded as they are read.
+class LessonDocumentFile : public LessonSource {
+public:
+    LessonDocumentFile(std::shared_ptr<const BodyFile> file, int list, std::size_t count)
+        : file_(std::move(file)), list_(list), count_(count)
+    {
+    }
+
+    std::size_t count() const override { return count_; }
+
+    void forEach(const std::function<void(LessonBaseEntity)>& visit) const override
+    {
+        std::ifstream input = openJsonDocumentFile(file_->path());
+        int list = 0;
+        visitLessonValues(
+            input, [&] { ++list; },
+            [&](const JsonValue& value) {
+                if (list == list_)
+                    visit(Lesson::fromJson(value));
+            });
+    }
+
+private:
+    std::shared_ptr<const BodyFile> file_;
+    int list_;
+    std::size_t count_;
+};
+
+}  // namespace
+
 LessonModel decodeLessonModel(std::string_view text)
 {
     // Checked whole first, so a syntax fault fails before any lesson's, as with the parsed value.
     checkJsonDocument(text);
     return decodeRecord("lesson_model", [&] {
-        using Event = JsonValue::parse_event_t;
         std::vector<LessonBaseEntity> lessons;
-        std::exception_ptr failure;  // the first faulty lesson's, once no more are decoded
-        std::string rootKey;
-        bool inLessons = false;
-        // Each element of the top level's "lessons" array is decoded as soon as it is complete
-        // and then dropped from the value being built; a later "lessons" replaces an earlier one,
-        // failure included.
-        const JsonValue rest = JsonValue::parse(text.begin(), text.end(), [&](int depth, Event event, JsonValue& parsed) {
-            if (depth == 1 && event == Event::key) {
-                rootKey = parsed.get<std::string>();
-            } else if (depth == 1 && event == Event::array_start) {
-                inLessons = rootKey == "lessons";
-                if (inLessons) {
-                    lessons.clear();
-                    failure = nullptr;
-                }
-            } else if (depth == 1 && event == Event::array_end) {
-                inLessons = false;
-            } else if (inLessons && depth == 2 &&
-                       (event == Event::object_end || event == Event::array_end || event == Event::value)) {
-                if (!failure) {
-                    try {
-                        lessons.push_back(Lesson::fromJson(parsed));
-                    } catch (...) {
-                        failure = std::current_exception();
-                    }
-                }
-                return false;
-            }
-            return true;
-        });
-        JsonFields(rest).list<Lesson>("lessons");  // emptied above; fails as fromJson does when no array
-        if (failure)
-            std::rethrow_exception(failure);
+        DecodedLessons decoded([&](LessonBaseEntity lesson) { lessons.push_back(std::move(lesson)); });
+        const JsonValue rest = visitLessonValues(
+            text,
+            [&] {
+                decoded.startList();
+                lessons.clear();
+            },
+            [&](const JsonValue& value) { decoded.decode(value); });
+        decoded.finish(rest);
         LessonModel model;
         model.lessons = std::move(lessons);
+        return model;
+    });
+}
+
+LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file)
+{
+    checkJsonDocumentFile(file->path());
+    return decodeRecord("lesson_model", [&] {
+        std::size_t count = 0;
+        DecodedLessons decoded([&](LessonBaseEntity) { ++count; });
+        std::ifstream input = openJsonDocumentFile(file->path());
+        const JsonValue rest = visitLessonValues(
+            input,
+            [&] {
+                decoded.startList();
+                count = 0;
+            },
+            [&](const JsonValue& value) { decoded.decode(value); });
+        decoded.finish(rest);
+        LessonModel model;
+        model.source = std::make_shared<LessonDocumentFile>(std::move(file), decoded.lists(), count);
         return model;
     });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/util/http/body_file.h"
 #include "home/data/model/json_model.h"
 #include "home/domain/entity/lesson_model_base_entity.h"
 
+#include <memory>
 #include <string_view>
 
 namespace tavrinex::lesson_data_model {
@@ -28,5 +30,11 @@ TAVRINEX_JSON_MODEL(LessonModel, LessonModelBaseEntity);
 // alike, but lesson by lesson: besides the records, no more than one lesson's value is held at a
 // time. Text that is not a JSON document fails as parseJsonDocument fails.
 LessonModel decodeLessonModel(std::string_view text);
+
+// Decodes a lessons document kept in a file as decodeLessonModel decodes its text, failing alike,
+// but keeps no lesson: the model's `source` decodes them from the file again, one at a time,
+// whenever they are read (each is decoded once here, so that any fault shows now). The model
+// keeps the file while it is held.
+LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file);
 
 }  // namespace tavrinex::lesson_data_model

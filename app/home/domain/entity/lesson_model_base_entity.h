@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -117,8 +120,33 @@ struct LessonBaseEntity {
     bool operator==(const LessonBaseEntity&) const = default;
 };
 
+// Lessons kept where they came from and decoded one at a time as they are read: a course can be
+// larger than the memory its decoded lessons would take.
+class LessonSource {
+public:
+    virtual ~LessonSource() = default;
+    virtual std::size_t count() const = 0;
+    // Hands each lesson to `visit` in order; throws what reading or decoding them throws, or what
+    // `visit` throws.
+    virtual void forEach(const std::function<void(LessonBaseEntity)>& visit) const = 0;
+};
+
 struct LessonModelBaseEntity {
     std::vector<LessonBaseEntity> lessons;
+    // When set, the lessons are read from here and `lessons` is empty.
+    std::shared_ptr<const LessonSource> source;
+
+    std::size_t lessonCount() const { return source ? source->count() : lessons.size(); }
+    // Each lesson in order, from wherever they are.
+    void forEachLesson(const std::function<void(LessonBaseEntity)>& visit) const
+    {
+        if (source) {
+            source->forEach(visit);
+            return;
+        }
+        for (const LessonBaseEntity& lesson : lessons)
+            visit(lesson);
+    }
 
     bool operator==(const LessonModelBaseEntity&) const = default;
 };

@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <optional>
 
 namespace tavrinex {
@@ -56,8 +60,8 @@ TEST(HttpClientTest, AGetRequestCarriesItsBody)
     EXPECT_TRUE(received.endsWith("\r\n\r\n" + body)) << received.toStdString();
 }
 
-// A body of megabytes reaches the client in many pieces: it is delivered whole, decoded, or
-// only checked when the request leaves it undecoded.
+// A body of megabytes reaches the client in many pieces: it is delivered whole and decoded, or
+// kept whole in a file, only checked, when the request asks for that.
 TEST(HttpClientTest, ALargeBodyArrivesWhole)
 {
     QByteArray body = R"({"lessons":[)";
@@ -80,21 +84,89 @@ TEST(HttpClientTest, ALargeBodyArrivesWhole)
         });
     });
 
-    for (const bool decodesJson : {true, false}) {
-        SCOPED_TRACE(decodesJson);
+    for (const bool keepsBodyInFile : {false, true}) {
+        SCOPED_TRACE(keepsBodyInFile);
         HttpRequest request;
         request.path = QStringLiteral("dictionary/lessons");
-        request.decodesJson = decodesJson;
+        request.keepsBodyInFile = keepsBodyInFile;
+
+        auto outcome = outcomeFrom(listener, request);
+
+        ASSERT_TRUE(outcome.has_value());
+        ASSERT_TRUE(outcome->hasValue()) << errorText(outcome->error()).toStdString();
+        const HttpAnswer& answer = outcome->value();
+        if (keepsBodyInFile) {
+            ASSERT_TRUE(answer.bodyFile);
+            EXPECT_TRUE(answer.body.isEmpty());
+            EXPECT_TRUE(answer.data.is_null());
+            std::ifstream file(answer.bodyFile->path(), std::ios::binary);
+            const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            EXPECT_TRUE(stored == body.toStdString());
+            const std::filesystem::path path = answer.bodyFile->path();
+            outcome.reset();
+            EXPECT_FALSE(std::filesystem::exists(path)) << "the file goes with its last holder";
+        } else {
+            EXPECT_TRUE(answer.body == body);
+            EXPECT_EQ(answer.data["lessons"].size(), std::size_t(lessons));
+        }
+    }
+}
+
+// A request that keeps its body in a file still fails on a malformed JSON body, and keeps the
+// body of a failure or of another content type in memory, where its reader looks for it.
+TEST(HttpClientTest, OnlyASuccessfulJsonBodyGoesToAFile)
+{
+    struct Case {
+        QByteArray status;
+        QByteArray contentType;
+        QByteArray body;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"200 OK", "application/json", R"({"lessons": [1, 2)", false},
+        {"200 OK", "text/html", "<p>maintenance</p>", true},
+        {"404 Not Found", "application/json", R"({"message": "no course"})", false},
+    };
+    for (const Case& answerCase : cases) {
+        SCOPED_TRACE(answerCase.status.toStdString() + " " + answerCase.contentType.toStdString());
+        QTcpServer listener;
+        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+        QObject::connect(&listener, &QTcpServer::newConnection, [&] {
+            QTcpSocket* socket = listener.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [&answerCase, socket] {
+                if (!socket->readAll().endsWith("\r\n\r\n"))
+                    return;
+                socket->write("HTTP/1.1 " + answerCase.status + "\r\nContent-Type: " + answerCase.contentType +
+                              "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(answerCase.body.size()) +
+                              "\r\n\r\n" + answerCase.body);
+                socket->disconnectFromHost();
+            });
+        });
+        HttpRequest request;
+        request.path = QStringLiteral("dictionary/lessons");
+        request.keepsBodyInFile = true;
 
         const auto outcome = outcomeFrom(listener, request);
 
         ASSERT_TRUE(outcome.has_value());
-        ASSERT_TRUE(outcome->hasValue()) << errorText(outcome->error()).toStdString();
-        EXPECT_TRUE(outcome->value().body == body);
-        if (decodesJson)
-            EXPECT_EQ(outcome->value().data["lessons"].size(), std::size_t(lessons));
-        else
-            EXPECT_TRUE(outcome->value().data.is_null());
+        ASSERT_EQ(outcome->hasValue(), answerCase.succeeds);
+        if (answerCase.succeeds) {
+            EXPECT_FALSE(outcome->value().bodyFile);
+            EXPECT_TRUE(outcome->value().body == answerCase.body);
+            continue;
+        }
+        try {
+            std::rethrow_exception(outcome->error());
+        } catch (const HttpClientFailure& failure) {
+            if (failure.kind() == HttpClientFailure::Kind::BadResponse) {
+                ASSERT_TRUE(failure.answer().has_value());
+                EXPECT_TRUE(failure.answer()->body == answerCase.body);
+                EXPECT_EQ(failure.answer()->data["message"], "no course");
+            } else {
+                EXPECT_EQ(failure.kind(), HttpClientFailure::Kind::Other);
+                EXPECT_TRUE(failure.message().contains(QStringLiteral("malformed JSON body"))) << failure.message().toStdString();
+            }
+        }
     }
 }
 

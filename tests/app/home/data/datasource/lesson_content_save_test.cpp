@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <string>
+
 namespace tavrinex {
 namespace {
 
@@ -42,13 +45,20 @@ constexpr const char* threeLessons = R"({"lessons": [
   {"id": 12, "number": 2, "name": "Two", "sub_lessons": []},
   {"id": 13, "number": 3, "name": "Three", "sub_lessons": []}]})";
 
-LessonModelBaseEntity documentOf(const char* json)
-{
-    return lesson_data_model::LessonModel::fromJson(parseJsonDocument(json));
-}
-
-class LessonContentSaveTest : public ContentJobTest {
+// Each case runs with the lessons decoded in memory and with them kept in a file, read one at a
+// time while they are saved.
+class LessonContentSaveTest : public ContentJobTest, public ::testing::WithParamInterface<bool> {
 protected:
+    static LessonModelBaseEntity documentOf(const std::string& json)
+    {
+        if (!GetParam())
+            return lesson_data_model::LessonModel::fromJson(parseJsonDocument(json));
+        const std::shared_ptr<BodyFile> file = BodyFile::create();
+        file->append(json.data(), json.size());
+        file->close();
+        return lesson_data_model::decodeLessonModelFile(file);
+    }
+
     Outcome<bool> save(const LessonModelBaseEntity& document, const QString& courseLanguage = "EN_HI")
     {
         return run([&](RemoteIsolateDatasource worker, auto listener, auto completion) {
@@ -57,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(LessonContentSaveTest, StoresEveryRecordByTheValueRules)
+TEST_P(LessonContentSaveTest, StoresEveryRecordByTheValueRules)
 {
     LogCapture log;
     ASSERT_TRUE(save(documentOf(threeLessons)).value());
@@ -124,7 +134,7 @@ TEST_F(LessonContentSaveTest, StoresEveryRecordByTheValueRules)
 }
 
 // The stored name of a sub-lesson's type is the route its welcome screen opens.
-TEST_F(LessonContentSaveTest, ASubLessonTypedByAGameKindStoresItsWalkThroughsRouteName)
+TEST_P(LessonContentSaveTest, ASubLessonTypedByAGameKindStoresItsWalkThroughsRouteName)
 {
     ASSERT_TRUE(save(documentOf(R"({"lessons": [{"id": 11, "number": 1, "sub_lessons": [
       {"id": 101, "lesson_id": 11, "lesson_type": {"id": 40, "name": "Word Puzzle"}, "tasks": []},
@@ -137,7 +147,7 @@ TEST_F(LessonContentSaveTest, ASubLessonTypedByAGameKindStoresItsWalkThroughsRou
     EXPECT_EQ(lessonTypes[1].name, "null");
 }
 
-TEST_F(LessonContentSaveTest, GathersEachReinforcementTextAndAudioOnce)
+TEST_P(LessonContentSaveTest, GathersEachReinforcementTextAndAudioOnce)
 {
     LocalSfStorage storage;
     storage.saveReinforcementData("EN_HI", {{"old"}, {"old"}, {"old"}, {"old"}});
@@ -150,7 +160,7 @@ TEST_F(LessonContentSaveTest, GathersEachReinforcementTextAndAudioOnce)
     EXPECT_EQ(lists.finalAudio, QStringList({"finished.wav"}));
 }
 
-TEST_F(LessonContentSaveTest, ADocumentWithoutLessonsStoresNothing)
+TEST_P(LessonContentSaveTest, ADocumentWithoutLessonsStoresNothing)
 {
     EXPECT_TRUE(save(documentOf(R"({"lessons": []})")).value());
     EXPECT_TRUE(progress.empty());
@@ -158,7 +168,7 @@ TEST_F(LessonContentSaveTest, ADocumentWithoutLessonsStoresNothing)
     EXPECT_FALSE(stores.preferences.contains("initial_texten_hi"));
 }
 
-TEST_F(LessonContentSaveTest, AFailureKeepsTheEarlierLessonsAndReachesTheCaller)
+TEST_P(LessonContentSaveTest, AFailureKeepsTheEarlierLessonsAndReachesTheCaller)
 {
     // The second lesson is the first to need the sub-lesson table.
     const LessonModelBaseEntity document = documentOf(R"({"lessons": [
@@ -179,7 +189,7 @@ TEST_F(LessonContentSaveTest, AFailureKeepsTheEarlierLessonsAndReachesTheCaller)
     EXPECT_EQ(LocalSfStorage().loadReinforcementData("EN_HI").initialText, QStringList({"old"}));
 }
 
-TEST_F(LessonContentSaveTest, AFailedLessonRowFailsTheSave)
+TEST_P(LessonContentSaveTest, AFailedLessonRowFailsTheSave)
 {
     database().database().execute("DROP TABLE lesson_table");
     LogCapture log;
@@ -190,6 +200,8 @@ TEST_F(LessonContentSaveTest, AFailedLessonRowFailsTheSave)
     EXPECT_TRUE(progress.empty());
     EXPECT_EQ(log.lines(LogChannel::StandardOutput), QStringList({"SQLite Exception: no such table: lesson_table"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(InMemoryOrInAFile, LessonContentSaveTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace tavrinex

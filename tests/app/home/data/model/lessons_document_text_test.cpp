@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tavrinex {
 namespace {
 
 using lesson_data_model::decodeLessonModel;
+using lesson_data_model::decodeLessonModelFile;
 using lesson_data_model::LessonModel;
 using testing::completeLessonsDocument;
 using testing::thrownMessage;
@@ -25,8 +29,24 @@ std::string joined(std::initializer_list<std::string> parts)
     return text;
 }
 
-// Decoding the text lesson by lesson gives what decoding its parsed value gives: the same records,
-// or the same first failure.
+// The lessons a model gives when read, from wherever it keeps them.
+std::vector<LessonBaseEntity> lessonsRead(const LessonModelBaseEntity& model)
+{
+    std::vector<LessonBaseEntity> lessons;
+    model.forEachLesson([&](LessonBaseEntity lesson) { lessons.push_back(std::move(lesson)); });
+    return lessons;
+}
+
+std::shared_ptr<const BodyFile> fileHolding(const std::string& text)
+{
+    const std::shared_ptr<BodyFile> file = BodyFile::create();
+    file->append(text.data(), text.size());
+    file->close();
+    return file;
+}
+
+// Decoding the text lesson by lesson, or the same text kept in a file, gives what decoding its
+// parsed value gives: the same records, or the same first failure.
 void expectDecodedAsTheValue(const std::string& text)
 {
     SCOPED_TRACE(text.substr(0, 200));
@@ -38,6 +58,17 @@ void expectDecodedAsTheValue(const std::string& text)
     ASSERT_EQ(fromText.has_value(), fromValue.has_value());
     if (fromValue) {
         EXPECT_TRUE(static_cast<const LessonModelBaseEntity&>(*fromText) == static_cast<const LessonModelBaseEntity&>(*fromValue));
+    }
+
+    std::optional<LessonModel> fromFile;
+    const auto fileFailure = thrownMessage([&] { fromFile = decodeLessonModelFile(fileHolding(text)); });
+    EXPECT_EQ(fileFailure, valueFailure);
+    ASSERT_EQ(fromFile.has_value(), fromValue.has_value());
+    if (fromValue) {
+        EXPECT_TRUE(fromFile->lessons.empty()) << "kept in the file, not in memory";
+        EXPECT_EQ(fromFile->lessonCount(), fromValue->lessons.size());
+        EXPECT_TRUE(lessonsRead(*fromFile) == fromValue->lessons);
+        EXPECT_TRUE(lessonsRead(*fromFile) == fromValue->lessons) << "read again, the same";
     }
 }
 

@@ -122,7 +122,9 @@ TEST_F(ContentSyncTest, StoresTheSampleCourseAndItsAudioAndTheLoadersReadIt)
     ASSERT_NO_FATAL_FAILURE(sync());
 
     std::vector<SublessonBaseEntity> subLessons;
-    for (const LessonBaseEntity& lesson : lessons.lessons)
+    std::vector<LessonBaseEntity> fetched;
+    lessons.forEachLesson([&](LessonBaseEntity lesson) { fetched.push_back(std::move(lesson)); });
+    for (const LessonBaseEntity& lesson : fetched)
         subLessons.insert(subLessons.end(), lesson.subLessons.begin(), lesson.subLessons.end());
     std::vector<TaskBaseEntity> tasks;
     for (const SublessonBaseEntity& subLesson : subLessons)
@@ -131,7 +133,7 @@ TEST_F(ContentSyncTest, StoresTheSampleCourseAndItsAudioAndTheLoadersReadIt)
     for (const GameBaseEntity& game : configuration.games)
         levels.insert(levels.end(), game.levels.begin(), game.levels.end());
     const auto counts = rowCounts();
-    EXPECT_EQ(counts.at("lesson_table"), qint64(lessons.lessons.size()));
+    EXPECT_EQ(counts.at("lesson_table"), qint64(fetched.size()));
     EXPECT_EQ(counts.at("sub_lesson_table"), qint64(subLessons.size()));
     EXPECT_EQ(counts.at("task_table"), qint64(tasks.size()));
     EXPECT_EQ(counts.at("sub_task_table"), qint64(countAll(tasks, &TaskBaseEntity::subTasks)));

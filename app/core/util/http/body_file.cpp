@@ -1,0 +1,58 @@
+#include "core/util/http/body_file.h"
+
+#include "platform/app_error.h"
+
+#include <QDir>
+#include <QTemporaryFile>
+
+#include <system_error>
+
+namespace tavrinex {
+namespace {
+
+AppError unstored(const std::filesystem::path& path)
+{
+    return AppError(QStringLiteral("The answer could not be stored in ") + QString::fromStdU16String(path.u16string()));
+}
+
+}  // namespace
+
+std::shared_ptr<BodyFile> BodyFile::create()
+{
+    // The name comes from QTemporaryFile, which creates the file for its owner only; the file is
+    // then written and removed by plain file calls, which any thread may make.
+    QTemporaryFile named(QDir(QDir::tempPath()).filePath(QStringLiteral("tavrinex-answer-XXXXXX")));
+    if (!named.open())
+        throw AppError(QStringLiteral("No temporary file for the answer: ") + named.errorString());
+    std::shared_ptr<BodyFile> file(new BodyFile(std::filesystem::path(named.fileName().toStdU16String())));
+    named.setAutoRemove(false);  // the file's own from here on
+    return file;
+}
+
+BodyFile::BodyFile(std::filesystem::path path) : path_(std::move(path)), writer_(path_, std::ios::binary | std::ios::trunc)
+{
+    if (!writer_)
+        throw unstored(path_);
+}
+
+BodyFile::~BodyFile()
+{
+    writer_.close();
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+}
+
+void BodyFile::append(const char* bytes, std::size_t count)
+{
+    if (!writer_.write(bytes, std::streamsize(count)))
+        throw unstored(path_);
+}
+
+void BodyFile::close()
+{
+    writer_.close();
+    if (writer_.fail())
+        throw unstored(path_);
+}
+
+}  // namespace tavrinex
