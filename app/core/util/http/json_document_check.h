@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/app_error.h"
+
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -10,13 +13,14 @@ namespace tavrinex {
 // value, so that a large document can be decoded piece by piece afterwards.
 void checkJsonDocument(std::string_view text);
 
-// The same for a document kept in a file, read piece by piece. A file that cannot be read fails
-// too.
+// The same for a document kept in a file, read piece by piece in one pass (a fault met before a
+// nesting too deep is the one reported). A file that cannot be read fails too.
 void checkJsonDocumentFile(const std::filesystem::path& path);
 
-// Only the nesting bound of parseJsonDocument, for a decoder that parses the file itself and so
-// meets its syntax faults on its own.
-void checkJsonNestingInFile(const std::filesystem::path& path);
+// What parseJsonDocument throws for a document nesting deeper than maxJsonNestingDepth, and for one
+// the parser refuses (given the parser's error): for a decoder that parses a document itself.
+AppError jsonNestingFailure();
+AppError invalidJsonDocument(const std::exception& parserError);
 
 // Opens a document file for reading; throws AppError when it cannot be read.
 std::ifstream openJsonDocumentFile(const std::filesystem::path& path);

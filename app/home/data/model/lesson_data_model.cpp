@@ -181,7 +181,8 @@ namespace {
 // Parses a lessons document, handing each element of the top level's "lessons" list to
 // `onLesson` and then dropping it from the value being built; `onList` marks the start of each
 // such list (a later one replaces an earlier one). Returns the rest of the top level, where each
-// "lessons" list is left empty.
+// "lessons" list is left empty. Fails as parseJsonDocument does, except that a syntax fault met
+// before a nesting too deep is the one reported.
 template <typename Input>
 JsonValue visitLessonValues(Input&& input, const std::function<void()>& onList,
                             const std::function<void(const JsonValue&)>& onLesson)
@@ -189,7 +190,10 @@ JsonValue visitLessonValues(Input&& input, const std::function<void()>& onList,
     using Event = JsonValue::parse_event_t;
     std::string rootKey;
     bool inLessons = false;
-    return JsonValue::parse(std::forward<Input>(input), [&](int depth, Event event, JsonValue& parsed) {
+    const auto visit = [&](int depth, Event event, JsonValue& parsed) {
+        // A list or object starting at `depth` opens level depth + 1.
+        if ((event == Event::object_start || event == Event::array_start) && depth >= maxJsonNestingDepth)
+            throw jsonNestingFailure();
         if (depth == 1 && event == Event::key) {
             rootKey = parsed.get<std::string>();
         } else if (depth == 1 && event == Event::array_start) {
@@ -204,7 +208,12 @@ JsonValue visitLessonValues(Input&& input, const std::function<void()>& onList,
             return false;
         }
         return true;
-    });
+    };
+    try {
+        return JsonValue::parse(std::forward<Input>(input), visit);
+    } catch (const JsonValue::exception& error) {  // a syntax fault or a number out of range
+        throw invalidJsonDocument(error);
+    }
 }
 
 // The lessons of one list as they are decoded: the first faulty lesson's failure is kept and no
@@ -276,20 +285,24 @@ private:
 
 }  // namespace
 
+// Faults of the document's syntax or nesting go out as parseJsonDocument's do; a lesson's, found
+// while parsing, is thrown once the parse is done, as the model's record.
+
 LessonModel decodeLessonModel(std::string_view text)
 {
-    // Checked whole first, so a syntax fault fails before any lesson's, as with the parsed value.
+    // Checked whole first, so a nesting too deep fails before a syntax fault, as with the parsed
+    // value.
     checkJsonDocument(text);
+    std::vector<LessonBaseEntity> lessons;
+    DecodedLessons decoded([&](LessonBaseEntity lesson) { lessons.push_back(std::move(lesson)); });
+    const JsonValue rest = visitLessonValues(
+        text,
+        [&] {
+            decoded.startList();
+            lessons.clear();
+        },
+        [&](const JsonValue& value) { decoded.decode(value); });
     return decodeRecord("lesson_model", [&] {
-        std::vector<LessonBaseEntity> lessons;
-        DecodedLessons decoded([&](LessonBaseEntity lesson) { lessons.push_back(std::move(lesson)); });
-        const JsonValue rest = visitLessonValues(
-            text,
-            [&] {
-                decoded.startList();
-                lessons.clear();
-            },
-            [&](const JsonValue& value) { decoded.decode(value); });
         decoded.finish(rest);
         LessonModel model;
         model.lessons = std::move(lessons);
@@ -299,18 +312,17 @@ LessonModel decodeLessonModel(std::string_view text)
 
 LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file)
 {
-    checkJsonDocumentFile(file->path());
+    std::size_t count = 0;
+    DecodedLessons decoded([&](LessonBaseEntity) { ++count; });
+    std::ifstream input = openJsonDocumentFile(file->path());
+    const JsonValue rest = visitLessonValues(
+        input,
+        [&] {
+            decoded.startList();
+            count = 0;
+        },
+        [&](const JsonValue& value) { decoded.decode(value); });
     return decodeRecord("lesson_model", [&] {
-        std::size_t count = 0;
-        DecodedLessons decoded([&](LessonBaseEntity) { ++count; });
-        std::ifstream input = openJsonDocumentFile(file->path());
-        const JsonValue rest = visitLessonValues(
-            input,
-            [&] {
-                decoded.startList();
-                count = 0;
-            },
-            [&](const JsonValue& value) { decoded.decode(value); });
         decoded.finish(rest);
         LessonModel model;
         model.source = std::make_shared<LessonDocumentFile>(std::move(file), decoded.lists(), count);

@@ -124,6 +124,7 @@ TEST(HttpClientTest, OnlyASuccessfulJsonBodyGoesToAFile)
     };
     const Case cases[] = {
         {"200 OK", "application/json", R"({"lessons": [1, 2)", false},
+        {"200 OK", "application/json", QByteArray(200, '[') + QByteArray(200, ']'), false},
         {"200 OK", "text/html", "<p>maintenance</p>", true},
         {"404 Not Found", "application/json", R"({"message": "no course"})", false},
     };
