@@ -45,6 +45,15 @@ public:
         return seconds;
     }
 
+    // The first of the lessons the ready list shows.
+    LessonTableData firstLesson() const
+    {
+        const std::optional<std::vector<LessonTableData>>& lessons = sync_.fetchDataFromServerState.value().lessons();
+        if (!lessons || lessons->empty())
+            std::abort();
+        return lessons->front();
+    }
+
     // The stored course's lessons go, so that choosing it downloads it again.
     void forgetCourse()
     {

@@ -1,0 +1,146 @@
+#pragma once
+
+// A lesson of the stored course started as the learner starts it from the lesson list, through
+// the program's own welcome and lesson screens and controllers, in a window of the program's size
+// and with the program's audio (the audio library loaded on the first sound, speech by espeak):
+// for the benchmarks that look at the program while a lesson runs. Qt's "offscreen" platform and
+// SDL's "dummy" driver unless QT_QPA_PLATFORM and SDL_AUDIODRIVER say otherwise
+// (chooseHeadlessDevices, before the application is made). The sounds play in real time.
+#include "core/util/common_functions/common_function_util.h"
+#include "core/util/dialogs/apply_theme.h"
+#include "core/util/routing/lesson_screens.h"
+#include "core/util/routing/navigation_service.h"
+#include "core/util/session/constant.h"
+#include "home/data/datasource/remote_datasource.h"
+#include "home/data/repo/home_repository.h"
+#include "home/domain/usecase/lesson_query_usecases.h"
+#include "home/home_services.h"
+#include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
+#include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
+#include "platform/audio_module_loader.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/lazy_audio_services.h"
+#include "platform/logged_audio_services.h"
+#include "platform/platform_services.h"
+#include "platform/program_end.h"
+#include "platform/qt_scheduler.h"
+#include "platform/sound_log.h"
+#include "platform/stack_navigator.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace tavrinex::bench {
+
+// Qt's offscreen platform and SDL's silent driver, unless the environment names others.
+inline void chooseHeadlessDevices()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+class LessonRunRig {
+public:
+    // Made once home's services are registered and the course is stored as the chosen one.
+    LessonRunRig()
+    {
+        CommonFunctionUtil::shared().setKeyboard(&keyboard_);
+        CommonFunctionUtil::shared().setClock(&clock_);
+        NavigationService::setNavigator(&navigator_);
+        applyTheme(window_, theme_.activeTheme());
+        window_.resize(1280, 720);
+        window_.show();
+        navigator_.push(lessonList());
+    }
+
+    ~LessonRunRig()
+    {
+        NavigationService::setNavigator(nullptr);
+        CommonFunctionUtil::shared().setKeyboard(nullptr);
+        CommonFunctionUtil::shared().setClock(nullptr);
+    }
+
+    // Starts the lesson as its row on the list does (its sub-lessons and where it resumes read,
+    // then its welcome screen) and returns once the lesson's own screen has replaced the welcome
+    // screen and asked for its first sound or utterance: the lesson runs and waits for keys.
+    void startLesson(const LessonTableData& lesson)
+    {
+        const QString courseLanguage = CommonFunctionUtil::shared().getCurrentCourseLanguage().value_or(QString());
+        Constants::currentLessonTitle = QString::number(lesson.number) + QStringLiteral(". ") + lesson.name;
+        Constants::subLessonList = FetchSubLessonListUsecase(repository_).call(courseLanguage, lesson.serverId);
+        if (Constants::subLessonList.empty())
+            std::abort();
+        Constants::currentSubLessonIndex = CommonFunctionUtil::shared().getCurrentLessonSublessonIndex(lesson.serverId);
+        Constants::keyboardBlocked = false;
+        Constants::activeLessonIndex = 0;
+        navigator_.pushForResult(LessonScreens::buildWelcomeScreenForLessonStart(context_), [](const QVariant&) {});
+        runUntil([&] { return lessonScreenOnTop(); });
+        const int soundsBefore = sounds_.requests;
+        runUntil([&] { return sounds_.requests > soundsBefore; });
+    }
+
+    // Back to the list: the lesson's screen and controller are gone.
+    void leaveLesson()
+    {
+        navigator_.popUntil(lessonListRouteName);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    // Counts the players' and speech's requests.
+    struct CountedSounds final : SoundLog {
+        void write(const QString&) override { ++requests; }
+        int requests = 0;
+    };
+
+    class NoKeys final : public Keyboard {};
+
+    // The list stays beneath the lesson, as it does in the program.
+    static Route lessonList()
+    {
+        return Route::page(lessonListRouteName, [] { return std::make_unique<QWidget>(); });
+    }
+
+    bool lessonScreenOnTop() const
+    {
+        QWidget* top = navigator_.topWidget();
+        return navigator_.depth() > 1 && top && !dynamic_cast<WelcomeToSubLEssonScreen*>(top);
+    }
+
+    static void runUntil(const std::function<bool()>& done)
+    {
+        const QDeadlineTimer deadline(std::chrono::minutes(2));
+        while (!done()) {
+            if (deadline.hasExpired())
+                std::abort();
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        }
+    }
+
+    QtScheduler scheduler_;
+    SystemClock clock_;
+    NoKeys keyboard_;
+    LazyAudioServices audio_{scheduler_, loadAudioModule};
+    CountedSounds sounds_;
+    LoggedAudioServices countedAudio_{audio_, audio_, sounds_};
+    PlatformServices platform_{.scheduler = &scheduler_, .clock = &clock_, .keyboard = &keyboard_,
+                               .audioPlayers = &countedAudio_, .speech = &countedAudio_};
+    HomeRepository repository_{HomeRemoteDatasource::instance(), scheduler_};
+    FontColorThemeController theme_;
+    ProgramEnd programEnd_;
+    QWidget window_;
+    StackNavigator navigator_{window_};
+    ScreenContext context_{platform_, navigator_, theme_, &programEnd_};
+    Subscription screens_ = registerHomeScreens(context_);
+};
+
+}  // namespace tavrinex::bench
