@@ -5,9 +5,9 @@
 // the course to the ready list (the benchmark's time), this process's resident memory before it
 // ("before_mb"), at its peak during the sync and at the ready list ("sync_peak_mb",
 // "sync_final_mb"), then at its peak while the stored course is chosen again and after
-// ("open_peak_mb", "open_final_mb"), then at its peak while the course's first lesson starts as
-// the learner starts it from the list, through the program's screens and audio (lesson_run_rig.h),
-// and while that lesson runs, its opening instruction under way and its first task waiting for
+// ("open_peak_mb", "open_final_mb"), then at its peak while the lesson list's rows are shown and
+// the course's first lesson starts as the learner starts it from there, through the program's
+// screens and audio (lesson_run_rig.h), and while that lesson runs over the list, its opening instruction under way and its first task waiting for
 // keys ("lesson_peak_mb", "lesson_mb"). The lesson's welcome screen plays its recordings in real
 // time, a few seconds for each size. The sizes run in growing order in one process.
 #include "lesson_list_sync_rig.h"
@@ -143,7 +143,7 @@ void courseSync(benchmark::State& state)
         state.counters["open_peak_mb"] = residentMegabytes("VmHWM:");
         state.counters["open_final_mb"] = residentMegabytes("VmRSS:");
         resetPeak();
-        made.lesson.startLesson(made.sync.firstLesson());
+        made.lesson.startFirstLesson(made.sync.lessons());
         state.counters["lesson_peak_mb"] = residentMegabytes("VmHWM:");
         state.counters["lesson_mb"] = residentMegabytes("VmRSS:");
         made.lesson.leaveLesson();

@@ -45,13 +45,13 @@ public:
         return seconds;
     }
 
-    // The first of the lessons the ready list shows.
-    LessonTableData firstLesson() const
+    // The lessons of the ready list.
+    const std::vector<LessonTableData>& lessons() const
     {
-        const std::optional<std::vector<LessonTableData>>& lessons = sync_.fetchDataFromServerState.value().lessons();
-        if (!lessons || lessons->empty())
+        const std::optional<std::vector<LessonTableData>>& loaded = sync_.fetchDataFromServerState.value().lessons();
+        if (!loaded || loaded->empty())
             std::abort();
-        return lessons->front();
+        return *loaded;
     }
 
     // The stored course's lessons go, so that choosing it downloads it again.

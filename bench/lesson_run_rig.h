@@ -17,6 +17,7 @@
 #include "home/home_services.h"
 #include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
 #include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
+#include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "platform/audio_module_loader.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -59,7 +60,6 @@ public:
         applyTheme(window_, theme_.activeTheme());
         window_.resize(1280, 720);
         window_.show();
-        navigator_.push(lessonList());
     }
 
     ~LessonRunRig()
@@ -69,11 +69,14 @@ public:
         CommonFunctionUtil::shared().setClock(nullptr);
     }
 
-    // Starts the lesson as its row on the list does (its sub-lessons and where it resumes read,
-    // then its welcome screen) and returns once the lesson's own screen has replaced the welcome
-    // screen and asked for its first sound or utterance: the lesson runs and waits for keys.
-    void startLesson(const LessonTableData& lesson)
+    // Shows the lessons' rows as the list does, then starts the first lesson as its row does
+    // (its sub-lessons and where it resumes read, then its welcome screen over the list) and
+    // returns once the lesson's own screen has replaced the welcome screen and asked for its first
+    // sound or utterance: the lesson runs and waits for keys.
+    void startFirstLesson(const std::vector<LessonTableData>& lessons)
     {
+        navigator_.pushAsOnlyRoute(lessonList(lessons));
+        const LessonTableData& lesson = lessons.front();
         const QString courseLanguage = CommonFunctionUtil::shared().getCurrentCourseLanguage().value_or(QString());
         Constants::currentLessonTitle = QString::number(lesson.number) + QStringLiteral(". ") + lesson.name;
         Constants::subLessonList = FetchSubLessonListUsecase(repository_).call(courseLanguage, lesson.serverId);
@@ -88,10 +91,10 @@ public:
         runUntil([&] { return sounds_.requests > soundsBefore; });
     }
 
-    // Back to the list: the lesson's screen and controller are gone.
+    // The lesson and the list are gone.
     void leaveLesson()
     {
-        navigator_.popUntil(lessonListRouteName);
+        navigator_.pushAsOnlyRoute(Route::page(QString(), [] { return std::make_unique<QWidget>(); }));
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -104,10 +107,19 @@ private:
 
     class NoKeys final : public Keyboard {};
 
-    // The list stays beneath the lesson, as it does in the program.
-    static Route lessonList()
+    // The list's rows stay beneath the lesson, as they do in the program.
+    static Route lessonList(const std::vector<LessonTableData>& lessons)
     {
-        return Route::page(lessonListRouteName, [] { return std::make_unique<QWidget>(); });
+        std::vector<LessonBaseEntity> shown(lessons.size());
+        for (std::size_t i = 0; i < lessons.size(); ++i) {
+            shown[i].number = lessons[i].number;
+            shown[i].name = lessons[i].name;
+        }
+        return Route::page(lessonListRouteName, [shown] {
+            auto rows = std::make_unique<LessonRowsView>(LessonRowsView::Actions{[](int) {}, [](int) {}, [] {}, [] {}}, false);
+            rows->showLessons(shown, false, true);
+            return rows;
+        });
     }
 
     bool lessonScreenOnTop() const
