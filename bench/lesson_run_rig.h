@@ -86,9 +86,16 @@ public:
         Constants::keyboardBlocked = false;
         Constants::activeLessonIndex = 0;
         navigator_.pushForResult(LessonScreens::buildWelcomeScreenForLessonStart(context_), [](const QVariant&) {});
-        runUntil([&] { return lessonScreenOnTop(); });
-        const int soundsBefore = sounds_.requests;
-        runUntil([&] { return sounds_.requests > soundsBefore; });
+        // The welcome screen's last sound comes half a second before the lesson's screen, so
+        // whatever is asked for after it is the lesson's, even from the screen's construction.
+        int welcomeSounds = 0;
+        runUntil([&] {
+            if (lessonScreenOnTop())
+                return true;
+            welcomeSounds = sounds_.requests;
+            return false;
+        });
+        runUntil([&] { return sounds_.requests > welcomeSounds; });
     }
 
     // The lesson and the list are gone.
@@ -116,7 +123,8 @@ private:
             shown[i].name = lessons[i].name;
         }
         return Route::page(lessonListRouteName, [shown] {
-            auto rows = std::make_unique<LessonRowsView>(LessonRowsView::Actions{[](int) {}, [](int) {}, [] {}, [] {}}, false);
+            auto rows =
+                std::make_unique<LessonRowsView>(LessonRowsView::Actions{[](int) {}, [](int) {}, [] {}, [] {}}, false);
             rows->showLessons(shown, false, true);
             return rows;
         });
