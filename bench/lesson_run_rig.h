@@ -5,7 +5,9 @@
 // and with the program's audio (the audio library loaded on the first sound, speech by espeak):
 // for the benchmarks that look at the program while a lesson runs. Qt's "offscreen" platform and
 // SDL's "dummy" driver unless QT_QPA_PLATFORM and SDL_AUDIODRIVER say otherwise
-// (chooseHeadlessDevices, before the application is made). The sounds play in real time.
+// (chooseHeadlessDevices, before the application is made). The sounds play in real time. It waits
+// on the event loop as the sync rigs do (scaled_course_server.h).
+#include "scaled_course_server.h"
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/dialogs/apply_theme.h"
 #include "core/util/routing/lesson_screens.h"
@@ -30,12 +32,9 @@
 #include "platform/stack_navigator.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QWidget>
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 
 namespace tavrinex::bench {
@@ -89,13 +88,13 @@ public:
         // The welcome screen's last sound comes half a second before the lesson's screen, so
         // whatever is asked for after it is the lesson's, even from the screen's construction.
         int welcomeSounds = 0;
-        runUntil([&] {
+        runEventsUntil([&] {
             if (lessonScreenOnTop())
                 return true;
             welcomeSounds = sounds_.requests;
             return false;
         });
-        runUntil([&] { return sounds_.requests > welcomeSounds; });
+        runEventsUntil([&] { return sounds_.requests > welcomeSounds; });
     }
 
     // The lesson and the list are gone.
@@ -134,16 +133,6 @@ private:
     {
         QWidget* top = navigator_.topWidget();
         return navigator_.depth() > 1 && top && !dynamic_cast<WelcomeToSubLEssonScreen*>(top);
-    }
-
-    static void runUntil(const std::function<bool()>& done)
-    {
-        const QDeadlineTimer deadline(std::chrono::minutes(2));
-        while (!done()) {
-            if (deadline.hasExpired())
-                std::abort();
-            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-        }
     }
 
     QtScheduler scheduler_;
