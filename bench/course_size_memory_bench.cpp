@@ -1,12 +1,18 @@
 // The lesson list's content sync of the sample course scaled to 10 and 100 lessons (x 10
 // sub-lessons x 5 tasks x 10 sub-tasks), and to 1,000 lessons with TAVRINEX_BENCH_1000_LESSONS=1
-// (it takes minutes and gigabytes today), in one run so that the growth shows side by side. The
-// fake server runs as a process of its own, so only the program's side counts. For each size:
-// the time from choosing the course to the ready list (the benchmark's time), this process's
-// resident memory before it ("before_mb"), at its peak during the sync and at the ready list
-// ("sync_peak_mb", "sync_final_mb"), then at its peak while the stored course is chosen again and
-// after ("open_peak_mb", "open_final_mb"). The sizes run in growing order in one process.
+// (its sync alone takes half a minute and close to a gigabyte at its peak today), in one run so
+// that the growth shows side by side. The fake server runs as a process of its own, so only the
+// program's side counts. For each size: the time from choosing the course to the ready list (the
+// benchmark's time), this process's resident memory before it ("before_mb"), at its peak during the
+// sync and at the ready list ("sync_peak_mb", "sync_final_mb"), then at its peak while the stored
+// course is chosen again and after ("open_peak_mb", "open_final_mb"), then at its peak while the
+// lesson list's rows are shown and the course's first lesson starts as the learner starts it from
+// there, through the program's screens and audio (lesson_run_rig.h), and while that lesson runs
+// over the list, its opening instruction under way and its first task waiting for keys
+// ("lesson_peak_mb", "lesson_mb"). The lesson's welcome screen plays its recordings in real time, a
+// few seconds for each size. The sizes run in growing order in one process.
 #include "lesson_list_sync_rig.h"
+#include "lesson_run_rig.h"
 
 #include <QProcess>
 
@@ -103,6 +109,9 @@ private:
 struct Rig {
     ServedCourse course;
     SyncRig sync;
+    // Kept to the process's end with the application: its window, destroyed among the other
+    // statics at exit, took Qt's input devices down after their owner.
+    LessonRunRig& lesson = *new LessonRunRig;
 };
 
 Rig& rig()
@@ -110,7 +119,9 @@ Rig& rig()
     static int argc = 1;
     static char name[] = "course_size_memory_bench";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
+    chooseHeadlessDevices();
+    static auto* application = new QApplication(argc, argv);
+    (void)application;
     static Rig made;
     return made;
 }
@@ -132,6 +143,11 @@ void courseSync(benchmark::State& state)
         made.sync.timeToReady(chooseCourse);
         state.counters["open_peak_mb"] = residentMegabytes("VmHWM:");
         state.counters["open_final_mb"] = residentMegabytes("VmRSS:");
+        resetPeak();
+        made.lesson.startFirstLesson(made.sync.lessons());
+        state.counters["lesson_peak_mb"] = residentMegabytes("VmHWM:");
+        state.counters["lesson_mb"] = residentMegabytes("VmRSS:");
+        made.lesson.leaveLesson();
     }
 }
 

@@ -45,6 +45,15 @@ public:
         return seconds;
     }
 
+    // The lessons of the ready list.
+    const std::vector<LessonTableData>& lessons() const
+    {
+        const std::optional<std::vector<LessonTableData>>& loaded = sync_.fetchDataFromServerState.value().lessons();
+        if (!loaded || loaded->empty())
+            std::abort();
+        return *loaded;
+    }
+
     // The stored course's lessons go, so that choosing it downloads it again.
     void forgetCourse()
     {
