@@ -58,12 +58,20 @@ bool isPlainFileName(const QString& fileName)
 
 std::optional<QByteArray> readContentFile(const QString& folder, const QString& fileName)
 {
+    const std::unique_ptr<QFile> file = openContentFile(folder, fileName);
+    if (!file)
+        return std::nullopt;
+    return file->readAll();
+}
+
+std::unique_ptr<QFile> openContentFile(const QString& folder, const QString& fileName)
+{
     if (!isPlainFileName(fileName))
-        return std::nullopt;
-    QFile file(toFileSystemPath(folder + fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+        return nullptr;
+    auto file = std::make_unique<QFile>(toFileSystemPath(folder + fileName));
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    return file;
 }
 
 }  // namespace tavrinex

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace tavrinex {
@@ -39,5 +41,8 @@ bool isPlainFileName(const QString& fileName);
 // from downloaded content: one that is not a plain file name could reach outside the folder, so
 // it reads as a missing file (none).
 std::optional<QByteArray> readContentFile(const QString& folder, const QString& fileName);
+
+// The same file opened for reading piece by piece; none as above.
+std::unique_ptr<QFile> openContentFile(const QString& folder, const QString& fileName);
 
 }  // namespace tavrinex

@@ -107,13 +107,6 @@ JsonValue parseJsonDocument(std::string_view text)
     }
 }
 
-void checkJsonDocument(std::string_view text)
-{
-    checkNestingDepth(text);
-    if (!JsonValue::accept(text.begin(), text.end()))
-        parseJsonDocument(text);  // stops at the fault and throws what it is
-}
-
 std::ifstream openJsonDocumentFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);

@@ -5,16 +5,13 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <string_view>
 
 namespace tavrinex {
 
-// Fails as parseJsonDocument (json_document.h) would on the same text, without building its
-// value, so that a large document can be decoded piece by piece afterwards.
-void checkJsonDocument(std::string_view text);
-
-// The same for a document kept in a file, read piece by piece in one pass (a fault met before a
-// nesting too deep is the one reported). A file that cannot be read fails too.
+// Fails as parseJsonDocument (json_document.h) would on the text of a document kept in a file,
+// without building its value, so that a large document can be decoded piece by piece afterwards.
+// The file is read piece by piece in one pass (a fault met before a nesting too deep is the one
+// reported). A file that cannot be read fails too.
 void checkJsonDocumentFile(const std::filesystem::path& path);
 
 // What parseJsonDocument throws for a document nesting deeper than maxJsonNestingDepth, and for one

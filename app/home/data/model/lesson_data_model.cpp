@@ -287,29 +287,6 @@ private:
 
 // Faults of the document's syntax or nesting go out as parseJsonDocument's do; a lesson's, found
 // while parsing, is thrown once the parse is done, as the model's record.
-
-LessonModel decodeLessonModel(std::string_view text)
-{
-    // Checked whole first, so a nesting too deep fails before a syntax fault, as with the parsed
-    // value.
-    checkJsonDocument(text);
-    std::vector<LessonBaseEntity> lessons;
-    DecodedLessons decoded([&](LessonBaseEntity lesson) { lessons.push_back(std::move(lesson)); });
-    const JsonValue rest = visitLessonValues(
-        text,
-        [&] {
-            decoded.startList();
-            lessons.clear();
-        },
-        [&](const JsonValue& value) { decoded.decode(value); });
-    return decodeRecord("lesson_model", [&] {
-        decoded.finish(rest);
-        LessonModel model;
-        model.lessons = std::move(lessons);
-        return model;
-    });
-}
-
 LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file)
 {
     std::size_t count = 0;

@@ -5,7 +5,6 @@
 #include "home/domain/entity/lesson_model_base_entity.h"
 
 #include <memory>
-#include <string_view>
 
 namespace tavrinex::lesson_data_model {
 
@@ -26,15 +25,11 @@ TAVRINEX_JSON_MODEL(SubLesson, SublessonBaseEntity);
 TAVRINEX_JSON_MODEL(Lesson, LessonBaseEntity);
 TAVRINEX_JSON_MODEL(LessonModel, LessonModelBaseEntity);
 
-// Decodes a lessons document from its text as LessonModel::fromJson decodes its value, failing
-// alike, but lesson by lesson: besides the records, no more than one lesson's value is held at a
-// time. Text that is not a JSON document fails as parseJsonDocument fails.
-LessonModel decodeLessonModel(std::string_view text);
-
-// Decodes a lessons document kept in a file as decodeLessonModel decodes its text, failing alike,
-// but keeps no lesson: the model's `source` decodes them from the file again, one at a time,
-// whenever they are read (each is decoded once here, so that any fault shows now). The model
-// keeps the file while it is held.
+// Decodes a lessons document kept in a file as LessonModel::fromJson decodes its value, failing
+// alike (text that is not a JSON document as parseJsonDocument fails), but keeps no lesson: the
+// model's `source` decodes them from the file again, one at a time, whenever they are read. Each
+// is decoded once here too, so that any fault shows now; besides the records, no more than one
+// lesson's value is held at a time. The model keeps the file while it is held.
 LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file);
 
 }  // namespace tavrinex::lesson_data_model

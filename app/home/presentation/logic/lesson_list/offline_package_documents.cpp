@@ -10,7 +10,11 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tavrinex {
 namespace {
@@ -26,16 +30,26 @@ const QString otherMasterFileNames[] = {
 };
 
 // The file's whole text, trimmed; malformed UTF-8 makes it unreadable.
+UnreadablePackageFile missingFile(const QString& path)
+{
+    return UnreadablePackageFile(QStringLiteral("Cannot open file, path = '") + path + u'\'');
+}
+
+UnreadablePackageFile notUtf8(const QString& path)
+{
+    return UnreadablePackageFile(QStringLiteral("Invalid UTF-8 data, path = '") + path + u'\'');
+}
+
 QString readPackageText(const QString& folder, const QString& fileName)
 {
     const QString path = toFileSystemPath(folder + fileName);
     const std::optional<QByteArray> bytes = readContentFile(folder, fileName);
     if (!bytes)
-        throw UnreadablePackageFile(QStringLiteral("Cannot open file, path = '") + path + u'\'');
+        throw missingFile(path);
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(*bytes);
     if (decoder.hasError())
-        throw UnreadablePackageFile(QStringLiteral("Invalid UTF-8 data, path = '") + path + u'\'');
+        throw notUtf8(path);
     return text.trimmed();
 }
 
@@ -52,19 +66,45 @@ JsonValue parseObject(const QString& text, const QString& fileName)
     return value;
 }
 
-// The lessons file's text, checked to be a JSON object but not yet decoded: the lessons are
-// decoded from it one at a time.
-std::string checkedObjectText(const QString& text, const QString& fileName)
+// A checked document's first character, past a byte order mark and blanks.
+char firstCharacter(const std::filesystem::path& path)
 {
-    std::string utf8 = text.toStdString();
+    std::ifstream file = openJsonDocumentFile(path);
+    if (file.peek() == 0xEF)
+        file.ignore(3);  // a whole mark: the document passed the parser
+    char c = 0;
+    while (file.get(c) && (c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
+    }
+    return c;
+}
+
+// The lessons file copied, as it is read, into a file of its own, checked to be strict UTF-8 and
+// a JSON object: the course's lessons are decoded from the copy one at a time while they are
+// saved, and never held all at once.
+std::shared_ptr<const BodyFile> copiedLessonFile(const QString& folder, const QString& fileName)
+{
+    const QString path = toFileSystemPath(folder + fileName);
+    const std::unique_ptr<QFile> source = openContentFile(folder, fileName);
+    if (!source)
+        throw missingFile(path);
+    const std::shared_ptr<BodyFile> copy = BodyFile::create();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    std::vector<char> piece(std::size_t(1) << 16);
+    for (qint64 read; (read = source->read(piece.data(), qint64(piece.size()))) > 0;) {
+        const QString checkedOnly = decoder.decode(QByteArrayView(piece.data(), read));  // converted when taken
+        copy->append(piece.data(), std::size_t(read));
+    }
+    if (decoder.hasError())
+        throw notUtf8(path);
+    copy->close();
     try {
-        checkJsonDocument(utf8);
+        checkJsonDocumentFile(copy->path());
     } catch (const AppError& error) {
         throw AppError(fileName + QStringLiteral(": ") + error.message());
     }
-    if (utf8.empty() || utf8.front() != '{')  // the text is trimmed, so its first character tells
+    if (firstCharacter(copy->path()) != '{')
         throw AppError(fileName + QStringLiteral(" does not hold a JSON object"));
-    return utf8;
+    return copy;
 }
 
 template <typename Decode>
@@ -95,10 +135,10 @@ JsonValue readConfigurationDocument(const QString& folder)
 
 OfflinePackageDocuments readOfflinePackageDocuments(const QString& contentFolder)
 {
-    const std::string lessonText = checkedObjectText(readPackageText(contentFolder, lessonFileName), lessonFileName);
+    std::shared_ptr<const BodyFile> lessonFile = copiedLessonFile(contentFolder, lessonFileName);
     logDeveloper(lessonFileName + QStringLiteral(" is now closed"));
     const JsonValue configuration = readConfigurationDocument(contentFolder);
-    return {decodeModel(lessonFileName, [&] { return lesson_data_model::decodeLessonModel(lessonText); }),
+    return {decodeModel(lessonFileName, [&] { return lesson_data_model::decodeLessonModelFile(std::move(lessonFile)); }),
             decodeModel(QStringLiteral("the configuration"),
                         [&] { return othermaster_data_model::OtherMasterModel::fromJson(configuration); })};
 }

@@ -15,7 +15,6 @@
 namespace tavrinex {
 namespace {
 
-using lesson_data_model::decodeLessonModel;
 using lesson_data_model::decodeLessonModelFile;
 using lesson_data_model::LessonModel;
 using testing::completeLessonsDocument;
@@ -45,21 +44,13 @@ std::shared_ptr<const BodyFile> fileHolding(const std::string& text)
     return file;
 }
 
-// Decoding the text lesson by lesson, or the same text kept in a file, gives what decoding its
-// parsed value gives: the same records, or the same first failure.
+// Decoding the text kept in a file, lesson by lesson, gives what decoding its parsed value gives:
+// the same records, or the same first failure.
 void expectDecodedAsTheValue(const std::string& text)
 {
     SCOPED_TRACE(text.substr(0, 200));
     std::optional<LessonModel> fromValue;
     const auto valueFailure = thrownMessage([&] { fromValue = LessonModel::fromJson(parseJsonDocument(text)); });
-    std::optional<LessonModel> fromText;
-    const auto textFailure = thrownMessage([&] { fromText = decodeLessonModel(text); });
-    EXPECT_EQ(textFailure, valueFailure);
-    ASSERT_EQ(fromText.has_value(), fromValue.has_value());
-    if (fromValue) {
-        EXPECT_TRUE(static_cast<const LessonModelBaseEntity&>(*fromText) == static_cast<const LessonModelBaseEntity&>(*fromValue));
-    }
-
     std::optional<LessonModel> fromFile;
     const auto fileFailure = thrownMessage([&] { fromFile = decodeLessonModelFile(fileHolding(text)); });
     EXPECT_EQ(fileFailure, valueFailure);
@@ -72,7 +63,7 @@ void expectDecodedAsTheValue(const std::string& text)
     }
 }
 
-TEST(LessonsDocumentTextTest, DecodesAndFailsAsTheParsedValue)
+TEST(LessonsDocumentFileTest, DecodesAndFailsAsTheParsedValue)
 {
     const JsonValue lesson = completeLessonsDocument()["lessons"][0];
     JsonValue second = lesson;
