@@ -1,6 +1,6 @@
 // The lesson list's content sync of the sample course scaled to 10 and 100 lessons (x 10
 // sub-lessons x 5 tasks x 10 sub-tasks), and to 1,000 lessons with TAVRINEX_BENCH_1000_LESSONS=1
-// (its sync alone takes half a minute and close to a gigabyte at its peak today), in one run so
+// (its sync alone takes about half a minute), in one run so
 // that the growth shows side by side. The fake server runs as a process of its own, so only the
 // program's side counts. For each size: the time from choosing the course to the ready list (the
 // benchmark's time), this process's resident memory before it ("before_mb"), at its peak during the

@@ -31,6 +31,25 @@ std::optional<Outcome<HttpAnswer>> outcomeFrom(const QTcpServer& listener, const
     return outcome;
 }
 
+// Answers each request without a body, once its headers have come, with the status line's rest,
+// the content type and the body given, then closes the connection.
+void answerEveryRequest(QTcpServer& listener, const QByteArray& status, const QByteArray& contentType,
+                        const QByteArray& body)
+{
+    QObject::connect(&listener, &QTcpServer::newConnection, &listener, [&listener, status, contentType, body] {
+        QTcpSocket* socket = listener.nextPendingConnection();
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, request, status, contentType, body] {
+            *request += socket->readAll();
+            if (!request->endsWith("\r\n\r\n"))
+                return;
+            socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + contentType +
+                          "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+    });
+}
+
 TEST(HttpClientTest, AGetRequestCarriesItsBody)
 {
     const QByteArray body = R"({"user":{"name":"Asha"}})";
@@ -71,18 +90,7 @@ TEST(HttpClientTest, ALargeBodyArrivesWhole)
     body += "]}";
     QTcpServer listener;
     ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
-    QObject::connect(&listener, &QTcpServer::newConnection, [&] {
-        QTcpSocket* socket = listener.nextPendingConnection();
-        auto request = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QTcpSocket::readyRead, [&body, socket, request] {
-            *request += socket->readAll();
-            if (!request->endsWith("\r\n\r\n"))
-                return;
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                          QByteArray::number(body.size()) + "\r\n\r\n" + body);
-            socket->disconnectFromHost();
-        });
-    });
+    answerEveryRequest(listener, "200 OK", "application/json", body);
 
     for (const bool keepsBodyInFile : {false, true}) {
         SCOPED_TRACE(keepsBodyInFile);
@@ -132,17 +140,7 @@ TEST(HttpClientTest, OnlyASuccessfulJsonBodyGoesToAFile)
         SCOPED_TRACE(answerCase.status.toStdString() + " " + answerCase.contentType.toStdString());
         QTcpServer listener;
         ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
-        QObject::connect(&listener, &QTcpServer::newConnection, [&] {
-            QTcpSocket* socket = listener.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, [&answerCase, socket] {
-                if (!socket->readAll().endsWith("\r\n\r\n"))
-                    return;
-                socket->write("HTTP/1.1 " + answerCase.status + "\r\nContent-Type: " + answerCase.contentType +
-                              "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(answerCase.body.size()) +
-                              "\r\n\r\n" + answerCase.body);
-                socket->disconnectFromHost();
-            });
-        });
+        answerEveryRequest(listener, answerCase.status, answerCase.contentType, answerCase.body);
         HttpRequest request;
         request.path = QStringLiteral("dictionary/lessons");
         request.keepsBodyInFile = true;
