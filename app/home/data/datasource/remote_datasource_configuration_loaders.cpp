@@ -91,10 +91,16 @@ void storeDubiousKeyInstructions(const DubiousKeyInstructions& instructions)
 bool HomeRemoteDatasource::fetchListOfLessonTypeObject(const QString& courseLanguage)
 {
     try {
+        // The table has a row per sub-lesson: each distinct row is read once, in the order first
+        // stored, rather than the course's every row at once.
+        const std::vector<ResultRow> firstRows = database().query(
+            QStringLiteral("SELECT *, MIN(rowid) AS first_row FROM lesson_type_table WHERE course_language_id = ? "
+                           "GROUP BY server_id, name, created_at, updated_at, course_language_id ORDER BY first_row"),
+            {courseLanguage});
         std::vector<LessonTypeTableData> distinct;
-        for (const auto& type : lessonTypeTable().select(LessonTypeTable::courseLanguageId == courseLanguage))
-            if (std::find(distinct.begin(), distinct.end(), type) == distinct.end())
-                distinct.push_back(type);
+        distinct.reserve(firstRows.size());
+        for (const ResultRow& row : firstRows)
+            distinct.push_back(TableDescription<LessonTypeTable>::map(row));
         Constants::listOfLessonType = std::move(distinct);
         return true;
     } catch (const std::exception& error) {
