@@ -214,10 +214,11 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", "--", text], check=True)
 
 
-def resident_memory_kib(pid):
+def memory_kib(pid, field):
+    """A field of the process's status in KiB: "VmRSS" now, "VmHWM" its peak."""
     with open("/proc/%d/status" % pid) as status:
         for line in status:
-            if line.startswith("VmRSS:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1])
     return 0
 
@@ -273,7 +274,8 @@ class Journey:
         elif isinstance(step, MoveTo):
             self.move_to(step)
         elif isinstance(step, Measure):
-            print("resident memory %s: %.1f MB" % (step.label, resident_memory_kib(self.pid) / 1024), flush=True)
+            print("resident memory %s: %.1f MB (peak %.1f MB)"
+                  % (step.label, memory_kib(self.pid, "VmRSS") / 1024, memory_kib(self.pid, "VmHWM") / 1024), flush=True)
             return
         self.expect(step, start)
         self.check_screen()

@@ -128,6 +128,7 @@ LOG_IN_AND_CHOOSE_THE_COURSE = [
     # The sync speaks its progress and ends on the list, the first lesson's name heard.
     press("Return", focus=SILENT,
           sounds=[r"^speak \S+ \S+ 100 ?%", COURSE + r"lessons/audios/names/lesson_name_2001\.wav"], settle=2.0),
+    Measure(label="on the lesson list after the sync"),
 ]
 
 # The rows say their names themselves: the screen reader finds each focused row with nothing to say.
