@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 namespace tavrinex {
 namespace {
 
@@ -124,7 +126,10 @@ TEST_F(ContentCallsTest, DocumentsAreAskedForWithTheFixedQueryAndTheCourseInLoca
     // The sample course's English course with Marathi instructions came back decoded.
     ASSERT_TRUE(lessons.hasValue()) << failureText(lessons).toStdString();
     ASSERT_TRUE(configuration.hasValue()) << failureText(configuration).toStdString();
-    EXPECT_EQ(lessons.value().lessons.front().name, QStringLiteral("कीबोर्डची ओळख"));
+    std::vector<LessonBaseEntity> fetched;
+    lessons.value().forEachLesson([&](LessonBaseEntity lesson) { fetched.push_back(std::move(lesson)); });
+    ASSERT_FALSE(fetched.empty());
+    EXPECT_EQ(fetched.front().name, QStringLiteral("कीबोर्डची ओळख"));
     EXPECT_EQ(configuration.value().characters.front().englishCharacter, QStringLiteral("a"));
 
     for (const std::string path : {"dictionary/lessons", "dictionary/other_master"}) {
