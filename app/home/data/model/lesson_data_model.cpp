@@ -216,15 +216,14 @@ JsonValue visitLessonValues(Input&& input, const std::function<void()>& onList,
     }
 }
 
-// The lessons of one list as they are decoded: the first faulty lesson's failure is kept and no
-// more are decoded after it.
-class DecodedLessons {
+// The lessons of one list as they are decoded and dropped, counted: the first faulty lesson's
+// failure is kept and no more are decoded after it.
+class CheckedLessons {
 public:
-    explicit DecodedLessons(std::function<void(LessonBaseEntity)> keep) : keep_(std::move(keep)) {}
-
     void startList()
     {
         failure_ = nullptr;
+        count_ = 0;
         ++lists_;
     }
 
@@ -233,7 +232,8 @@ public:
         if (failure_)
             return;
         try {
-            keep_(Lesson::fromJson(value));
+            Lesson::fromJson(value);
+            ++count_;
         } catch (...) {
             failure_ = std::current_exception();
         }
@@ -248,10 +248,11 @@ public:
     }
 
     int lists() const { return lists_; }
+    std::size_t count() const { return count_; }
 
 private:
-    std::function<void(LessonBaseEntity)> keep_;
     std::exception_ptr failure_;
+    std::size_t count_ = 0;
     int lists_ = 0;
 };
 
@@ -289,20 +290,14 @@ private:
 // while parsing, is thrown once the parse is done, as the model's record.
 LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file)
 {
-    std::size_t count = 0;
-    DecodedLessons decoded([&](LessonBaseEntity) { ++count; });
+    CheckedLessons checked;
     std::ifstream input = openJsonDocumentFile(file->path());
     const JsonValue rest = visitLessonValues(
-        input,
-        [&] {
-            decoded.startList();
-            count = 0;
-        },
-        [&](const JsonValue& value) { decoded.decode(value); });
+        input, [&] { checked.startList(); }, [&](const JsonValue& value) { checked.decode(value); });
     return decodeRecord("lesson_model", [&] {
-        decoded.finish(rest);
+        checked.finish(rest);
         LessonModel model;
-        model.source = std::make_shared<LessonDocumentFile>(std::move(file), decoded.lists(), count);
+        model.source = std::make_shared<LessonDocumentFile>(std::move(file), checked.lists(), checked.count());
         return model;
     });
 }

@@ -29,7 +29,6 @@ const QString otherMasterFileNames[] = {
     QStringLiteral("Configuration.txt"),
 };
 
-// The file's whole text, trimmed; malformed UTF-8 makes it unreadable.
 UnreadablePackageFile missingFile(const QString& path)
 {
     return UnreadablePackageFile(QStringLiteral("Cannot open file, path = '") + path + u'\'');
@@ -40,6 +39,7 @@ UnreadablePackageFile notUtf8(const QString& path)
     return UnreadablePackageFile(QStringLiteral("Invalid UTF-8 data, path = '") + path + u'\'');
 }
 
+// The file's whole text, trimmed; malformed UTF-8 makes it unreadable.
 QString readPackageText(const QString& folder, const QString& fileName)
 {
     const QString path = toFileSystemPath(folder + fileName);
