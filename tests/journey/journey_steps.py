@@ -91,8 +91,8 @@ SIGN_UP = [
     down_to("*Email with star"),
     type_text("neha@example.org"),
     # A filled field is read whole as the focus comes back to it.
-    press("Up", focus=(None, "*Name with star"), heard=["Neha Patil"]),
-    press("Down", focus=(None, "*Email with star"), heard=["neha@example.org"]),
+    press("Up", "Up", focus=(None, "*Name with star"), heard=["Neha Patil"]),
+    press("Down", "Down", focus=(None, "*Email with star"), heard=["neha@example.org"]),
     # The drop-downs are named by their labels (their value follows as a value).
     press("Down", focus=("combo box", "*Gender")),
     type_text("F"),
