@@ -11,6 +11,7 @@
 #include "platform/accessibility_event_correction.h"
 #include "platform/app_error.h"
 #include "platform/drop_down_accessibility.h"
+#include "platform/line_edit_accessibility.h"
 #include "platform/diagnostic_log.h"
 #include "platform/platform_services.h"
 #include "platform/screen_wake_lock.h"
@@ -60,6 +61,7 @@ Application::Application(PlatformServices& services, QWidget& rootView)
 {
     correctAccessibilityEvents();
     nameDropDownsByLabel();
+    readLineEditsWhole();
     letEnterPressButtons();
     rootView_.setAccessibleName(QStringLiteral("Tavrinex"));
     if (services_.screenWakeLock)

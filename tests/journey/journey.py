@@ -304,6 +304,12 @@ class Journey:
                 print("    orca: " + text, flush=True)
 
 
+def as_words(text):
+    """The text as whole words: "Success" is not found in "Successfully". Line breaks in it are
+    said as pauses, whatever blanks Orca's log puts around them."""
+    return re.compile(r"(?<!\w)%s(?!\w)" % r"\s+".join(map(re.escape, text.split())))
+
+
 class OrcaListener:
     """Follows what Orca says during each step and checks it against what the step did. Its
     faults are collected, so one run shows them all."""
@@ -331,6 +337,8 @@ class OrcaListener:
             self.check_announced_once(step, focus[1], drop_down=focus[0] == "combo box")
         elif heard_program and isinstance(step, (Press, Type)):
             self.check_no_key_echo(step)
+        for text in step.heard:
+            self.check_heard(step, text)
 
     def fault(self, step, text):
         self.faults.append("%s: %s" % (step, text))
@@ -361,12 +369,16 @@ class OrcaListener:
             # A drop-down's value is said on its own after "<label> combo box"; a value like the
             # label ("Date" before a date is chosen) is not the name said twice.
             said = [text for index, text in enumerate(said) if index == 0 or "combo box" not in said[index - 1]]
-        # As words: "Success" is not said again in "User Registered Successfully". Line breaks
-        # in a name are said as pauses, whatever blanks Orca's log puts around them.
-        spoken = re.compile(r"(?<!\w)%s(?!\w)" % r"\s+".join(map(re.escape, name.split())))
-        times = sum(len(spoken.findall(text)) for text in said)
+        times = sum(len(as_words(name).findall(text)) for text in said)
         if times != 1:
             self.fault(step, "Orca said %r %d times: %s" % (name, times, said))
+
+    def check_heard(self, step, text):
+        """Orca said the text whole during the step (a field's value, not its first letters)."""
+        self.settle()
+        said = self.said_in_step()
+        if not any(as_words(text).search(utterance) for utterance in said):
+            self.fault(step, "Orca did not say %r whole: %s" % (text, said))
 
     def check_no_key_echo(self, step):
         """The program answered the keys with its own sound or speech: Orca must not add them."""

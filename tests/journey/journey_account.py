@@ -71,18 +71,18 @@ SUPPORT_REQUEST = from_the_menu("Contact Dovrel") + [
     down_to("#CR-6 \n \n Lesson related issue", key="shift+Tab"),
 ] + BACK_TO_THE_LESSON_LIST
 
+# The dialog speaks its title and options itself: the screen reader finds nothing to say in it.
 THEME_DIALOG = from_the_menu("Accessibility Option") + [
-    press("Return", focus=(None, "Showing Accessibility options")),
-    down_to("White on Black", key="Tab"),
+    press("Return", focus=SILENT, sounds=[spoken("Showing accessibility options")], settle=0.5),
+    press(*["Tab"] * 7, focus=SILENT, sounds=[spoken("Theme selection , white on black, not selected")], settle=0.5),
     press("space", focus=("push button", "More Options"), settle=1.0),
     # Opened again: the new theme is the one selected; the first one brings the look back.
     *from_the_menu("Accessibility Option"),
-    press("Return", focus=(None, "Showing Accessibility options")),
-    down_to("White on Black", key="Tab"),
-    press("shift+Tab", focus=("check box", "White on Grey"),
-          sounds=[spoken("Theme selection , white on grey, not selected")]),
-    press("Tab", focus=("check box", "White on Black"), sounds=[spoken("Theme selection , white on black, selected")]),
-    down_to("Black on White", key="shift+Tab"),
+    press("Return", focus=SILENT, sounds=[spoken("Showing accessibility options")], settle=0.5),
+    press(*["Tab"] * 6, focus=SILENT, sounds=[spoken("Theme selection , white on grey, not selected")], settle=0.5),
+    press("Tab", focus=SILENT, sounds=[spoken("Theme selection , white on black, selected")], settle=0.5),
+    press(*["shift+Tab"] * 3, focus=SILENT, sounds=[spoken("Theme selection , black on white, not selected")],
+          settle=0.5),
     press("space", focus=("push button", "More Options"), settle=1.0),
 ]
 

@@ -11,6 +11,8 @@ class Step:
     focus: tuple = None
     sounds: list = field(default_factory=list)
     settle: float = 0.0
+    # Texts a screen reader must say whole at this step (checked in a run under Orca).
+    heard: list = field(default_factory=list)
 
 
 @dataclass
@@ -52,8 +54,8 @@ class Measure(Step):
         return "measure " + self.label
 
 
-def press(*keys, focus=None, sounds=(), settle=0.0):
-    return Press(keys=list(keys), focus=focus, sounds=list(sounds), settle=settle)
+def press(*keys, focus=None, sounds=(), settle=0.0, heard=()):
+    return Press(keys=list(keys), focus=focus, sounds=list(sounds), settle=settle, heard=list(heard))
 
 
 def type_text(text, focus=None, sounds=(), settle=0.0):
@@ -88,6 +90,9 @@ SIGN_UP = [
     type_text("Neha Patil"),
     down_to("*Email with star"),
     type_text("neha@example.org"),
+    # A filled field is read whole as the focus comes back to it.
+    press("Up", "Up", focus=(None, "*Name with star"), heard=["Neha Patil"]),
+    press("Down", "Down", focus=(None, "*Email with star"), heard=["neha@example.org"]),
     # The drop-downs are named by their labels (their value follows as a value).
     press("Down", focus=("combo box", "*Gender")),
     type_text("F"),

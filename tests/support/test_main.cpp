@@ -1,9 +1,10 @@
 // Shared main of the test programs: a headless Qt application around GoogleTest, with home's
-// implementations of core's interfaces installed, Enter pressing buttons and drop-downs named by
-// their labels, as the application sets them up.
+// implementations of core's interfaces installed, Enter pressing buttons, drop-downs named by
+// their labels and single-line fields read whole, as the application sets them up.
 #include "core/util/dialogs/enter_presses_buttons.h"
 #include "home/home_services.h"
 #include "platform/drop_down_accessibility.h"
+#include "platform/line_edit_accessibility.h"
 
 #include <QApplication>
 
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
     tavrinex::registerHomeServices();
     tavrinex::letEnterPressButtons();
     tavrinex::nameDropDownsByLabel();
+    tavrinex::readLineEditsWhole();
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "core/util/dialogs/announcement_field.h"
 #include "core/util/dialogs/dialog_frame.h"
 #include "core/util/session/constant.h"
+#include "platform/screen_reader_hiding.h"
 #include "platform/text_to_speech.h"
 
 #include <QApplication>
@@ -60,6 +61,9 @@ FontColorThemeDialog::FontColorThemeDialog(FontColorThemeController& theme,
         });
         column->addWidget(row, 1);
     }
+
+    // The dialog speaks its title and each option itself: a screen reader would be a second voice.
+    hideFromScreenReader(*this);
 
     render();
     themeChanges_ = theme.addListener([this] { render(); });

@@ -43,19 +43,20 @@ protected:
     StackNavigator navigator{root};
 };
 
-TEST_F(FontColorThemeDialogTest, OptionsAreNamedCheckBoxesAndTheFocusedOneIsSpoken)
+// The dialog speaks itself, so the screen reader finds nothing to say anywhere in it, the dialog
+// around it included.
+TEST_F(FontColorThemeDialogTest, OnlyTheDialogSpeaksItsTitleAndTheFocusedOption)
 {
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "Showing Accessibility options", true}));
-    EXPECT_EQ(accessibleNamesWithin(navigator.topWidget()),
-              QStringList({"Showing Accessibility options", "Font size small", "Font size medium", "Font size large",
-                           "Black on White", "Black on Orange", "White on Grey", "White on Black"}));
-    EXPECT_EQ(accessibleElement(option("Font size large")).role, QAccessible::CheckBox);
+    EXPECT_EQ(focusedElement(), silentFocus);
+    EXPECT_EQ(speech().spokenTexts(), QStringList{"Showing accessibility options"});
+    EXPECT_EQ(namesInAccessibleTree(root), QStringList{"login"});
     EXPECT_TRUE(option("Font size large")->isChecked());
     EXPECT_TRUE(option("Black on White")->isChecked());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::CheckBox, "Font size medium", true}));
+    EXPECT_EQ(QApplication::focusWidget(), option("Font size medium"));
+    EXPECT_EQ(focusedElement(), silentFocus);
     EXPECT_EQ(speech().spokenTexts().back(), "Font size medium ,not selected");
     EXPECT_EQ(speech().language(), "en-US");
 }

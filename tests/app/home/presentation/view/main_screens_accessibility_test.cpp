@@ -193,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         MainScreen{"theme dialog",
                    [](ScreenContext& context) {
                        FontColorThemeDialog::show(context.navigator, context.theme, *context.services.speech);
-                   }}),
+                   },
+                   true}),
     [](const ::testing::TestParamInfo<MainScreen>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
