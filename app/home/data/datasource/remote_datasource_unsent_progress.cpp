@@ -2,6 +2,7 @@
 // it with status 200, sent again (as it was sent the first time) at start, after each new save
 // and before the server's progress replaces the device's. It is its learner's: another learner's
 // login neither sends nor deletes it.
+#include "core/util/common_functions/progress_row.h"
 #include "home/data/datasource/database_error_report.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
@@ -36,17 +37,6 @@ UserProgressTableData sentRowOf(const UnsentProgressTableData& record)
 #define TAVRINEX_COPY_PROGRESS_FIELD(field, sql, kind, option) row.field = record.field;
     TAVRINEX_USER_PROGRESS_COLUMNS(TAVRINEX_COPY_PROGRESS_FIELD)
 #undef TAVRINEX_COPY_PROGRESS_FIELD
-    return row;
-}
-
-// The progress row a record stands for, to store on the device again.
-UserProgressTableCompanion progressRowOf(const UnsentProgressTableData& record)
-{
-    UserProgressTableCompanion row;
-#define TAVRINEX_COPY_PROGRESS_FIELD(field, sql, kind, option) row.field = record.field;
-    TAVRINEX_USER_PROGRESS_COLUMNS(TAVRINEX_COPY_PROGRESS_FIELD)
-#undef TAVRINEX_COPY_PROGRESS_FIELD
-    row.id = Value<qint64>::absent();
     return row;
 }
 
@@ -280,7 +270,7 @@ void HomeRemoteDatasource::restoreUnsentProgressOf(std::int64_t learner)
     const std::set<SubLessonKey> stored = subLessonsOf(UserProgressTableTable(database()).select());
     for (const UnsentProgressTableData& record : unsentProgressOf(learner))
         if (!stored.contains(subLessonKey(record.lesson_id, record.sublesson_id, record.language)))
-            fillUserProgressTable(progressRowOf(record));
+            fillUserProgressTable(progressCompanionOf(sentRowOf(record)));
 }
 
 }  // namespace tavrinex

@@ -269,13 +269,14 @@ std::vector<std::string> attemptedSubLessonsOfLesson3(HomeRemoteDatasource& data
 TEST_F(ProgressCallsTest, ARecordWhoseAnswerWasLostIsSentAgainByteForByteAndTheServerKeepsItOnce)
 {
     signIn(datasource, fake::lockingSampleAccount);
-    auto row = testing::ProgressTable::row("hi", "10");
+    progress.insert(testing::ProgressTable::row("hi", "10"));
+    // The saved row as the lesson hands it over, its time to the millisecond.
+    UserProgressTableData row = progress.rows()[0];
     row.last_update_at_local = QDateTime::fromMSecsSinceEpoch(1714552200123);
-    progress.insert(row);
     fake::FakeAnswer stored{500, R"({"message":"Boom"})"};
     stored.afterUsualWork = true;
     server.enqueueAnswer("POST", "user_progress_trackings", stored);
-    run([&](Completion c) { datasource.saveCurrentSublessonProgressOnServer(progress.rows(), c); });
+    run([&](Completion c) { datasource.saveCurrentSublessonProgressOnServer({row}, c); });
 
     run([&](Completion c) { datasource.fetchUserLessonProgressList(std::nullopt, c); });
 

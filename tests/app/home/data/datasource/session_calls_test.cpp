@@ -180,7 +180,12 @@ protected:
 
 TEST_F(LogoutTest, SendsWhatTheServerLacksAndTheCoursesProgressThenDeletesTheRowsButKeepsWhatItStillLacks)
 {
-    testing::insertRow<UnsentProgressTable>(datasource.database(), {{"language", "hi"}, {"sublesson_id", "10"}});
+    // As an older program kept it: no learner, no record as sent, not refused.
+    testing::insertRow<UnsentProgressTable>(datasource.database(), {{"language", "hi"},
+                                                                    {"sublesson_id", "10"},
+                                                                    {"user_id", SqlValue()},
+                                                                    {"sent_record", SqlValue()},
+                                                                    {"refused_status", SqlValue()}});
     server.enqueueAnswer("POST", "user_progress_trackings", {500, ""});  // the logout goes on regardless
     const auto outcome = run([&](Completion c) { datasource.logoutUser(c); });
 
