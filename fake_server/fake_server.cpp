@@ -118,6 +118,8 @@ FakeAnswer FakeServer::answer(const std::string& method, const std::string& path
         return route.usual ? route.usual(request) : FakeAnswer{};
     FakeAnswer next = std::move(route.queued.front());
     route.queued.pop_front();
+    if (next.afterUsualWork && route.usual)
+        route.usual(request);
     return next;
 }
 

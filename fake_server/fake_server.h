@@ -19,6 +19,9 @@ struct FakeAnswer {
     int status = 200;
     std::string body;  // empty for a GET: the server does not read its body (see Content-Length)
     std::string contentType = "application/json";
+    // A queued answer that comes after the route's usual work: a server that did what was asked
+    // and then failed to say so.
+    bool afterUsualWork = false;
 };
 
 // What one request carried.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,9 @@ std::vector<Attempt> startingAttempts()
 // One learner's attempts, oldest first.
 struct ProgressBook {
     std::vector<Attempt> attempts;
+    // Every record taken, as sent, with its course: a record sent again (its answer was lost)
+    // is the same record, down to its time stamp's milliseconds, and is taken once.
+    std::set<std::string> taken;
 
     std::vector<Json> attemptsOf(const std::string& course, std::int64_t lessonId) const
     {
@@ -195,7 +199,7 @@ void addSampleProgressRoutes(FakeServer& server, const std::string& courseFolder
         const std::string course = request.header("Locale").value_or("");
         ProgressBook& book = bookOfTheLearner();
         for (const Json& sent : body["data"]) {
-            if (!sent.is_object() || !sent.contains("lesson_id"))
+            if (!sent.is_object() || !sent.contains("lesson_id") || !book.taken.insert(course + ' ' + sent.dump()).second)
                 continue;
             const std::int64_t lessonId = numberIn(sent["lesson_id"]);
             const auto [number, name] = titles->of(course, lessonId);

@@ -40,6 +40,20 @@ Outcome<APIResponse> outcomeOf(const Outcome<HttpAnswer>& answer, const ResultRe
     }
 }
 
+std::optional<int> answeredStatus(const Outcome<HttpAnswer>& answer)
+{
+    if (answer.hasValue())
+        return answer.value().status;
+    try {
+        answer.value();
+    } catch (const HttpClientFailure& failure) {
+        if (failure.answer())
+            return failure.answer()->status;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 APIFailedResponse failureFromLadder(std::exception_ptr error)
@@ -63,8 +77,19 @@ APIFailedResponse failureFromLadder(std::exception_ptr error)
 void sendStandardCall(HttpClient& client, HttpRequest request, ResultReader readResult,
                       std::function<void(Outcome<APIResponse>)> completion)
 {
+    sendStandardCallSeeingStatus(client, std::move(request), std::move(readResult),
+                                 [completion = std::move(completion)](Outcome<APIResponse> outcome, std::optional<int>) {
+                                     completion(std::move(outcome));
+                                 });
+}
+
+void sendStandardCallSeeingStatus(HttpClient& client, HttpRequest request, ResultReader readResult,
+                                  StatusSeeingCompletion completion)
+{
     client.send(std::move(request), [readResult = std::move(readResult), completion = std::move(completion)](
-                                        const Outcome<HttpAnswer>& answer) { completion(outcomeOf(answer, readResult)); });
+                                        const Outcome<HttpAnswer>& answer) {
+        completion(outcomeOf(answer, readResult), answeredStatus(answer));
+    });
 }
 
 }  // namespace tavrinex

@@ -17,6 +17,12 @@ using ResultReader = std::function<std::any(const HttpAnswer&)>;
 void sendStandardCall(HttpClient& client, HttpRequest request, ResultReader readResult,
                       std::function<void(Outcome<APIResponse>)> completion);
 
+// The same call, its completion also told the HTTP status the server answered with (none when
+// no answer came: no connection, a broken one, no answer in time).
+using StatusSeeingCompletion = std::function<void(Outcome<APIResponse>, std::optional<int> answeredStatus)>;
+void sendStandardCallSeeingStatus(HttpClient& client, HttpRequest request, ResultReader readResult,
+                                  StatusSeeingCompletion completion);
+
 // The failure ladder: maps an error of a call to its failure result, or rethrows it.
 APIFailedResponse failureFromLadder(std::exception_ptr error);
 

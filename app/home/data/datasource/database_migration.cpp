@@ -67,12 +67,30 @@ bool lacksUnsentProgressTable(const StoredNames& names)
            !names.tables.contains(QString::fromUtf8(UnsentProgressTable::sqlName));
 }
 
+// The owner, the record as sent and the refusal came after the unsent progress itself: the
+// SQL names of those an existing unsent table lacks (its records get none of them).
+std::vector<QString> missingUnsentColumns(SqliteConnection& connection, const StoredNames& names)
+{
+    const QString table = QString::fromUtf8(UnsentProgressTable::sqlName);
+    if (!names.tables.contains(table))
+        return {};
+    QSet<QString> present;
+    for (const ResultRow& row : connection.query(QStringLiteral("PRAGMA table_info(\"%1\");").arg(table)))
+        present.insert(std::get<QString>(row.value(QStringLiteral("name"))));
+    std::vector<QString> missing;
+    for (const ColumnDef& column : UnsentProgressTable::columnDefs)
+        if (!present.contains(QString::fromUtf8(column.sqlName)))
+            missing.push_back(QString::fromUtf8(column.sqlName));
+    return missing;
+}
+
 bool isUpToDate(SqliteConnection& connection)
 {
     if (connection.userVersion() != databaseSchemaVersion)
         return false;
     const StoredNames names = storedNames(connection);
-    return missingIndexes(names).empty() && !lacksUnsentProgressTable(names);
+    return missingIndexes(names).empty() && !lacksUnsentProgressTable(names) &&
+           missingUnsentColumns(connection, names).empty();
 }
 
 }  // namespace
@@ -91,6 +109,8 @@ void migrateDatabase(SqliteConnection& connection)
             upgradeFromVersion1(connection);
         if (lacksUnsentProgressTable(storedNames(connection)))
             connection.execute(UnsentProgressTableTable::createStatement());
+        for (const QString& column : missingUnsentColumns(connection, storedNames(connection)))
+            connection.execute(UnsentProgressTableTable::addColumnStatement(column));
         for (const TableIndex& index : missingIndexes(storedNames(connection)))
             connection.execute(index.createStatement());
         if (storedVersion != databaseSchemaVersion)

@@ -8,6 +8,8 @@
 #include "core/database/sql_executor.h"
 #include "core/database/tables/user_progress_table.h"
 #include "core/util/http/api_response.h"
+#include "core/util/http/json_document.h"
+#include "core/util/http/standard_call.h"
 #include "core/util/enums/enumerations.h"
 #include "home/data/datasource/content_wipe_tables.h"
 #include "home/data/datasource/database_migration.h"
@@ -268,22 +270,28 @@ public:
     // The progress rows of the stored course language (compared lower-cased), in stored order.
     // Throws AppError before any query when no course language is stored.
     std::vector<UserProgressTableData> getProgressOfCurrentUser();
-    // Deletes the progress rows of every language, and the unsent progress with them (both are
-    // the departing user's); returns how many progress rows there were.
+    // Deletes the progress rows of every language; returns how many there were. The unsent
+    // progress stays: it is still the departing learner's.
     int deleteAllProgressAfterLogout();
     // The progress table becomes this user's: the rows another user left (a logout that could not
-    // reach the server keeps them) are deleted first.
+    // reach the server keeps them) are deleted first, unsent records of no known learner become
+    // the previous owner's, and the user's own unsent sub-lessons missing from the table are
+    // stored again.
     void claimProgressFor(std::int64_t userId);
 
-    // ---- Unsent progress. Every record saveCurrentSublessonProgressOnServer uploads is kept as it
-    // was sent, from before the request until the server answers it with status 200, so an upload
-    // that failed or never ended is sent again before the server's progress replaces the
-    // device's. A sub-lesson with unsent progress (lesson, sub-lesson and language, the language
-    // in any case) keeps its local rows against the server's. UI thread only.
+    // ---- Unsent progress. Every record saveCurrentSublessonProgressOnServer uploads is kept with
+    // the JSON object sent for it and the signed-in learner, from before the request until the
+    // server answers it with status 200, so an upload that failed or never ended is sent again,
+    // byte for byte, for that learner only: after the next save the server takes, at start, and
+    // before the server's progress replaces the device's. A record the server refuses for good
+    // (400, 409, 413, 422; alone: a refused batch is split) is set aside with a log line. A
+    // sub-lesson with the signed-in learner's unsent progress (lesson, sub-lesson and language,
+    // the language in any case) keeps its local rows against the server's. UI thread only.
 
-    // Sends the unsent records, oldest first, one request per course they were sent for (records
-    // whose upload is still under way wait for it); the server's acknowledged ones are forgotten,
-    // the others kept. `done` runs once on the UI thread, also when nothing was to be sent.
+    // Sends the signed-in learner's unsent records (and those of no known learner), oldest
+    // first, one request per course they were sent for (records whose upload is still under way
+    // wait for it); the server's acknowledged ones are forgotten, the others kept. `done` runs
+    // once on the UI thread, also when nothing was to be sent.
     void sendUnsentProgress(std::function<void()> done);
     // Deletes the progress rows of every language but those of sub-lessons with unsent progress;
     // returns how many it deleted. Database errors reach the caller.
@@ -301,7 +309,8 @@ public:
 
     // Stores the answer's data.token as the access token and empties the device token.
     void loginUser(const QString& password, const QString& userName, ResponseCompletion completion);
-    // Uploads the course's progress first; deletes all local progress once the server agrees.
+    // Sends the learner's unsent progress and uploads the course's progress first; deletes all
+    // local progress rows (not the unsent records) once the server agrees.
     void logoutUser(ResponseCompletion completion);
     // Yields the answer's "data" (the new access token); stores nothing.
     void refreshToken(const QString& deviceToken, ResponseCompletion completion);
@@ -334,7 +343,8 @@ public:
     // ---- Progress, notification, support-request and certificate calls.
     // Ids and page numbers go into the address percent-encoded.
 
-    // Kept as unsent progress until the server acknowledges it (see above).
+    // Kept as unsent progress until the server acknowledges it (see above); once it is, the
+    // other unsent records are sent before the completion runs.
     void saveCurrentSublessonProgressOnServer(const std::vector<UserProgressTableData>& rows,
                                               ResponseCompletion completion);
     // Without a page number the unsent progress is sent first, then the whole list is asked for,
@@ -357,17 +367,28 @@ public:
 private:
     HomeRemoteDatasource();
 
+    // The objects the upload sends for the rows, in their order.
+    static JsonValue progressObjectsOf(const std::vector<UserProgressTableData>& rows);
     // The upload itself, with the course as its "Locale" (none: no header).
     void postProgress(const std::vector<UserProgressTableData>& rows, const std::optional<QString>& locale,
                       ResponseCompletion completion);
-    // Uploads unsent records (their ids); forgets them once the server acknowledges them.
-    void postUnsentProgress(const std::vector<UserProgressTableData>& rows, const std::optional<QString>& locale,
-                            const std::vector<qint64>& ids, ResponseCompletion completion);
+    void postProgressObjects(const JsonValue& objects, const std::optional<QString>& locale,
+                             StatusSeeingCompletion completion);
 
     struct UnsentBatch;
+    // The object first sent for the record (rebuilt from its columns when an older program kept it).
+    static JsonValue sentObjectOf(const UnsentProgressTableData& record);
+    // The learner's unsent records, and those of no known learner, not refused, oldest first.
+    std::vector<UnsentProgressTableData> unsentProgressOf(std::optional<std::int64_t> learner);
+    // Uploads unsent records; forgets them once the server acknowledges them, sets aside what
+    // it refuses for good.
+    void postUnsentBatch(const UnsentBatch& batch, ResponseCompletion completion);
+    void forgetUnsent(const std::vector<qint64>& acknowledged);
+    void settleRefusedBatch(const UnsentBatch& batch, int status, std::function<void()> done);
     // Uploads the batches from `next` on, one after the other, then runs `done`.
     void sendUnsentBatches(std::shared_ptr<const std::vector<UnsentBatch>> batches, std::size_t next,
                            std::function<void()> done);
+    void restoreUnsentProgressOf(std::int64_t learner);
 
     // The unsent records whose upload is under way.
     std::set<qint64> unsentInFlight_;

@@ -23,13 +23,30 @@ QString progressPath(const QString& suffix = QString()) { return QStringLiteral(
 
 }  // namespace
 
+JsonValue HomeRemoteDatasource::progressObjectsOf(const std::vector<UserProgressTableData>& rows)
+{
+    static const SystemClock clock;
+    return progressUploadBody(rows, clock)["data"];
+}
+
 void HomeRemoteDatasource::postProgress(const std::vector<UserProgressTableData>& rows,
                                         const std::optional<QString>& locale, ResponseCompletion completion)
 {
-    static const SystemClock clock;
-    const JsonValue body = progressUploadBody(rows, clock);
-    logStandardOutput(QStringLiteral("data is ") + QString::fromStdString(body["data"].dump()));
-    send("POST", progressPath(), locale, wholeAnswer(), std::move(completion), body);
+    postProgressObjects(progressObjectsOf(rows), locale,
+                        [completion = std::move(completion)](Outcome<APIResponse> outcome, std::optional<int>) {
+                            completion(std::move(outcome));
+                        });
+}
+
+void HomeRemoteDatasource::postProgressObjects(const JsonValue& objects, const std::optional<QString>& locale,
+                                               StatusSeeingCompletion completion)
+{
+    logStandardOutput(QStringLiteral("data is ") + QString::fromStdString(objects.dump()));
+    JsonValue body;
+    body["data"] = objects;
+    auto request = ServerRequest::standard("POST", progressPath(), locale);
+    request.body(body);
+    sendStandardCallSeeingStatus(DioHandler::shared().httpClient(), request.build(), wholeAnswer(), std::move(completion));
 }
 
 void HomeRemoteDatasource::fetchUserLessonProgressList(const std::optional<QString>& pageNumber,

@@ -65,21 +65,7 @@ std::vector<UserProgressTableData> HomeRemoteDatasource::getProgressOfCurrentUse
 
 int HomeRemoteDatasource::deleteAllProgressAfterLogout()
 {
-    int deleted = 0;
-    transaction([&] {
-        deleted = UserProgressTableTable(database()).deleteWhere({});
-        unsentProgressTable().deleteWhere({});
-    });
-    return deleted;
-}
-
-void HomeRemoteDatasource::claimProgressFor(std::int64_t userId)
-{
-    LocalSfStorage storage;
-    const std::optional<std::int64_t> owner = storage.getProgressOwnerUserId();
-    if (owner && *owner != userId)
-        deleteAllProgressAfterLogout();
-    storage.setProgressOwnerUserId(userId);
+    return UserProgressTableTable(database()).deleteWhere({});
 }
 
 int HomeRemoteDatasource::fillUserProgressTable(const UserProgressTableCompanion& record)

@@ -55,15 +55,19 @@ void HomeRemoteDatasource::logoutUser(ResponseCompletion completion)
         completion(Outcome<APIResponse>::failure(std::current_exception()));
         return;
     }
-    // The logout goes on whatever the upload gives.
-    // The course's rows are uploaded as they are, once: they are not kept as unsent progress.
-    postProgress(progress, storedCourseLanguage(), [this, completion = std::move(completion)](const Outcome<APIResponse>&) {
-        send(ServerRequest::standard("DELETE", QStringLiteral("sessions/destroy"), marathiLocale),
-             [this](const HttpAnswer& answer) -> std::any {
-                 deleteAllProgressAfterLogout();
-                 return answer.data;
-             },
-             completion);
+    // While the learner is still signed in, what the server has not acknowledged goes first;
+    // whatever it still lacks stays the learner's, for their next login. The logout goes on
+    // whatever the uploads give. The course's rows are uploaded as they are, once: they are not
+    // kept as unsent progress.
+    sendUnsentProgress([this, progress, completion = std::move(completion)] {
+        postProgress(progress, storedCourseLanguage(), [this, completion](const Outcome<APIResponse>&) {
+            send(ServerRequest::standard("DELETE", QStringLiteral("sessions/destroy"), marathiLocale),
+                 [this](const HttpAnswer& answer) -> std::any {
+                     deleteAllProgressAfterLogout();
+                     return answer.data;
+                 },
+                 completion);
+        });
     });
 }
 

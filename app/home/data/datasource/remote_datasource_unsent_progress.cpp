@@ -1,8 +1,13 @@
 // Progress the server has not acknowledged: kept from before its upload until the server answers
-// it with status 200, sent again before the server's progress replaces the device's.
+// it with status 200, sent again (as it was sent the first time) at start, after each new save
+// and before the server's progress replaces the device's. It is its learner's: another learner's
+// login neither sends nor deletes it.
+#include "core/util/common_functions/progress_row.h"
 #include "home/data/datasource/database_error_report.h"
+#include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/data/datasource/server_request.h"
+#include "platform/diagnostic_log.h"
 
 #include <algorithm>
 #include <tuple>
@@ -10,7 +15,8 @@
 namespace tavrinex {
 namespace {
 
-UnsentProgressTableCompanion unsentRecordOf(const UserProgressTableData& row, const std::optional<QString>& locale)
+UnsentProgressTableCompanion unsentRecordOf(const UserProgressTableData& row, const std::optional<QString>& locale,
+                                            std::optional<std::int64_t> owner, const JsonValue& sentObject)
 {
     UnsentProgressTableCompanion record;
 #define TAVRINEX_COPY_PROGRESS_FIELD(field, sql, kind, option) record.field = row.field;
@@ -19,6 +25,9 @@ UnsentProgressTableCompanion unsentRecordOf(const UserProgressTableData& row, co
     // The unsent table numbers its records itself.
     record.id = Value<qint64>::absent();
     record.locale = locale;
+    if (owner)
+        record.user_id = qint64(*owner);
+    record.sent_record = QString::fromStdString(sentObject.dump());
     return record;
 }
 
@@ -39,11 +48,12 @@ SubLessonKey subLessonKey(const QString& lessonId, const QString& subLessonId, c
     return {lessonId, subLessonId, language.toLower()};
 }
 
-std::set<SubLessonKey> subLessonsOf(const std::vector<UnsentProgressTableData>& records)
+template <typename Row>
+std::set<SubLessonKey> subLessonsOf(const std::vector<Row>& rows)
 {
     std::set<SubLessonKey> keys;
-    for (const UnsentProgressTableData& record : records)
-        keys.insert(subLessonKey(record.lesson_id, record.sublesson_id, record.language));
+    for (const Row& row : rows)
+        keys.insert(subLessonKey(row.lesson_id, row.sublesson_id, row.language));
     return keys;
 }
 
@@ -64,58 +74,120 @@ std::vector<qint64> settledBy(const std::vector<UnsentProgressTableData>& unsent
     return settled;
 }
 
+// A refusal that the same request would get again, whenever sent: the record itself is at fault.
+bool refusedForGood(std::optional<int> status)
+{
+    return status == 400 || status == 409 || status == 413 || status == 422;
+}
+
 }  // namespace
 
-// Records uploaded together: those sent for one course, in the order they were sent.
+// Records uploaded together: those sent for one course, in the order they were sent, each as the
+// JSON object first sent for it.
 struct HomeRemoteDatasource::UnsentBatch {
     std::optional<QString> locale;
-    std::vector<UserProgressTableData> rows;
+    JsonValue objects = JsonValue::array();
     std::vector<qint64> ids;
 };
+
+JsonValue HomeRemoteDatasource::sentObjectOf(const UnsentProgressTableData& record)
+{
+    if (record.sent_record) {
+        JsonValue object = JsonValue::parse(record.sent_record->toStdString(), nullptr, false);
+        if (object.is_object())
+            return object;
+    }
+    return progressObjectsOf({sentRowOf(record)})[0];
+}
+
+std::vector<UnsentProgressTableData> HomeRemoteDatasource::unsentProgressOf(std::optional<std::int64_t> learner)
+{
+    std::vector<UnsentProgressTableData> records = unsentProgressTable().select({}, UnsentProgressTable::id.ascending());
+    std::erase_if(records, [&](const UnsentProgressTableData& record) {
+        return record.refused_status || (record.user_id && record.user_id != learner);
+    });
+    return records;
+}
 
 void HomeRemoteDatasource::saveCurrentSublessonProgressOnServer(const std::vector<UserProgressTableData>& rows,
                                                                 ResponseCompletion completion)
 {
-    const std::optional<QString> locale = storedCourseLanguage();
-    std::vector<qint64> ids;
+    UnsentBatch batch{.locale = storedCourseLanguage(), .objects = progressObjectsOf(rows)};
     try {
+        const std::optional<std::int64_t> learner = LocalSfStorage().fetchCurrentActiveUserId();
         transaction([&] {
-            for (const UserProgressTableData& row : rows)
-                ids.push_back(unsentProgressTable().insert(unsentRecordOf(row, locale)));
+            for (std::size_t index = 0; index < rows.size(); ++index)
+                batch.ids.push_back(
+                    unsentProgressTable().insert(unsentRecordOf(rows[index], batch.locale, learner, batch.objects[index])));
         });
     } catch (const std::exception& error) {
         // The upload goes on; only a failed one would be lost, as before.
         reportDatabaseError(error);
-        ids.clear();
+        batch.ids.clear();
     }
-    postUnsentProgress(rows, locale, ids, std::move(completion));
+    postUnsentBatch(batch, [this, completion = std::move(completion)](Outcome<APIResponse> outcome) {
+        // The server answers again: what waited for it goes now.
+        if (!outcome.hasValue() || outcome.value().success() == nullptr)
+            return completion(std::move(outcome));
+        sendUnsentProgress([completion, outcome = std::move(outcome)] { completion(outcome); });
+    });
 }
 
-void HomeRemoteDatasource::postUnsentProgress(const std::vector<UserProgressTableData>& rows,
-                                              const std::optional<QString>& locale, const std::vector<qint64>& ids,
-                                              ResponseCompletion completion)
+void HomeRemoteDatasource::postUnsentBatch(const UnsentBatch& batch, ResponseCompletion completion)
 {
-    unsentInFlight_.insert(ids.begin(), ids.end());
-    postProgress(rows, locale, [this, ids, completion = std::move(completion)](Outcome<APIResponse> outcome) {
-        for (const qint64 id : ids)
-            unsentInFlight_.erase(id);
-        if (outcome.hasValue() && outcome.value().success() && !ids.empty()) {
-            try {
-                const UnsentProgressTableTable unsent = unsentProgressTable();
-                unsent.deleteWhere(UnsentProgressTable::id.isIn(settledBy(unsent.select(), ids)));
-            } catch (const std::exception& error) {
-                reportDatabaseError(error);
-            }
+    unsentInFlight_.insert(batch.ids.begin(), batch.ids.end());
+    postProgressObjects(batch.objects, batch.locale,
+                        [this, batch, completion = std::move(completion)](Outcome<APIResponse> outcome,
+                                                                          std::optional<int> status) {
+                            for (const qint64 id : batch.ids)
+                                unsentInFlight_.erase(id);
+                            if (outcome.hasValue() && outcome.value().success() && !batch.ids.empty())
+                                forgetUnsent(batch.ids);
+                            else if (refusedForGood(status) && !batch.ids.empty())
+                                return settleRefusedBatch(batch, *status, [completion, outcome] { completion(outcome); });
+                            completion(std::move(outcome));
+                        });
+}
+
+void HomeRemoteDatasource::forgetUnsent(const std::vector<qint64>& acknowledged)
+{
+    try {
+        const UnsentProgressTableTable unsent = unsentProgressTable();
+        unsent.deleteWhere(UnsentProgressTable::id.isIn(settledBy(unsent.select(), acknowledged)));
+    } catch (const std::exception& error) {
+        reportDatabaseError(error);
+    }
+}
+
+void HomeRemoteDatasource::settleRefusedBatch(const UnsentBatch& batch, int status, std::function<void()> done)
+{
+    if (batch.ids.size() == 1) {
+        logDeveloper(QStringLiteral("The server refused a progress record for good (status %1); it is set aside: %2")
+                         .arg(status)
+                         .arg(QString::fromStdString(batch.objects[0].dump())));
+        try {
+            unsentProgressTable().update(UnsentProgressTableCompanion{.refused_status = qint64(status)},
+                                         UnsentProgressTable::id == batch.ids.front());
+        } catch (const std::exception& error) {
+            reportDatabaseError(error);
         }
-        completion(std::move(outcome));
-    });
+        return done();
+    }
+    // One record can make the server refuse the whole batch: each goes alone, so only the
+    // refused ones are set aside.
+    auto alone = std::make_shared<std::vector<UnsentBatch>>();
+    for (std::size_t index = 0; index < batch.ids.size(); ++index)
+        alone->push_back(UnsentBatch{.locale = batch.locale,
+                                     .objects = JsonValue::array({batch.objects[index]}),
+                                     .ids = {batch.ids[index]}});
+    sendUnsentBatches(std::move(alone), 0, std::move(done));
 }
 
 void HomeRemoteDatasource::sendUnsentProgress(std::function<void()> done)
 {
     std::vector<UnsentProgressTableData> records;
     try {
-        records = unsentProgressTable().select({}, UnsentProgressTable::id.ascending());
+        records = unsentProgressOf(LocalSfStorage().fetchCurrentActiveUserId());
     } catch (const std::exception& error) {
         reportDatabaseError(error);
     }
@@ -126,7 +198,7 @@ void HomeRemoteDatasource::sendUnsentProgress(std::function<void()> done)
         auto batch = std::ranges::find(*batches, record.locale, &UnsentBatch::locale);
         if (batch == batches->end())
             batch = batches->insert(batches->end(), UnsentBatch{.locale = record.locale});
-        batch->rows.push_back(sentRowOf(record));
+        batch->objects.push_back(sentObjectOf(record));
         batch->ids.push_back(record.id);
     }
     sendUnsentBatches(std::move(batches), 0, std::move(done));
@@ -137,16 +209,14 @@ void HomeRemoteDatasource::sendUnsentBatches(std::shared_ptr<const std::vector<U
 {
     if (next == batches->size())
         return done();
-    const UnsentBatch& batch = (*batches)[next];
-    postUnsentProgress(batch.rows, batch.locale, batch.ids,
-                       [this, batches, next, done = std::move(done)](const Outcome<APIResponse>&) {
-                           sendUnsentBatches(batches, next + 1, done);
-                       });
+    postUnsentBatch((*batches)[next], [this, batches, next, done = std::move(done)](const Outcome<APIResponse>&) {
+        sendUnsentBatches(batches, next + 1, done);
+    });
 }
 
 int HomeRemoteDatasource::deleteProgressExceptUnsent()
 {
-    const std::set<SubLessonKey> kept = subLessonsOf(unsentProgressTable().select());
+    const std::set<SubLessonKey> kept = subLessonsOf(unsentProgressOf(LocalSfStorage().fetchCurrentActiveUserId()));
     const UserProgressTableTable progress(database());
     if (kept.empty())
         return progress.deleteWhere({});
@@ -163,13 +233,44 @@ int HomeRemoteDatasource::storeServerProgress(const UserProgressTableCompanion& 
         const SubLessonKey key = subLessonKey(record.lesson_id.value().value_or(QString()),
                                               record.sublesson_id.value().value_or(QString()),
                                               record.language.value().value_or(QString()));
-        if (subLessonsOf(unsentProgressTable().select()).contains(key))
+        if (subLessonsOf(unsentProgressOf(LocalSfStorage().fetchCurrentActiveUserId())).contains(key))
             return 0;
     } catch (const std::exception& error) {
         reportDatabaseError(error);
         return 0;
     }
     return fillUserProgressTable(record);
+}
+
+void HomeRemoteDatasource::claimProgressFor(std::int64_t userId)
+{
+    LocalSfStorage storage;
+    const std::optional<std::int64_t> owner = storage.getProgressOwnerUserId();
+    transaction([&] {
+        // Records an older program kept name no learner: they are the progress owner's.
+        std::vector<qint64> unowned;
+        for (const UnsentProgressTableData& record : unsentProgressTable().select())
+            if (!record.user_id)
+                unowned.push_back(record.id);
+        if (!unowned.empty())
+            unsentProgressTable().update(UnsentProgressTableCompanion{.user_id = qint64(owner.value_or(userId))},
+                                         UnsentProgressTable::id.isIn(unowned));
+        // The rows another learner left (a logout that could not reach the server keeps them).
+        if (owner && *owner != userId)
+            UserProgressTableTable(database()).deleteWhere({});
+        restoreUnsentProgressOf(userId);
+    });
+    storage.setProgressOwnerUserId(userId);
+}
+
+void HomeRemoteDatasource::restoreUnsentProgressOf(std::int64_t learner)
+{
+    // The learner's unsent sub-lessons that a logout or another learner's login took off the
+    // device come back from the records, in the order they were saved.
+    const std::set<SubLessonKey> stored = subLessonsOf(UserProgressTableTable(database()).select());
+    for (const UnsentProgressTableData& record : unsentProgressOf(learner))
+        if (!stored.contains(subLessonKey(record.lesson_id, record.sublesson_id, record.language)))
+            fillUserProgressTable(progressCompanionOf(sentRowOf(record)));
 }
 
 }  // namespace tavrinex

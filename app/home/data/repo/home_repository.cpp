@@ -112,6 +112,8 @@ void HomeRepository::saveCurrentSublessonProgressOnServer(const std::vector<User
     datasource_.saveCurrentSublessonProgressOnServer(rows, std::move(completion));
 }
 
+void HomeRepository::sendUnsentProgress(std::function<void()> done) { datasource_.sendUnsentProgress(std::move(done)); }
+
 void HomeRepository::fetchCurrentSublessonProgressFromServer(ResponseCompletion completion)
 {
     datasource_.fetchCurrentSublessonProgressFromServer(std::move(completion));

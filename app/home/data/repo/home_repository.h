@@ -37,6 +37,7 @@ public:
     void fetchLessonProgressDetailsListFromServer(const QString& progressId, ResponseCompletion completion) override;
     void saveCurrentSublessonProgressOnServer(const std::vector<UserProgressTableData>& rows,
                                               ResponseCompletion completion) override;
+    void sendUnsentProgress(std::function<void()> done) override;
     void fetchCurrentSublessonProgressFromServer(ResponseCompletion completion) override;
     void fetchNotificationList(const QString& pageNumber, ResponseCompletion completion) override;
     void markNotificationAsReadOnServer(const QString& notificationId, ResponseCompletion completion) override;

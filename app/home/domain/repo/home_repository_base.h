@@ -65,6 +65,8 @@ public:
     virtual void fetchLessonProgressDetailsListFromServer(const QString& progressId, ResponseCompletion completion) = 0;
     virtual void saveCurrentSublessonProgressOnServer(const std::vector<UserProgressTableData>& rows,
                                                       ResponseCompletion completion) = 0;
+    // The signed-in learner's progress the server has not acknowledged; `done` runs once after.
+    virtual void sendUnsentProgress(std::function<void()> done) = 0;
     virtual void fetchCurrentSublessonProgressFromServer(ResponseCompletion completion) = 0;
     virtual void fetchNotificationList(const QString& pageNumber, ResponseCompletion completion) = 0;
     virtual void markNotificationAsReadOnServer(const QString& notificationId, ResponseCompletion completion) = 0;

@@ -24,6 +24,11 @@ public:
     using RepositoryUsecase::RepositoryUsecase;
 };
 
+class SendUnsentProgressUsecase final : public RepositoryUsecase<&HomeRepositoryBase::sendUnsentProgress> {
+public:
+    using RepositoryUsecase::RepositoryUsecase;
+};
+
 class FetchNotificationListUsecase final : public RepositoryUsecase<&HomeRepositoryBase::fetchNotificationList> {
 public:
     using RepositoryUsecase::RepositoryUsecase;

@@ -6,6 +6,7 @@
 #include "core/util/session/constant.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
+#include "home/domain/usecase/progress_call_usecases.h"
 #include "home/domain/usecase/progress_store_usecases.h"
 #include "home/presentation/logic/lesson_list/stored_user.h"
 #include "platform/diagnostic_log.h"
@@ -65,8 +66,11 @@ void LessonListController::init()
         leaveForLogin();
         return;
     }
-    if (const std::optional<std::int64_t> userId = LocalSfStorage().fetchCurrentActiveUserId())
+    if (const std::optional<std::int64_t> userId = LocalSfStorage().fetchCurrentActiveUserId()) {
         ClaimLocalProgressUsecase(repository_).call(*userId);
+        // Progress saved while the server did not answer goes as soon as the learner is back.
+        SendUnsentProgressUsecase(repository_).call([] {});
+    }
     if (CommonFunctionUtil::shared().getCurrentCourseLanguage())
         loadCourse();
     else

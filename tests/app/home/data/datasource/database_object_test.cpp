@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <gmock/gmock.h>
 
@@ -142,6 +143,22 @@ void writeVersion2FileBeforeUnsentProgress(const QString& path)
         connection.execute(index.createStatement());
 }
 
+// A version 2 file whose unsent progress came before the records' owner, the record as sent and
+// the refusal: the unsent table without those columns, holding one record.
+void writeVersion2FileBeforeUnsentOwners(const QString& path)
+{
+    writeVersion2FileBeforeUnsentProgress(path);
+    SqliteConnection connection(path);
+    std::vector<ColumnDef> columns;
+    for (const ColumnDef& column : UnsentProgressTable::columnDefs)
+        if (!QStringList{"user_id", "sent_record", "refused_status"}.contains(QString::fromUtf8(column.sqlName)))
+            columns.push_back(column);
+    connection.execute(createTableStatement(UnsentProgressTable::sqlName, columns));
+    connection.execute("INSERT INTO unsent_progress_table (lesson_id, lesson_name, language, status, sublesson_id, "
+                       "lesson_completed, last_update_at_local, speed, accuracy, score, locale) "
+                       "VALUES ('3', 'Home row', 'hi', 'completed', '9', 1, 1714552200, 12.5, 95.0, 0, 'HI');");
+}
+
 // Every row of every table, in stored order.
 std::vector<std::vector<ResultRow>> everyRow(SqliteConnection& connection)
 {
@@ -204,6 +221,7 @@ TEST_F(DatabaseTest, ANewAnUpgradedAndAnEarlierVersion2FileAllGetEveryTableAndIn
         {"version 1", writeVersion1File},
         {"version 2 without indexes", writeVersion2FileWithoutIndexes},
         {"version 2 without the unsent progress", writeVersion2FileBeforeUnsentProgress},
+        {"version 2 before the unsent records' owners", writeVersion2FileBeforeUnsentOwners},
     };
     for (const auto& [name, write] : files) {
         SCOPED_TRACE(name);
@@ -234,6 +252,21 @@ TEST_F(DatabaseTest, AnEarlierVersion2FileKeepsEveryRowWhenItGetsTheIndexes)
     SqliteConnection file(databasePath());
     EXPECT_EQ(everyRow(file), before);
     EXPECT_EQ(indexesOf(file), everyIndex());
+}
+
+TEST_F(DatabaseTest, AnUnsentRecordKeptBeforeItsOwnerWasKnownSurvivesTheUpgrade)
+{
+    writeVersion2FileBeforeUnsentOwners(databasePath());
+
+    const auto records = database().unsentProgressTable().select();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].sublesson_id, "9");
+    EXPECT_EQ(records[0].locale, "HI");
+    EXPECT_EQ(records[0].speed, 12.5);
+    EXPECT_EQ(records[0].last_update_at_local, QDateTime::fromSecsSinceEpoch(1714552200));
+    EXPECT_EQ(records[0].user_id, std::nullopt);
+    EXPECT_EQ(records[0].sent_record, std::nullopt);
+    EXPECT_EQ(records[0].refused_status, std::nullopt);
 }
 
 TEST_F(DatabaseTest, AnUpToDateFileOpensWhileAnotherConnectionHoldsTheWriteLock)

@@ -4,6 +4,7 @@
 #include "home/data/datasource/remote_datasource.h"
 #include "home/data/model/contact_dovrel_details_model.h"
 #include "home/data/model/user_progress_model.h"
+#include "support/log_capture.h"
 #include "support/manual_clock.h"
 #include "support/progress_table.h"
 #include "server_calls_fixture.h"
@@ -243,6 +244,123 @@ TEST_F(ProgressCallsTest, AStartTheServerRefusedIsNotSentAfterItsSubLessonsEndWa
     upload();
     run([&](Completion c) { datasource.fetchUserLessonProgressList(std::nullopt, c); });
     EXPECT_EQ(server.requests("POST", "user_progress_trackings").size(), 2u);
+}
+
+// A learner signed in on the server and on this computer, as the login screen leaves them.
+void signIn(HomeRemoteDatasource& datasource, const fake::SampleAccount& account)
+{
+    const auto answer = testing::successValue<JsonValue>(
+        testing::awaitCall<APIResponse>([&](Completion c) { datasource.loginUser(account.password, account.userName, c); }));
+    LocalSfStorage().createUserSession(answer);
+    datasource.claimProgressFor(*LocalSfStorage().fetchCurrentActiveUserId());
+}
+
+// The sub-lessons of lesson 3's attempts the server holds for the signed-in learner.
+std::vector<std::string> attemptedSubLessonsOfLesson3(HomeRemoteDatasource& datasource)
+{
+    const auto data = testing::successValue<JsonValue>(
+        testing::awaitCall<APIResponse>([&](Completion c) { datasource.fetchLessonProgressAttemptsListFromServer("3", c); }));
+    std::vector<std::string> subLessons;
+    for (const JsonValue& attempt : data["data"]["user_progress_trackings"])
+        subLessons.push_back(attempt["sub_lesson_id"].dump());
+    return subLessons;
+}
+
+TEST_F(ProgressCallsTest, ARecordWhoseAnswerWasLostIsSentAgainByteForByteAndTheServerKeepsItOnce)
+{
+    signIn(datasource, fake::lockingSampleAccount);
+    progress.insert(testing::ProgressTable::row("hi", "10"));
+    // The saved row as the lesson hands it over, its time to the millisecond.
+    UserProgressTableData row = progress.rows()[0];
+    row.last_update_at_local = QDateTime::fromMSecsSinceEpoch(1714552200123);
+    fake::FakeAnswer stored{500, R"({"message":"Boom"})"};
+    stored.afterUsualWork = true;
+    server.enqueueAnswer("POST", "user_progress_trackings", stored);
+    run([&](Completion c) { datasource.saveCurrentSublessonProgressOnServer({row}, c); });
+
+    run([&](Completion c) { datasource.fetchUserLessonProgressList(std::nullopt, c); });
+
+    const auto sent = server.requests("POST", "user_progress_trackings");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_THAT(sent[0].body, ::testing::HasSubstr(R"("created_time":"2024-05-01 08:30:00.123Z")"));
+    EXPECT_EQ(sent[1].body, sent[0].body);
+    EXPECT_THAT(attemptedSubLessonsOfLesson3(datasource), ::testing::ElementsAre("10"));
+    EXPECT_TRUE(datasource.unsentProgressTable().select().empty());
+}
+
+TEST_F(ProgressCallsTest, UnsentProgressStaysItsLearnersThroughAnotherLearnersLoginAndGoesAtTheirNext)
+{
+    signIn(datasource, fake::lockingSampleAccount);
+    progress.insert(testing::ProgressTable::row("hi", "10"));
+    server.enqueueAnswer("POST", "user_progress_trackings", {500, R"({"message":"Boom"})"});
+    run([&](Completion c) { datasource.saveCurrentSublessonProgressOnServer(progress.rows(), c); });
+    const std::string firstSend = server.requests("POST", "user_progress_trackings").front().body;
+
+    // Another learner on the same computer neither sends it nor loses it, nor sees it as theirs.
+    signIn(datasource, fake::sampleAccount);
+    EXPECT_TRUE(progress.rows().empty());
+    run([&](Completion c) { datasource.fetchUserLessonProgressList(std::nullopt, c); });
+    EXPECT_EQ(server.requests("POST", "user_progress_trackings").size(), 1u);
+    EXPECT_EQ(datasource.unsentProgressTable().select().size(), 1u);
+    EXPECT_THAT(attemptedSubLessonsOfLesson3(datasource), ::testing::ElementsAre("9"));
+
+    // Back on this computer, the learner has the sub-lesson again, and the server gets it.
+    signIn(datasource, fake::lockingSampleAccount);
+    ASSERT_EQ(progress.rows().size(), 1u);
+    EXPECT_EQ(progress.rows()[0].sublesson_id, "10");
+    EXPECT_EQ(progress.rows()[0].status, "completed");
+    testing::awaitCall<bool>([&](std::function<void(Outcome<bool>)> c) { datasource.sendUnsentProgress([c] { c(true); }); });
+    const auto sent = server.requests("POST", "user_progress_trackings");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].body, firstSend);
+    EXPECT_THAT(attemptedSubLessonsOfLesson3(datasource), ::testing::ElementsAre("10"));
+    EXPECT_TRUE(datasource.unsentProgressTable().select().empty());
+}
+
+TEST_F(ProgressCallsTest, WhatWaitsIsSentOnceTheServerTakesTheNextSave)
+{
+    const auto save = [&](const QString& subLesson) {
+        progress.insert(testing::ProgressTable::row("hi", subLesson));
+        run([&](Completion c) { datasource.saveCurrentSublessonProgressOnServer({progress.rows().back()}, c); });
+    };
+    server.enqueueAnswer("POST", "user_progress_trackings", {500, R"({"message":"Boom"})"});
+    save("9");
+    save("10");
+
+    const auto sent = server.requests("POST", "user_progress_trackings");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].body, sent[0].body);
+    EXPECT_TRUE(datasource.unsentProgressTable().select().empty());
+}
+
+TEST_F(ProgressCallsTest, ARecordRefusedForGoodIsSetAsideAndTheRestGoOn)
+{
+    const testing::LogCapture log;
+    const fake::FakeAnswer unavailable{500, R"({"message":"Boom"})"};
+    const fake::FakeAnswer refused{422, R"({"message":"Unknown sub-lesson"})"};
+    for (const char* subLesson : {"9", "10"}) {
+        progress.insert(testing::ProgressTable::row("hi", subLesson));
+        server.enqueueAnswer("POST", "user_progress_trackings", unavailable);
+        run([&](Completion c) { datasource.saveCurrentSublessonProgressOnServer({progress.rows().back()}, c); });
+    }
+    // The batch of both is refused; alone, only the first one is.
+    server.enqueueAnswer("POST", "user_progress_trackings", refused);
+    server.enqueueAnswer("POST", "user_progress_trackings", refused);
+    run([&](Completion c) { datasource.fetchUserLessonProgressList(std::nullopt, c); });
+
+    const auto sent = server.requests("POST", "user_progress_trackings");
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(sent[3].body, sent[0].body);
+    EXPECT_EQ(sent[4].body, sent[1].body);
+    const auto unsent = datasource.unsentProgressTable().select();
+    ASSERT_EQ(unsent.size(), 1u);
+    EXPECT_EQ(unsent[0].sublesson_id, "9");
+    EXPECT_EQ(unsent[0].refused_status, 422);
+    EXPECT_THAT(log.allLines().join('\n').toStdString(), ::testing::HasSubstr("refused a progress record for good (status 422)"));
+
+    // Set aside, it is not sent again.
+    run([&](Completion c) { datasource.fetchUserLessonProgressList(std::nullopt, c); });
+    EXPECT_EQ(server.requests("POST", "user_progress_trackings").size(), 5u);
 }
 
 TEST_F(ProgressCallsTest, APageNumberLeavesLocalProgressAlone)

@@ -178,20 +178,29 @@ protected:
     testing::ProgressTable progress;
 };
 
-TEST_F(LogoutTest, UploadsTheCoursesProgressThenDeletesAllProgressOnceTheServerAgrees)
+TEST_F(LogoutTest, SendsWhatTheServerLacksAndTheCoursesProgressThenDeletesTheRowsButKeepsWhatItStillLacks)
 {
-    // Progress the server has not acknowledged is the departing learner's too.
-    testing::insertRow<UnsentProgressTable>(datasource.database(), {{"language", "hi"}, {"sublesson_id", "10"}});
+    // As an older program kept it: no learner, no record as sent, not refused.
+    testing::insertRow<UnsentProgressTable>(datasource.database(), {{"language", "hi"},
+                                                                    {"sublesson_id", "10"},
+                                                                    {"user_id", SqlValue()},
+                                                                    {"sent_record", SqlValue()},
+                                                                    {"refused_status", SqlValue()}});
     server.enqueueAnswer("POST", "user_progress_trackings", {500, ""});  // the logout goes on regardless
     const auto outcome = run([&](Completion c) { datasource.logoutUser(c); });
 
     EXPECT_EQ(testing::successValue<JsonValue>(outcome)["message"], "Logged out");
-    const auto upload = onlyRequest("POST", "user_progress_trackings");
-    EXPECT_THAT(upload.body, ::testing::HasSubstr(R"("sub_lesson_id":"9")"));
-    EXPECT_THAT(upload.body, ::testing::Not(::testing::HasSubstr(R"("sub_lesson_id":"4")")));
+    const auto uploads = server.requests("POST", "user_progress_trackings");
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_THAT(uploads[0].body, ::testing::HasSubstr(R"("sub_lesson_id":"10")"));
+    EXPECT_THAT(uploads[1].body, ::testing::HasSubstr(R"("sub_lesson_id":"9")"));
+    EXPECT_THAT(uploads[1].body, ::testing::Not(::testing::HasSubstr(R"("sub_lesson_id":"4")")));
     onlyRequest("DELETE", "sessions/destroy");
     EXPECT_TRUE(progress.rows().empty());
-    EXPECT_TRUE(datasource.unsentProgressTable().select().empty());
+    // The server never got it: it stays the learner's, for their next login.
+    const auto unsent = datasource.unsentProgressTable().select();
+    ASSERT_EQ(unsent.size(), 1u);
+    EXPECT_EQ(unsent[0].sublesson_id, "10");
 }
 
 TEST_F(LogoutTest, AFailedLogoutKeepsTheProgress)

@@ -7,18 +7,10 @@
 #include "home/data/datasource/remote_datasource.h"
 #include "platform/qt_file_downloader.h"
 
-#include <regex>
-
 using namespace tavrinex;
 using namespace tavrinex::testing;
 
 namespace {
-
-// The database keeps a record's time to the second, so a resend names the same second.
-std::string toTheSecond(const std::string& body)
-{
-    return std::regex_replace(body, std::regex(R"(\.\d{3}Z)"), "Z");
-}
 
 const std::string progressRoute = "user_progress_trackings";
 const fake::FakeAnswer serverError{500, R"({"message":"Internal server error"})"};
@@ -106,7 +98,7 @@ TEST_F(LessonListProgressPullTest, ARowSavedWhileTheUploadFailedIsOnTheServerAnd
     // Sent again before the pull, exactly as it was sent the first time.
     const std::vector<std::string> sent = uploads();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(toTheSecond(sent[1]), toTheSecond(sent[0]));
+    EXPECT_EQ(sent[1], sent[0]);
     EXPECT_NE(sent[1].find(R"("status":"completed")"), std::string::npos);
     // The server's list, which replaced the device's progress, holds it; nothing is left to send.
     EXPECT_EQ(subLessonRows(), QStringList{"completed HI"});
@@ -130,9 +122,25 @@ TEST_F(LessonListProgressPullTest, ARowTheServerStillRefusesIsKeptOverTheServers
     ASSERT_NO_FATAL_FAILURE(refreshContent());
     const std::vector<std::string> sent = uploads();
     ASSERT_EQ(sent.size(), 4u);
-    EXPECT_EQ(toTheSecond(sent[3]), toTheSecond(sent[1]));
+    EXPECT_EQ(sent[3], sent[1]);
     EXPECT_EQ(subLessonRows(), QStringList{"completed HI"});
     EXPECT_TRUE(HomeRemoteDatasource::instance().unsentProgressTable().select().empty());
+}
+
+TEST_F(LessonListProgressPullTest, ProgressLeftUnsentGoesAtTheNextStartWithoutARefresh)
+{
+    ASSERT_NO_FATAL_FAILURE(finishSubLessonWhileTheUploadFails());
+    controller.reset();
+
+    open();
+
+    ASSERT_TRUE(waitUntil([&] {
+        scheduler.runPending();
+        return HomeRemoteDatasource::instance().unsentProgressTable().select().empty();
+    }));
+    const std::vector<std::string> sent = uploads();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1], sent[0]);
 }
 
 }  // namespace
