@@ -131,8 +131,9 @@ TEST_F(WelcomeScreenTest, EnterThatClosesTheSupportFormStartsNothingAndAFreshEnt
             back = button;
     ASSERT_NE(back, nullptr);
     back->setFocus();
+    // The button acts on the press; the release comes over the welcome screen.
     pressKey(enter, Qt::Key_Return);
-    EXPECT_EQ(screens.navigator.depth(), 3);
+    EXPECT_EQ(screens.navigator.depth(), 2);
     releaseKey(enter, Qt::Key_Return);
     scheduler.advance(1000);
     EXPECT_EQ(screens.navigator.topWidget(), &welcome);
