@@ -53,7 +53,7 @@ void initializeHttpClientOnce()
 Application::Application(PlatformServices& services, QWidget& rootView)
     : services_(services),
       rootView_(rootView),
-      navigator_(rootView),
+      navigator_(rootView, services.keyboard),
       context_{services, navigator_, theme_, &programEnd_},
       routes_(context_),
       sources_(*services.scheduler),

@@ -3,6 +3,7 @@
 #include "platform/held_modifier_keys.h"
 #include "platform/key_event.h"
 #include "platform/listener_list.h"
+#include "platform/withheld_keys.h"
 
 #include <functional>
 #include <optional>
@@ -25,6 +26,10 @@ public:
     // already includes the event being handled.
     HeldModifiers heldModifiers() const { return modifierKeys_.held(); }
 
+    // The keys held now reach no handler again until they are released: the screen or dialog
+    // they were pressed on has gone, and the one shown now must not act on them.
+    void withholdHeldKeys() { withheldKeys_.withholdHeld(); }
+
 protected:
     // platformState is the platform's modifier state at the event, when it reports one.
     void deliver(const KeyEvent& event, std::optional<HeldModifiers> platformState = std::nullopt)
@@ -32,7 +37,8 @@ protected:
         modifierKeys_.follow(event);
         if (platformState && !isModifierKey(event))
             modifierKeys_.correct(*platformState);
-        handlers_.notify(event);
+        if (withheldKeys_.follow(event))
+            handlers_.notify(event);
     }
 
 private:
@@ -40,6 +46,7 @@ private:
 
     ListenerList<KeyEvent> handlers_;
     HeldModifierKeys modifierKeys_;
+    WithheldKeys withheldKeys_;
 };
 
 }  // namespace tavrinex

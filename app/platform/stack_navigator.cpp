@@ -1,11 +1,14 @@
 #include "platform/stack_navigator.h"
 
+#include "platform/keyboard.h"
+
 #include <QStackedLayout>
 #include <QWidget>
 
 namespace tavrinex {
 
-StackNavigator::StackNavigator(QWidget& container) : container_(container), layout_(new QStackedLayout(&container))
+StackNavigator::StackNavigator(QWidget& container, Keyboard* keyboard)
+    : container_(container), keyboard_(keyboard), layout_(new QStackedLayout(&container))
 {
     layout_->setStackingMode(QStackedLayout::StackAll);
 }
@@ -44,7 +47,7 @@ void StackNavigator::pop(const QVariant& result)
         return;
     removeTop(result);
     showTop();
-    notifyListeners();
+    changed();
 }
 
 void StackNavigator::popUntil(const QString& routeName)
@@ -56,7 +59,7 @@ void StackNavigator::popUntil(const QString& routeName)
     }
     if (removed) {
         showTop();
-        notifyListeners();
+        changed();
     }
 }
 
@@ -77,7 +80,7 @@ void StackNavigator::add(Route route, ResultCallback onResult)
     layout_->addWidget(shown);
     entries_.push_back(Entry{route.name, route.kind, shown, std::move(onResult)});
     showTop();
-    notifyListeners();
+    changed();
 }
 
 void StackNavigator::removeTop(const QVariant& result)
@@ -91,6 +94,13 @@ void StackNavigator::removeTop(const QVariant& result)
     }
     if (entry.onResult)
         entry.onResult(result);
+}
+
+void StackNavigator::changed()
+{
+    if (keyboard_)
+        keyboard_->withholdHeldKeys();
+    notifyListeners();
 }
 
 void StackNavigator::showTop()

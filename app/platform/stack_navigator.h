@@ -10,12 +10,16 @@ class QStackedLayout;
 
 namespace tavrinex {
 
+class Keyboard;
+
 // Navigator that shows its routes inside one container widget: the top page fills it, and
 // dialogs lie over the page below them. The shown route gets the keyboard focus, so the screen
-// reader announces it.
+// reader announces it. Keys held while the shown route changes were meant for the route that
+// was shown: the keyboard withholds them from the handlers until they are released.
 class StackNavigator final : public Navigator {
 public:
-    explicit StackNavigator(QWidget& container);
+    // Without a keyboard (screens that take no keys) nothing is withheld.
+    explicit StackNavigator(QWidget& container, Keyboard* keyboard = nullptr);
     ~StackNavigator() override;
 
     void push(Route route) override;
@@ -40,8 +44,10 @@ private:
     void add(Route route, ResultCallback onResult);
     void removeTop(const QVariant& result);
     void showTop();
+    void changed();
 
     QWidget& container_;
+    Keyboard* keyboard_;
     QStackedLayout* layout_;
     std::vector<Entry> entries_;
 };

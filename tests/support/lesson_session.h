@@ -19,7 +19,8 @@ inline void resetLessonSession() { Constants::resetLessonSession(); }
 // Needs the preferences installed (FakeStores) for the display theme.
 class LessonScreenStack {
 public:
-    explicit LessonScreenStack(PlatformServices& services) : context{services, navigator, theme}
+    explicit LessonScreenStack(PlatformServices& services)
+        : navigator(root, services.keyboard), context{services, navigator, theme}
     {
         navigator.push(Route::page(lessonListRouteName, [] { return screen("list"); }));
         navigator.push(Route::page(QString(), [] { return screen("lesson"); }));
@@ -37,7 +38,7 @@ public:
 
     FontColorThemeController theme;
     QWidget root;
-    StackNavigator navigator{root};
+    StackNavigator navigator;
     ScreenContext context;
 };
 

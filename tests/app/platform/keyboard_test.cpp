@@ -174,4 +174,31 @@ TEST(FakeKeyboard, PressesKeysByLogicalIdOrPhysicalKey)
     EXPECT_THROW(keyboard.tap(12345), std::invalid_argument);
 }
 
+TEST(FakeKeyboard, AKeyHeldWhenWithheldReachesNoHandlerUntilItIsPressedAgain)
+{
+    tavrinex::testing::FakeKeyboard keyboard;
+    std::vector<std::pair<std::uint64_t, KeyEvent::Type>> heard;
+    Subscription subscription = keyboard.addHandler(
+        [&](const KeyEvent& event) { heard.emplace_back(event.logicalKey, event.type); });
+    constexpr std::uint64_t enter = 4294967309;
+    constexpr std::uint64_t shiftLeft = 8589934850;
+    constexpr std::uint64_t a = 97;
+    keyboard.press(enter);
+    keyboard.press(shiftLeft);
+    keyboard.withholdHeldKeys();
+    keyboard.repeat(enter);
+    keyboard.tap(a);
+    keyboard.release(enter);
+    // The withheld Shift is still followed, only not heard.
+    EXPECT_TRUE(keyboard.heldModifiers().shift);
+    keyboard.release(shiftLeft);
+    EXPECT_FALSE(keyboard.heldModifiers().shift);
+    keyboard.tap(enter);
+
+    using T = KeyEvent::Type;
+    const std::vector<std::pair<std::uint64_t, T>> expected{
+        {enter, T::Down}, {shiftLeft, T::Down}, {a, T::Down}, {a, T::Up}, {enter, T::Down}, {enter, T::Up}};
+    EXPECT_EQ(heard, expected);
+}
+
 }  // namespace

@@ -1,15 +1,19 @@
 #include "platform/stack_navigator.h"
 
+#include "support/fake_keyboard.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using tavrinex::Route;
 using tavrinex::StackNavigator;
+using tavrinex::Subscription;
 
 namespace {
 
@@ -90,6 +94,39 @@ TEST_F(StackNavigatorTest, OnlyRouteReplacesTheWholeStack)
     navigator.pushAsOnlyRoute(page("login"));
     EXPECT_EQ(navigator.routeNames(), QStringList{"login"});
     EXPECT_EQ(notifications, 1);
+}
+
+TEST(StackNavigatorKeys, AKeyHeldAcrossAChangeOfTheShownRouteIsNotReleasedOnTheNewOne)
+{
+    constexpr std::uint64_t enter = 4294967309;
+    const struct {
+        const char* change;
+        std::function<void(StackNavigator&)> run;
+    } changes[] = {
+        {"push", [](StackNavigator& navigator) { navigator.push(page("dialog")); }},
+        {"pop", [](StackNavigator& navigator) { navigator.pop(); }},
+        {"replace", [](StackNavigator& navigator) { navigator.pushReplacement(page("next")); }},
+        {"only route", [](StackNavigator& navigator) { navigator.pushAsOnlyRoute(page("login")); }},
+        {"pop until", [](StackNavigator& navigator) { navigator.popUntil("list"); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        tavrinex::testing::FakeKeyboard keyboard;
+        QWidget root;
+        StackNavigator navigator(root, &keyboard);
+        navigator.push(page("list"));
+        navigator.push(page("form"));
+        int releasesHeard = 0;
+        Subscription subscription = keyboard.addHandler([&](const tavrinex::KeyEvent& event) {
+            releasesHeard += event.type == tavrinex::KeyEvent::Type::Up;
+        });
+        keyboard.press(enter);
+        change.run(navigator);
+        keyboard.release(enter);
+        EXPECT_EQ(releasesHeard, 0);
+        keyboard.tap(enter);
+        EXPECT_EQ(releasesHeard, 1);
+    }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ DialogFrame::DialogFrame(std::unique_ptr<QWidget> content, DialogLook look, Navi
 void DialogFrame::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && look_.dismissible) {
-        navigator_.pop();
+        navigator_.pop(look_.escapeResult);
         return;
     }
     QWidget::keyPressEvent(event);

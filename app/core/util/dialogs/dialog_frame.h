@@ -3,6 +3,7 @@
 #include "platform/navigator.h"
 
 #include <QColor>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +26,8 @@ struct DialogLook {
     double portraitHeightFraction = -1.0;
     Qt::Alignment placement = Qt::AlignCenter;
     bool dismissible = true;
+    // What Escape closes a dismissible dialog with: nothing, or what its one button gives.
+    QVariant escapeResult;
     // Bounds the surface by the window's size where fixed fractions do not fit; runs after
     // them on every resize.
     std::function<void(QWidget& surface, QSize window)> fitSurface;

@@ -70,8 +70,9 @@ Route ShowAlertDialog::okayRoute(Navigator& navigator, const QString& message, b
     const std::vector<ControlFactory> actions{[&navigator] {
         return std::make_unique<ActionButton>(QStringLiteral("Okay"), [&navigator] { navigator.pop(true); });
     }};
+    // Escape is the learner's way out of a message, as "Okay" is.
     DialogLook look = ShowAlertDialog::look(isSuccess);
-    look.dismissible = false;
+    look.escapeResult = true;
     return dialogRoute(
         [title, message, actions, isSuccess] { return std::make_unique<ShowAlertDialog>(title, message, actions, isSuccess); },
         look, navigator);

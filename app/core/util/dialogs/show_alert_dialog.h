@@ -31,8 +31,8 @@ public:
     bool isSuccess() const { return isSuccess_; }
     // The surface: light green for a success, light red otherwise.
     static DialogLook look(bool isSuccess);
-    // The message titled "Success" or "Alert" with one "Okay", which alone closes it, with the
-    // result true (other code removing it gives no result).
+    // The message titled "Success" or "Alert" with one "Okay", which closes it with the result
+    // true, as Escape does (other code removing it gives no result).
     static Route okayRoute(Navigator& navigator, const QString& message, bool isSuccess);
 
 private:

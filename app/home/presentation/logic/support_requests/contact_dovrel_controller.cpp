@@ -9,6 +9,7 @@
 #include "platform/text_to_speech.h"
 
 #include <chrono>
+#include <utility>
 
 namespace tavrinex {
 namespace {
@@ -31,6 +32,8 @@ ContactDovrelController::ContactDovrelController(ScreenContext& context, HomeRep
     speechEngine_->setPitch(1.1);
     speechEngine_->setSpeechRate(0.5);
     speechEngine_->setVolume(1.0);
+    speechEngine_->setCompletionHandler(guard_.wrap([this] { utteranceEnded(); }));
+    speechEngine_->setErrorHandler(guard_.wrap([this](const AppError&) { utteranceEnded(); }));
 }
 
 ContactDovrelController::~ContactDovrelController()
@@ -42,6 +45,27 @@ ContactDovrelController::~ContactDovrelController()
 }
 
 bool ContactDovrelController::lessonPartShown() const { return selectedReason.value() == lessonRelatedReason; }
+
+void ContactDovrelController::reasonChosen(const QString& reason)
+{
+    selectedReason.set(reason);
+    speechEngine_->stop();
+    speak(QStringLiteral("Selected Reason ") + reason);
+    searchFocusAfterSpeech_ = lessonPartShown();
+}
+
+void ContactDovrelController::speak(const QString& text)
+{
+    // A newer utterance stands for what the learner is doing now.
+    searchFocusAfterSpeech_ = false;
+    speechEngine_->speak(text);
+}
+
+void ContactDovrelController::utteranceEnded()
+{
+    if (std::exchange(searchFocusAfterSpeech_, false))
+        requestFocus(ContactDovrelField::search);
+}
 
 QString ContactDovrelController::lessonFieldText(const LessonTableData& lesson)
 {
@@ -75,8 +99,7 @@ void ContactDovrelController::lessonFieldFocused()
     logStandardOutput(QStringLiteral("TextField has gained focus"));
     speechEngine_->stop();
     const QString text = lessonText.value();
-    speechEngine_->speak(text.isEmpty() ? QStringLiteral("Select Lesson,tap to activate")
-                                        : QStringLiteral("Selected Lesson ") + text);
+    speak(text.isEmpty() ? QStringLiteral("Select Lesson,tap to activate") : QStringLiteral("Selected Lesson ") + text);
 }
 
 int ContactDovrelController::lessonPickerStartIndex() const
@@ -104,7 +127,7 @@ void ContactDovrelController::lessonPickerRowFocused(int index)
         return;
     pickerHighlight.set(index);
     const LessonTableData& lesson = lessons_[static_cast<std::size_t>(index)];
-    speechEngine_->speak(QString::number(lesson.number) + lesson.name);
+    speak(QString::number(lesson.number) + lesson.name);
 }
 
 void ContactDovrelController::setSelectedLesson(const LessonTableData& lesson)

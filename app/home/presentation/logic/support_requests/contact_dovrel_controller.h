@@ -27,7 +27,7 @@ struct ContactDovrelState {
 };
 
 // The form's places the controller can ask the screen to focus.
-enum class ContactDovrelField { reason, lesson, description };
+enum class ContactDovrelField { reason, search, lesson, description };
 
 // The new support request: a reason, the lesson for "Lesson related issue" (found by its exact
 // number or chosen in the spoken picker), a description, the check and one submission at a time.
@@ -58,6 +58,10 @@ public:
     }
 
     bool lessonPartShown() const;
+    // The learner chose a reason: it is said, as the lesson field says its lesson. The lesson
+    // search that "Lesson related issue" brings is focused once it has been said, so that the
+    // screen reader's voice follows the form's instead of speaking over it.
+    void reasonChosen(const QString& reason);
     // The learner changed the search text: finds the lesson with exactly that number.
     void filterList(const QString& text);
     // The lesson field gained the focus: says the chosen lesson, or how to choose one.
@@ -82,6 +86,8 @@ private:
     void submitted(const Outcome<APIResponse>& outcome, const std::function<void(bool)>& done);
     static QString lessonFieldText(const LessonTableData& lesson);
     void requestFocus(ContactDovrelField field) { focusRequests_.notify(field); }
+    void speak(const QString& text);
+    void utteranceEnded();
 
     ScreenContext& context_;
     Scheduler& scheduler_;
@@ -92,6 +98,7 @@ private:
     ListenerList<ContactDovrelField> focusRequests_;
     TimerHandle highlightTimer_;
     TimerHandle focusTimer_;
+    bool searchFocusAfterSpeech_ = false;
     LifetimeGuard guard_;
 };
 

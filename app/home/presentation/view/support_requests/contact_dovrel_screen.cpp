@@ -73,7 +73,7 @@ QWidget* ContactDovrelScreen::buildReason()
     reason_->setAccessibleName(label);
     reason_->addItems(Constants().complaintReasons);
     column->addWidget(reason_);
-    connect(reason_, &QComboBox::currentTextChanged, this, [this](const QString& text) { controller_.selectedReason.set(text); });
+    connect(reason_, &QComboBox::currentTextChanged, this, [this](const QString& text) { controller_.reasonChosen(text); });
     return panel;
 }
 
@@ -147,14 +147,21 @@ void ContactDovrelScreen::showLessonPart()
     lessonPart_->setVisible(shown);
     noLessons_->setVisible(noMatch);
     lessonRow_->setVisible(!noMatch);
-    if (shown && !wasShown)
-        focus_->move(search_);
-    else if (shown && noMatch)
+    // A lesson part just shown gets the focus once the reason has been said (focusField).
+    if (shown && wasShown && noMatch)
         focus_->offer(noLessons_);
 }
 
 void ContactDovrelScreen::focusField(ContactDovrelField field)
 {
+    // The search follows the reason just chosen, unless the learner has gone on from the list.
+    if (field == ContactDovrelField::search) {
+        if (reason_->hasFocus())
+            focus_->move(search_);
+        else
+            focus_->offer(search_);
+        return;
+    }
     QWidget* target = field == ContactDovrelField::reason ? static_cast<QWidget*>(reason_)
                       : field == ContactDovrelField::lesson ? static_cast<QWidget*>(lesson_)
                                                             : static_cast<QWidget*>(description_);

@@ -72,7 +72,7 @@ TEST_F(NavigatorLessonDialogsTest, RightWrongPictureReportsItsClosingOnceWhenThe
     EXPECT_FALSE(Constants::evaluationInProgress);
 }
 
-TEST_F(NavigatorLessonDialogsTest, AlertAnnouncesItsTitleAndOnlyOkayClosesIt)
+TEST_F(NavigatorLessonDialogsTest, AlertAnnouncesItsTitleAndOkayOrEscapeClosesIt)
 {
     for (const bool isSuccess : {true, false}) {
         const QString title = isSuccess ? "Success" : "Alert";
@@ -84,8 +84,6 @@ TEST_F(NavigatorLessonDialogsTest, AlertAnnouncesItsTitleAndOnlyOkayClosesIt)
         EXPECT_EQ(accessibleDescription(QApplication::focusWidget()), "Progress saved");
         EXPECT_EQ(accessibleNamesWithin(navigator.topWidget()), QStringList({title, "Progress saved", "Okay"}));
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_EQ(navigator.depth(), 3) << isSuccess;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the message, then to the button
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::Button, "Okay", true}));
@@ -94,6 +92,9 @@ TEST_F(NavigatorLessonDialogsTest, AlertAnnouncesItsTitleAndOnlyOkayClosesIt)
         EXPECT_EQ(closed, 1) << isSuccess;
         EXPECT_EQ(navigator.depth(), 2) << isSuccess;
     }
+    dialogs.showAlert("Progress saved", false, [] {});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(navigator.depth(), 2);
 }
 
 TEST_F(NavigatorLessonDialogsTest, TooManyAttemptsClosesWithTrueOnOkOrOnEscapeReleasedWhileFocused)

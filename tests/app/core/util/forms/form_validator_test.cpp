@@ -295,21 +295,23 @@ TEST_F(FormValidatorTest, FormChecksStopAtTheFirstFailingFieldWithOneAlert)
     }
 }
 
-TEST_F(FormValidatorTest, AlertOpensOnItsTitleAndOnlyOkayClosesIt)
+TEST_F(FormValidatorTest, AlertOpensOnItsTitleAndOkayOrEscapeClosesItButNoClickOutside)
 {
-    for (const bool isSuccess : {true, false}) {
-        const QString title = isSuccess ? "Success" : "Alert";
+    for (const bool byEscape : {true, false}) {
+        const QString title = byEscape ? "Success" : "Alert";
         std::vector<bool> closed;
-        validator.showDialogBox(isSuccess, "Profile updated", false, [&](bool okay) { closed.push_back(okay); });
+        validator.showDialogBox(byEscape, "Profile updated", false, [&](bool okay) { closed.push_back(okay); });
         EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, title, true}));
         EXPECT_EQ(accessibleNamesWithin(navigator.topWidget()), QStringList({title, "Profile updated", "Okay"}));
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTest::mouseClick(navigator.topWidget(), Qt::LeftButton, {}, QPoint(2, 2));
         EXPECT_EQ(navigator.depth(), 3);
         EXPECT_TRUE(closed.empty());
 
-        pressOkay();
+        if (byEscape)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            pressOkay();
         EXPECT_EQ(navigator.depth(), 2);
         EXPECT_EQ(closed, std::vector<bool>{true});
     }

@@ -1,12 +1,15 @@
 #include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
 
+#include "core/util/routing/lesson_screens.h"
 #include "home/presentation/view/components/color_changing_button.h"
+#include "home/presentation/view/support_requests/contact_dovrel_screen.h"
 #include "platform/screen_reader_hiding.h"
 #include "support/accessibility_probe.h"
 #include "support/welcome_lesson.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,6 +33,17 @@ protected:
             return std::make_unique<WelcomeToSubLEssonScreen>(screens.context, true, random);
         }));
         return *static_cast<WelcomeToSubLEssonScreen*>(screens.navigator.topWidget());
+    }
+    // A key as the program receives it: the keyboard's handlers first, then the focused widget.
+    void pressKey(std::uint64_t logicalKey, Qt::Key key)
+    {
+        keyboard.press(logicalKey);
+        QTest::keyPress(QApplication::focusWidget(), key);
+    }
+    void releaseKey(std::uint64_t logicalKey, Qt::Key key)
+    {
+        keyboard.release(logicalKey);
+        QTest::keyRelease(QApplication::focusWidget(), key);
     }
     // Through the tune to the percentage, which the bar shows.
     void untilThePercentage()
@@ -92,6 +106,42 @@ TEST_F(WelcomeScreenTest, ASubLessonThatStartsByItselfHasNoStart)
     WelcomeToSubLEssonScreen& screen = open();
     EXPECT_EQ(screen.startButton(), nullptr);
     EXPECT_TRUE(tabStops(screen).isEmpty());
+}
+
+TEST_F(WelcomeScreenTest, EnterThatClosesTheSupportFormStartsNothingAndAFreshEnterStartsTheSubLesson)
+{
+    LessonScreens::setNewSupportRequestBuilder([](ScreenContext& context) { return std::make_unique<ContactDovrelScreen>(context); });
+    const struct StandInAgain {
+        ~StandInAgain() { LessonScreens::setNewSupportRequestBuilder({}); }
+    } standInAgain;
+    startLessonAt(0, 1);
+    WelcomeToSubLEssonScreen& welcome = open();
+    untilThePercentage();
+    scheduler.advance(300);  // the instruction plays, the keys are taken
+    constexpr std::uint64_t enter = 4294967309;
+    constexpr std::uint64_t f5 = 4294969349;
+    pressKey(f5, Qt::Key_F5);
+    releaseKey(f5, Qt::Key_F5);
+    QWidget* form = screens.navigator.topWidget();
+    ASSERT_EQ(form->objectName(), "ContactDovrelScreen");
+
+    QPushButton* back = nullptr;
+    for (auto* button : form->findChildren<QPushButton*>())
+        if (button->text() == "Back")
+            back = button;
+    ASSERT_NE(back, nullptr);
+    back->setFocus();
+    // The button acts on the press; the release comes over the welcome screen.
+    pressKey(enter, Qt::Key_Return);
+    EXPECT_EQ(screens.navigator.depth(), 2);
+    releaseKey(enter, Qt::Key_Return);
+    scheduler.advance(1000);
+    EXPECT_EQ(screens.navigator.topWidget(), &welcome);
+
+    pressKey(enter, Qt::Key_Return);
+    releaseKey(enter, Qt::Key_Return);
+    scheduler.advance(500);
+    EXPECT_EQ(screens.topScreen(), "CharacterPractice");
 }
 
 }  // namespace

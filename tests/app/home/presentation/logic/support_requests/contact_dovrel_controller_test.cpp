@@ -164,6 +164,37 @@ TEST_F(ContactDovrelControllerTest, TheSearchFindsALessonByItsExactNumber)
     }
 }
 
+TEST_F(ContactDovrelControllerTest, AChosenReasonIsSaidAndTheLessonSearchIsFocusedOnlyOnceItHasBeen)
+{
+    controller->reasonChosen("App  related issue");
+    EXPECT_EQ(engine().spokenTexts().back(), "Selected Reason App  related issue");
+    engine().finishSpeaking();
+    EXPECT_TRUE(focusRequests.empty());
+
+    for (const bool speechFails : {false, true}) {
+        SCOPED_TRACE(speechFails);
+        focusRequests.clear();
+        controller->reasonChosen("Sublesson related issue");
+        controller->reasonChosen("Lesson related issue");
+        EXPECT_EQ(engine().spokenTexts().back(), "Selected Reason Lesson related issue");
+        EXPECT_TRUE(controller->lessonPartShown());
+        EXPECT_TRUE(focusRequests.empty());
+        if (speechFails)
+            engine().failSpeaking("no voice");
+        else
+            engine().finishSpeaking();
+        EXPECT_EQ(focusRequests, std::vector{ContactDovrelField::search});
+        controller->reasonChosen("Select");
+    }
+
+    // The learner went on to the lesson field before the reason was said: nothing pulls back.
+    focusRequests.clear();
+    controller->reasonChosen("Lesson related issue");
+    controller->lessonFieldFocused();
+    engine().finishSpeaking();
+    EXPECT_TRUE(focusRequests.empty());
+}
+
 TEST_F(ContactDovrelControllerTest, ALessonChosenInThePickerIsSentAndSpokenWhenItsFieldTakesTheFocus)
 {
     controller->selectedReason.set("Lesson related issue");

@@ -392,7 +392,11 @@ TEST_F(WelcomeControllerTest, TheSupportRequestOpensOnF5AndEnterWorksAfterEachRe
         tap(named_keys::enter);
         scheduler.advance(500);
         EXPECT_EQ(screens.topScreen(), "ContactDovrelScreen") << round;
+        // The form's Back, pressed with Enter, closes it on the press: the release is the form's.
+        keyboard.press(keyId(named_keys::enter));
         screens.navigator.pop();
+        keyboard.release(keyId(named_keys::enter));
+        scheduler.advance(500);
         EXPECT_EQ(screens.topScreen(), "lesson") << round;
     }
     tap(named_keys::enter);

@@ -172,7 +172,15 @@ TEST_F(SupportRequestScreensTest, TheFormsLessonPartSpeaksForItselfAndASentReque
         labelled = labelled || (label->text() == "*Reason with star" && label->buddy() == reason);
     EXPECT_TRUE(labelled);
     EXPECT_EQ(reason->count(), 6);
-    reason->setCurrentText("Lesson related issue");
+    // The choice is said first; the lesson search it brings takes the focus after it, so the
+    // screen reader does not speak over it.
+    reason->setFocus();
+    QTest::keyClick(reason, Qt::Key_Down);
+    QTest::keyClick(reason, Qt::Key_Down);
+    EXPECT_EQ(speech.engines().at(0)->spokenTexts(),
+              QStringList({"Selected Reason App  related issue", "Selected Reason Lesson related issue"}));
+    EXPECT_EQ(QApplication::focusWidget(), reason);
+    speech.engines().at(0)->finishSpeaking();
     ASSERT_TRUE(focusedOn(QAccessible::EditableText, "Search by lesson number"));
     auto* lessonField = [&] {
         for (auto* edit : form->findChildren<QLineEdit*>())
