@@ -52,10 +52,9 @@ SUPPORT_REQUEST = from_the_menu("Contact Dovrel") + [
     press("Return", focus=("push button", "Create Request")),
     press("Return", focus=(None, "Contact Dovrel Screen")),
     press("Tab", focus=("combo box", "*Reason with star")),
-    # Each reason is said as it is chosen; the lesson's own reason brings its lesson search,
-    # which takes the focus once the reason has been said.
-    press("Down", "Down", focus=("text", "Search by lesson number"),
-          sounds=[spoken("Selected Reason App  related issue"), spoken("Selected Reason Lesson related issue")]),
+    # The screen reader says the reason chosen; the lesson's own reason brings its lesson search,
+    # which takes the focus after a pause, so that the reason is heard whole.
+    press("Down", "Down", focus=("text", "Search by lesson number"), heard=["Lesson related issue"]),
     type_text("3"),
     # The lesson field and its picker speak for themselves.
     press("Tab", focus=SILENT, sounds=[spoken("Selected Lesson 3-" + LESSON_THREE)], settle=0.5),

@@ -9,12 +9,14 @@
 #include "platform/text_to_speech.h"
 
 #include <chrono>
-#include <utility>
 
 namespace tavrinex {
 namespace {
 
 using std::chrono::milliseconds;
+
+// Long enough for a screen reader to say the longest reason at its usual rate.
+constexpr milliseconds kReasonHeardPause{1500};
 
 }  // namespace
 
@@ -32,8 +34,6 @@ ContactDovrelController::ContactDovrelController(ScreenContext& context, HomeRep
     speechEngine_->setPitch(1.1);
     speechEngine_->setSpeechRate(0.5);
     speechEngine_->setVolume(1.0);
-    speechEngine_->setCompletionHandler(guard_.wrap([this] { utteranceEnded(); }));
-    speechEngine_->setErrorHandler(guard_.wrap([this](const AppError&) { utteranceEnded(); }));
 }
 
 ContactDovrelController::~ContactDovrelController()
@@ -41,6 +41,7 @@ ContactDovrelController::~ContactDovrelController()
     guard_.release();
     highlightTimer_.cancel();
     focusTimer_.cancel();
+    searchFocusTimer_.cancel();
     speechEngine_->stop();
 }
 
@@ -49,22 +50,9 @@ bool ContactDovrelController::lessonPartShown() const { return selectedReason.va
 void ContactDovrelController::reasonChosen(const QString& reason)
 {
     selectedReason.set(reason);
-    speechEngine_->stop();
-    speak(QStringLiteral("Selected Reason ") + reason);
-    searchFocusAfterSpeech_ = lessonPartShown();
-}
-
-void ContactDovrelController::speak(const QString& text)
-{
-    // A newer utterance stands for what the learner is doing now.
-    searchFocusAfterSpeech_ = false;
-    speechEngine_->speak(text);
-}
-
-void ContactDovrelController::utteranceEnded()
-{
-    if (std::exchange(searchFocusAfterSpeech_, false))
-        requestFocus(ContactDovrelField::search);
+    searchFocusTimer_.cancel();
+    if (lessonPartShown())
+        searchFocusTimer_ = scheduler_.runAfter(kReasonHeardPause, guard_.wrap([this] { requestFocus(ContactDovrelField::search); }));
 }
 
 QString ContactDovrelController::lessonFieldText(const LessonTableData& lesson)
@@ -99,7 +87,8 @@ void ContactDovrelController::lessonFieldFocused()
     logStandardOutput(QStringLiteral("TextField has gained focus"));
     speechEngine_->stop();
     const QString text = lessonText.value();
-    speak(text.isEmpty() ? QStringLiteral("Select Lesson,tap to activate") : QStringLiteral("Selected Lesson ") + text);
+    speechEngine_->speak(text.isEmpty() ? QStringLiteral("Select Lesson,tap to activate")
+                                        : QStringLiteral("Selected Lesson ") + text);
 }
 
 int ContactDovrelController::lessonPickerStartIndex() const
@@ -127,7 +116,7 @@ void ContactDovrelController::lessonPickerRowFocused(int index)
         return;
     pickerHighlight.set(index);
     const LessonTableData& lesson = lessons_[static_cast<std::size_t>(index)];
-    speak(QString::number(lesson.number) + lesson.name);
+    speechEngine_->speak(QString::number(lesson.number) + lesson.name);
 }
 
 void ContactDovrelController::setSelectedLesson(const LessonTableData& lesson)

@@ -58,9 +58,9 @@ public:
     }
 
     bool lessonPartShown() const;
-    // The learner chose a reason: it is said, as the lesson field says its lesson. The lesson
-    // search that "Lesson related issue" brings is focused once it has been said, so that the
-    // screen reader's voice follows the form's instead of speaking over it.
+    // The learner chose a reason. The screen reader says the list's new value; the lesson search
+    // that "Lesson related issue" brings is focused only after a pause, as moving the focus at
+    // once cuts that value off. The form adds no voice of its own: two would speak at once.
     void reasonChosen(const QString& reason);
     // The learner changed the search text: finds the lesson with exactly that number.
     void filterList(const QString& text);
@@ -86,8 +86,6 @@ private:
     void submitted(const Outcome<APIResponse>& outcome, const std::function<void(bool)>& done);
     static QString lessonFieldText(const LessonTableData& lesson);
     void requestFocus(ContactDovrelField field) { focusRequests_.notify(field); }
-    void speak(const QString& text);
-    void utteranceEnded();
 
     ScreenContext& context_;
     Scheduler& scheduler_;
@@ -98,7 +96,7 @@ private:
     ListenerList<ContactDovrelField> focusRequests_;
     TimerHandle highlightTimer_;
     TimerHandle focusTimer_;
-    bool searchFocusAfterSpeech_ = false;
+    TimerHandle searchFocusTimer_;
     LifetimeGuard guard_;
 };
 

@@ -164,35 +164,29 @@ TEST_F(ContactDovrelControllerTest, TheSearchFindsALessonByItsExactNumber)
     }
 }
 
-TEST_F(ContactDovrelControllerTest, AChosenReasonIsSaidAndTheLessonSearchIsFocusedOnlyOnceItHasBeen)
+TEST_F(ContactDovrelControllerTest, TheLessonSearchIsFocusedOnlyAfterThePauseInWhichTheChosenReasonIsHeard)
 {
+    // The screen reader says the list's value: the form adds no voice of its own.
     controller->reasonChosen("App  related issue");
-    EXPECT_EQ(engine().spokenTexts().back(), "Selected Reason App  related issue");
-    engine().finishSpeaking();
+    scheduler.advance(5000);
     EXPECT_TRUE(focusRequests.empty());
+    EXPECT_TRUE(engine().spokenTexts().isEmpty());
 
-    for (const bool speechFails : {false, true}) {
-        SCOPED_TRACE(speechFails);
-        focusRequests.clear();
-        controller->reasonChosen("Sublesson related issue");
-        controller->reasonChosen("Lesson related issue");
-        EXPECT_EQ(engine().spokenTexts().back(), "Selected Reason Lesson related issue");
-        EXPECT_TRUE(controller->lessonPartShown());
-        EXPECT_TRUE(focusRequests.empty());
-        if (speechFails)
-            engine().failSpeaking("no voice");
-        else
-            engine().finishSpeaking();
-        EXPECT_EQ(focusRequests, std::vector{ContactDovrelField::search});
-        controller->reasonChosen("Select");
-    }
+    controller->reasonChosen("Lesson related issue");
+    EXPECT_TRUE(controller->lessonPartShown());
+    scheduler.advance(1499);
+    EXPECT_TRUE(focusRequests.empty());
+    scheduler.advance(1);
+    EXPECT_EQ(focusRequests, std::vector{ContactDovrelField::search});
 
-    // The learner went on to the lesson field before the reason was said: nothing pulls back.
+    // Gone past it within the pause: the search is not focused for a reason no longer chosen.
     focusRequests.clear();
     controller->reasonChosen("Lesson related issue");
-    controller->lessonFieldFocused();
-    engine().finishSpeaking();
+    scheduler.advance(1000);
+    controller->reasonChosen("Sublesson related issue");
+    scheduler.advance(5000);
     EXPECT_TRUE(focusRequests.empty());
+    EXPECT_TRUE(engine().spokenTexts().isEmpty());
 }
 
 TEST_F(ContactDovrelControllerTest, ALessonChosenInThePickerIsSentAndSpokenWhenItsFieldTakesTheFocus)

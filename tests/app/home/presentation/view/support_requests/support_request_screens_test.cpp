@@ -172,15 +172,14 @@ TEST_F(SupportRequestScreensTest, TheFormsLessonPartSpeaksForItselfAndASentReque
         labelled = labelled || (label->text() == "*Reason with star" && label->buddy() == reason);
     EXPECT_TRUE(labelled);
     EXPECT_EQ(reason->count(), 6);
-    // The choice is said first; the lesson search it brings takes the focus after it, so the
-    // screen reader does not speak over it.
+    // The screen reader says the choice; the lesson search it brings takes the focus after a
+    // pause, so that the choice is not cut off.
     reason->setFocus();
     QTest::keyClick(reason, Qt::Key_Down);
     QTest::keyClick(reason, Qt::Key_Down);
-    EXPECT_EQ(speech.engines().at(0)->spokenTexts(),
-              QStringList({"Selected Reason App  related issue", "Selected Reason Lesson related issue"}));
+    EXPECT_TRUE(speech.engines().at(0)->spokenTexts().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), reason);
-    speech.engines().at(0)->finishSpeaking();
+    scheduler.advance(1500);
     ASSERT_TRUE(focusedOn(QAccessible::EditableText, "Search by lesson number"));
     auto* lessonField = [&] {
         for (auto* edit : form->findChildren<QLineEdit*>())
