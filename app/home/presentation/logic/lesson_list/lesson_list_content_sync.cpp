@@ -7,7 +7,6 @@
 #include "home/presentation/logic/lesson_list/spoken_progress.h"
 #include "platform/diagnostic_log.h"
 #include "platform/freed_memory.h"
-#include "platform/text_to_speech.h"
 
 namespace tavrinex {
 
@@ -48,13 +47,12 @@ void LessonListContentSync::selectModeForDownloadingLessonData(const QString& co
                 finish(done);
                 return;
             }
-            showStoredCourse(courseLanguage, std::move(*rows), {});
+            showStoredCourse(courseLanguage, std::move(*rows));
             finish(done);
         }));
 }
 
-void LessonListContentSync::showStoredCourse(const QString& courseLanguage, std::vector<LessonTableData> rows,
-                                             Done listDone)
+void LessonListContentSync::showStoredCourse(const QString& courseLanguage, std::vector<LessonTableData> rows)
 {
     try {
         loadCourseCaches(courseLanguage, CacheOrder::localPath, rows);
@@ -64,31 +62,30 @@ void LessonListContentSync::showStoredCourse(const QString& courseLanguage, std:
         return;
     }
     Constants::loadedCourseLanguage = courseLanguage;
-    publishReadyList(std::move(rows), false, std::move(listDone));
+    publishReadyList(std::move(rows), false, {});
 }
 
 void LessonListContentSync::refreshOrKeepStoredCourse(const QString& courseLanguage)
 {
-    auto keepStoredCourse = [this, courseLanguage] {
-        fetchLessonDataFromLocalDb(
-            courseLanguage, LessonListCategory::all,
-            guard_.wrap([this, courseLanguage](std::optional<std::vector<LessonTableData>> rows) {
-                if (!rows) {
-                    fail({});
-                    return;
-                }
-                // Told once the list has spoken its own first words.
-                showStoredCourse(courseLanguage, std::move(*rows),
-                                 guard_.wrap([this] { services_.speechEngine.speak(storedCourseKeptText()); }));
-            }));
+    std::function<void()> showStored = guard_.wrap([this, courseLanguage] {
+        fetchLessonDataFromLocalDb(courseLanguage, LessonListCategory::all,
+                                   guard_.wrap([this, courseLanguage](std::optional<std::vector<LessonTableData>> rows) {
+                                       if (rows)
+                                           showStoredCourse(courseLanguage, std::move(*rows));
+                                       else
+                                           fail({});
+                                   }));
+    });
+    auto keepStoredCourse = [this, showStored] {
+        logDeveloper(QStringLiteral("The course could not be fetched again; the stored course is shown"));
+        // Nothing of the fetch stays on screen under the learner's notice.
+        publish(FetchDataFromServerState::emptyRecord());
+        if (hooks_.onStoredCourseKept)
+            hooks_.onStoredCourseKept(showStored);
+        else
+            showStored();
     };
     fetchAndReplace(courseLanguage, WithoutConnection::keepStoredCourse, keepStoredCourse, {});
-}
-
-QString LessonListContentSync::storedCourseKeptText()
-{
-    return QStringLiteral("The course could not be refreshed just now. Your stored lessons are all here, and nothing "
-                          "is lost.");
 }
 
 void LessonListContentSync::fetchDataEitherOnlineOrOffline(const QString& courseLanguage, Done done)

@@ -52,6 +52,9 @@ public:
         // A course change whose course did not arrive: tell the learner, then `told`, after
         // which the stored course is shown again.
         std::function<void(std::function<void()> told)> onCourseChangeFailed;
+        // A course whose refresh did not end could not be fetched again: tell the learner the
+        // stored course is shown and nothing is lost, then `told`, after which it is shown.
+        std::function<void(std::function<void()> told)> onStoredCourseKept;
     };
 
     using Done = std::function<void()>;
@@ -71,7 +74,7 @@ public:
     // The data-source choice: the course as stored when the database holds its lessons and no
     // download or import of it was left unfinished, else the content source. A course stored
     // whole whose refresh ended with only its recordings still to come is fetched again, and
-    // shown as stored (the learner told nothing is lost) when it cannot be fetched. `done` runs
+    // shown as stored (the learner told nothing is lost, onStoredCourseKept) when it cannot be fetched. `done` runs
     // after the local path, or once the online chain has started.
     void selectModeForDownloadingLessonData(const QString& courseLanguage, Done done = {});
     // The learner chose this course in place of the stored one. A course stored whole becomes
@@ -139,11 +142,10 @@ private:
     enum class WithoutConnection { askTheLearner, keepStoredCourse };
     void fetchLessons(const QString& courseLanguage, WithoutConnection withoutConnection,
                       std::function<void(std::optional<LessonModelBaseEntity>)> completion);
-    // The stored course's caches and its ready list (reload false); `listDone` after the list's
-    // own step when given, else that step is not awaited.
-    void showStoredCourse(const QString& courseLanguage, std::vector<LessonTableData> rows, Done listDone);
+    // The stored course's caches and its ready list (reload false), without awaiting the list's
+    // own step.
+    void showStoredCourse(const QString& courseLanguage, std::vector<LessonTableData> rows);
     void refreshOrKeepStoredCourse(const QString& courseLanguage);
-    static QString storedCourseKeptText();
 
     // The online chain, step by step. Until both documents have arrived nothing stored is
     // touched, and `notFetched` runs when one does not.

@@ -166,10 +166,11 @@ TEST_F(LessonListContentSyncTest, ARefreshStoppedAtTheRecordingsKeepsTheCourseUs
     ASSERT_EQ(storedLessons(), 10);
     startWithoutServer();
     EXPECT_FALSE(dialogShown());
-    EXPECT_EQ(stages, QStringList({"loadingLocalLessons", "fetchingLessons", "loadingLocalLessons", "ready"}));
+    EXPECT_EQ(stages,
+              QStringList({"loadingLocalLessons", "fetchingLessons", "empty", "loadingLocalLessons", "ready"}));
     EXPECT_EQ(reloads, std::vector<bool>{false});
     EXPECT_EQ(Constants::lessonIdList.size(), 10);
-    EXPECT_EQ(speech.spokenTexts().filter("nothing is lost").size(), 1) << speech.spokenTexts().join(" | ").toStdString();
+    EXPECT_EQ(storedCourseKeptTold, 1);
 
     // With the server back, it is fetched again and whole once more.
     stages.clear();
