@@ -22,7 +22,9 @@ set_aside="$support/Tavrin/TavrinContent/(HI)/Tavrin-Data(HI)/.replaced-Ab12Cd"
 mkdir -p "$set_aside" "$work/tmp"
 head -c 4096 /dev/urandom >"$support/Tavrin.lock"
 printf '[General]\ncourse_language="\\"HI\\""\n' >"$support/preferences.ini"
-head -c 65536 /dev/urandom >>"$support/preferences.ini"
+# Random bytes that leave a section header unclosed: a file Qt cannot read as INI.
+python3 -c 'import random, sys; r = random.Random(2); sys.stdout.buffer.write(bytes(r.randrange(256) for _ in range(65536)) + b"\n[")' \
+  >>"$support/preferences.ini"
 : >"$support/tavrin_database_client_release_2"
 chmod 0644 "$support/preferences.ini" "$support/tavrin_database_client_release_2"
 head -c 100000 /dev/urandom >"$set_aside/0"

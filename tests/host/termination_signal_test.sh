@@ -29,7 +29,7 @@ wait_for_window || { cat "$work/errors"; exit 1; }
 status=0
 if [[ "$signal" == DISPLAY ]]; then
   kill "$xvfb"
-  wait_for_exit "$app" || status=1
+  if wait_for_exit "$app"; then status=0; else status=1; fi
   grep -qF "The display went away; the due work is done before the program ends" "$work/errors" ||
     { echo "the program did not do its due work before it ended"; status=1; }
 else
