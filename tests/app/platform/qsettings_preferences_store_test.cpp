@@ -97,6 +97,7 @@ TEST_F(QSettingsPreferencesStoreTest, ADamagedFileIsKeptAsideAndThePreferencesSt
     QByteArray noise;
     for (int i = 0; i < 64 * 1024; ++i)
         noise.append(char(generator()));
+    noise.append("\n[");  // a section header left open: Qt cannot read the file as INI
     damaged.write(noise);
     damaged.close();
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));

@@ -260,7 +260,11 @@ void HttpClient::deliver(const HttpRequest& request, Outcome<HttpAnswer> outcome
         std::rethrow_exception(outcome.error());
     } catch (const HttpClientFailure& failure) {
         errorStep_(request, failure, completion);
+        return;
+    } catch (...) {
+        // Not the client's own failure (a body the disk could not take): the caller's to handle.
     }
+    completion(std::move(outcome));
 }
 
 }  // namespace tavrinex

@@ -197,14 +197,14 @@ TEST_F(LessonListContentSyncTest, ATemporaryFolderWithoutRoomGoesOnToTheStorageF
     sync->syncDataOnlineFromServer(course, {});
 
     std::optional<QString> refusingFolder;
-    testing::waitUntil([&] {
-        try {
+    try {
+        testing::waitUntil([&] {
             scheduler.runPending();
-        } catch (const UnwritableStorageError& error) {
-            refusingFolder = error.folder();
-        }
-        return refusingFolder || stages.contains("failure") || !reloads.empty();
-    });
+            return stages.contains("failure") || !reloads.empty();
+        });
+    } catch (const UnwritableStorageError& error) {
+        refusingFolder = error.folder();
+    }
     qputenv("TMPDIR", previousTemporaryFolder);
     EXPECT_EQ(refusingFolder, temporaryFolder) << stages.join(", ").toStdString();
     EXPECT_FALSE(stages.contains("failure"));
