@@ -34,6 +34,9 @@ public:
     FontColorThemeController& theme() { return theme_; }
     AppLifecycleObserver& lifecycle() { return lifecycle_; }
     const RouteGenerator& routes() const { return routes_; }
+    // Does the work still due at the program's end now, for an end that will not wait for the
+    // application to be destroyed (the display went away).
+    void finishDueWork() { programEnd_.end(); }
 
 private:
     void fixMinimumWindowSize();

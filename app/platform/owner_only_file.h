@@ -12,4 +12,9 @@ namespace tavrinex {
 // the system. A file that cannot be created is left to the writer, which then reports it.
 void createOwnerOnlyFile(const QString& path);
 
+// Takes every permission but the owner's from the files directly in `folder` (links and folders
+// are left alone): a profile made by an earlier version, which made its files readable by
+// everyone. Nothing on Windows, as above.
+void restrictFilesToOwner(const QString& folder);
+
 }  // namespace tavrinex

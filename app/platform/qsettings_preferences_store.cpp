@@ -5,6 +5,8 @@
 #include "platform/diagnostic_log.h"
 #include "platform/unwritable_storage_error.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QSettings>
 
 #include <nlohmann/json.hpp>
@@ -52,6 +54,25 @@ std::optional<PreferenceValue> decode(const QString& stored)
     return std::nullopt;
 }
 
+// A file that is no longer an INI file (damaged by a crash or a faulty disk) would fail every
+// write as if the disk refused it. It is kept under another name for whoever looks into it, and
+// the preferences start again from their defaults.
+void setAsideIfDamaged(const QString& filePath)
+{
+    {
+        const QSettings probe(filePath, QSettings::IniFormat);
+        if (probe.status() != QSettings::FormatError)
+            return;
+    }
+    const QString aside =
+        filePath + QStringLiteral(".damaged-") + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmsszzz"));
+    if (QFile::rename(filePath, aside))
+        logDeveloper(QStringLiteral("The preferences file %1 cannot be read; it is kept as %2 and the preferences start "
+                                    "from their defaults").arg(filePath, aside));
+    else
+        logDeveloper(QStringLiteral("The preferences file %1 cannot be read and cannot be set aside").arg(filePath));
+}
+
 void throwOnError(const QSettings& settings)
 {
     if (settings.status() != QSettings::NoError)
@@ -60,7 +81,10 @@ void throwOnError(const QSettings& settings)
 
 }  // namespace
 
-QSettingsPreferencesStore::QSettingsPreferencesStore(QString filePath) : filePath_(std::move(filePath)) {}
+QSettingsPreferencesStore::QSettingsPreferencesStore(QString filePath) : filePath_(std::move(filePath))
+{
+    setAsideIfDamaged(filePath_);
+}
 
 // QSettings objects on one file share their data within the process and are safe on any
 // thread, so every call opens its own.

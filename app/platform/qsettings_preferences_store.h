@@ -7,7 +7,8 @@ namespace tavrinex {
 // Preferences in an INI file through QSettings. Each value is kept as its JSON text, so its kind
 // (text, integer, double, list of texts) survives a restart. Every write is flushed to the file
 // before it returns; a write that cannot reach the file throws UnwritableStorageError. The first
-// write creates the file readable by its owner only.
+// write creates the file readable by its owner only. A file that cannot be read as preferences is
+// set aside (renamed, with a log line) when the store is made, and the preferences start empty.
 class QSettingsPreferencesStore final : public PreferencesStore {
 public:
     explicit QSettingsPreferencesStore(QString filePath);

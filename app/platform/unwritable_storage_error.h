@@ -15,6 +15,14 @@ class Scheduler;
 class UnwritableStorageError final : public AppError {
 public:
     using AppError::AppError;
+    // A folder other than the profile's refused the data (the temporary folder).
+    UnwritableStorageError(QString message, QString folder) : AppError(std::move(message)), folder_(std::move(folder)) {}
+
+    // The folder to name to the learner; empty for the profile's folder.
+    const QString& folder() const { return folder_; }
+
+private:
+    QString folder_;
 };
 
 // Whether `error` is an UnwritableStorageError.

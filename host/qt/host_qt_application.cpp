@@ -9,9 +9,9 @@ namespace tavrinex::host {
 namespace {
 
 // Set, read and called on the UI thread only.
-std::function<void()>& storageFailureListener()
+std::function<void(const QString&)>& storageFailureListener()
 {
-    static std::function<void()> listener;
+    static std::function<void(const QString&)> listener;
     return listener;
 }
 
@@ -26,12 +26,12 @@ bool HostQtApplication::notify(QObject* receiver, QEvent* event)
             throw;
         logDeveloper(error.message());
         const auto listener = storageFailureListener();  // a copy: the listener may replace itself
-        listener();
+        listener(error.folder());
         return true;
     }
 }
 
-void HostQtApplication::setStorageFailureListener(std::function<void()> listener)
+void HostQtApplication::setStorageFailureListener(std::function<void(const QString& folder)> listener)
 {
     storageFailureListener() = std::move(listener);
 }

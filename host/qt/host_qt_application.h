@@ -18,8 +18,9 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The application host that shows the failure; an empty listener when none is running.
-    static void setStorageFailureListener(std::function<void()> listener);
+    // The application host that shows the failure, told the folder that refused the data (empty
+    // for the profile's); an empty listener when none is running.
+    static void setStorageFailureListener(std::function<void(const QString& folder)> listener);
 };
 
 }  // namespace tavrinex::host

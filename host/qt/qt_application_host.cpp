@@ -1,18 +1,26 @@
 #include "qt_application_host.h"
 
 #include "application.h"
+#include "core/util/content/killed_sync_leftovers.h"
 #include "host_notice.h"
 #include "host_qt_application.h"
 #include "platform/app_directories.h"
 #include "platform/audio_module_loader.h"
 #include "platform/diagnostic_log.h"
+#include "platform/owner_only_file.h"
 #include "platform/profile_lock.h"
 #include "platform/unwritable_storage_error.h"
 
 namespace tavrinex::host {
 
 QtApplicationHost::QtApplicationHost(QWidget& rootView, std::function<void()> closeWindow)
-    : rootView_(rootView), closeWindow_(std::move(closeWindow)), applicationScheduler_(scheduler_, rootView)
+    : rootView_(rootView),
+      closeWindow_(std::move(closeWindow)),
+      applicationScheduler_(scheduler_, rootView),
+      displayLoss_([this] {
+          if (application_)
+              application_->finishDueWork();
+      })
 {
     services_.scheduler = &applicationScheduler_;
     services_.clock = &clock_;
@@ -21,7 +29,7 @@ QtApplicationHost::QtApplicationHost(QWidget& rootView, std::function<void()> cl
     services_.keyboard = &keyboard_;
     services_.screenWakeLock = &screenWakeLock_;
     services_.packageInfo = &packageInfo_;
-    HostQtApplication::setStorageFailureListener([this] { reportStorageFailure(); });
+    HostQtApplication::setStorageFailureListener([this](const QString& folder) { reportStorageFailure(folder); });
 }
 
 QtApplicationHost::~QtApplicationHost()
@@ -48,26 +56,29 @@ void QtApplicationHost::start()
         showNotice(alreadyRunningMessage());
         return;
     }
+    // This copy alone uses the profile from here on: what earlier runs left can be put right.
+    restrictFilesToOwner(support);
+    removeKilledSyncLeftovers(support);
     try {
         application_ = std::make_unique<Application>(services_, rootView_);
     } catch (const UnwritableStorageError& error) {
         logDeveloper(error.message());
-        showStorageFailure();
+        showStorageFailure(error.folder());
     }
 }
 
-void QtApplicationHost::reportStorageFailure()
+void QtApplicationHost::reportStorageFailure(const QString& folder)
 {
     if (storageFailed_)
         return;
     storageFailed_ = true;
-    scheduler_.post([this] { showStorageFailure(); });
+    scheduler_.post([this, folder] { showStorageFailure(folder); });
 }
 
-void QtApplicationHost::showStorageFailure()
+void QtApplicationHost::showStorageFailure(const QString& folder)
 {
     storageFailed_ = true;
-    showNotice(storageFailureMessage(AppDirectories::applicationSupport()));
+    showNotice(storageFailureMessage(folder.isEmpty() ? AppDirectories::applicationSupport() : folder));
 }
 
 void QtApplicationHost::showNotice(const QString& message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../common/platform_plugins.h"
+#include "display_loss.h"
 #include "first_frame_scheduler.h"
 
 #include "platform/clock.h"
@@ -59,8 +60,9 @@ public:
 private:
     // Reported from the event loop: the notice replaces the application once the failed event
     // has been left.
-    void reportStorageFailure();
-    void showStorageFailure();
+    // `folder` refused the data; empty for the profile's folder.
+    void reportStorageFailure(const QString& folder);
+    void showStorageFailure(const QString& folder = {});
     void showNotice(const QString& message);
     // The application's audio players and speech: the logged ones when a sound log is set.
     AudioPlayerFactory* audioPlayers();
@@ -91,6 +93,8 @@ private:
     std::unique_ptr<Application> application_;
     bool storageFailed_ = false;
     std::unique_ptr<HostNotice> notice_;
+    // The application's due work is done when the display goes away (Qt then exits at once).
+    DisplayLoss displayLoss_;
 };
 
 }  // namespace tavrinex::host

@@ -44,6 +44,7 @@ TerminationSignals::TerminationSignals(std::function<void()> received)
     signalSocket = sockets_[0];
     install(SIGINT, previousInterrupt_);
     install(SIGTERM, previousTerminate_);
+    install(SIGHUP, previousHangUp_);
 }
 
 TerminationSignals::~TerminationSignals()
@@ -52,6 +53,7 @@ TerminationSignals::~TerminationSignals()
         return;
     sigaction(SIGINT, &previousInterrupt_, nullptr);
     sigaction(SIGTERM, &previousTerminate_, nullptr);
+    sigaction(SIGHUP, &previousHangUp_, nullptr);
     signalSocket = -1;
     notifier_.reset();
     ::close(sockets_[0]);

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
 {
     host::HostQtApplication application(argc, argv);
     int reports = 0;
-    host::HostQtApplication::setStorageFailureListener([&reports] {
+    host::HostQtApplication::setStorageFailureListener([&reports](const QString&) {
         if (++reports == 2)
             QCoreApplication::quit();
     });

@@ -4,12 +4,14 @@
 #include "platform/unwritable_storage_error.h"
 #include "support/file_mode.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -84,6 +86,36 @@ TEST_F(QSettingsPreferencesStoreTest, WritesThatCannotReachTheFileThrowTheStorag
     QSettingsPreferencesStore store(blocker.fileName() + QStringLiteral("/preferences.ini"));
     EXPECT_EQ(store.getString(QStringLiteral("key")), std::nullopt);
     EXPECT_THROW(store.set(QStringLiteral("key"), QStringLiteral("value")), UnwritableStorageError);
+}
+
+TEST_F(QSettingsPreferencesStoreTest, ADamagedFileIsKeptAsideAndThePreferencesStartAgain)
+{
+    QSettingsPreferencesStore(file).set(QStringLiteral("course_language"), QStringLiteral("HI"));
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::Append));
+    std::mt19937 generator(9);
+    QByteArray noise;
+    for (int i = 0; i < 64 * 1024; ++i)
+        noise.append(char(generator()));
+    noise.append("\n[");  // a section header left open: Qt cannot read the file as INI
+    damaged.write(noise);
+    damaged.close();
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    const QByteArray damagedBytes = damaged.readAll();
+    damaged.close();
+
+    testing::LogCapture log;
+    QSettingsPreferencesStore store(file);
+    EXPECT_EQ(store.getString(QStringLiteral("course_language")), std::nullopt);
+    EXPECT_NO_THROW(store.set(QStringLiteral("font_size"), 26.0));
+    EXPECT_EQ(QSettingsPreferencesStore(file).read(QStringLiteral("font_size")), PreferenceValue(26.0));
+
+    const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("preferences.ini.damaged-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(folder.filePath(aside.front()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damagedBytes);
+    EXPECT_TRUE(log.allLines().filter(QStringLiteral("cannot be read; it is kept as")).size() == 1);
 }
 
 TEST_F(QSettingsPreferencesStoreTest, TheFileIsMadeForItsOwnerOnlyAndStaysSoThroughRewrites)

@@ -1,6 +1,6 @@
 #include "core/util/http/body_file.h"
 
-#include "platform/app_error.h"
+#include "platform/unwritable_storage_error.h"
 
 #include <QDir>
 #include <QTemporaryFile>
@@ -10,22 +10,33 @@
 namespace tavrinex {
 namespace {
 
-AppError unstored(const std::filesystem::path& path)
+// A temporary folder without room fails like a full profile, naming that folder.
+UnwritableStorageError unstored(const QString& why)
 {
-    return AppError(QStringLiteral("The answer could not be stored in ") + QString::fromStdU16String(path.u16string()));
+    return UnwritableStorageError(why, QDir::tempPath());
 }
 
+UnwritableStorageError unstored(const std::filesystem::path& path)
+{
+    return unstored(QStringLiteral("The answer could not be stored in ") + QString::fromStdU16String(path.u16string()));
+}
+
+const QString namePrefix = QStringLiteral("tavrinex-answer-");
+
 }  // namespace
+
+QString BodyFile::nameFilter() { return namePrefix + u'*'; }
 
 std::shared_ptr<BodyFile> BodyFile::create()
 {
     // The name comes from QTemporaryFile, which creates the file for its owner only; the file is
     // then written and removed by plain file calls, which any thread may make.
-    QTemporaryFile named(QDir(QDir::tempPath()).filePath(QStringLiteral("tavrinex-answer-XXXXXX")));
+    QTemporaryFile named(QDir(QDir::tempPath()).filePath(namePrefix + QStringLiteral("XXXXXX")));
     if (!named.open())
-        throw AppError(QStringLiteral("No temporary file for the answer: ") + named.errorString());
+        throw unstored(QStringLiteral("No temporary file for the answer: ") + named.errorString());
     std::shared_ptr<BodyFile> file(new BodyFile(std::filesystem::path(named.fileName().toStdU16String())));
     named.setAutoRemove(false);  // the file's own from here on
+    file->inUse_ = std::make_unique<FileInUseMark>(named.fileName());
     return file;
 }
 
@@ -38,6 +49,7 @@ BodyFile::BodyFile(std::filesystem::path path) : path_(std::move(path)), writer_
 BodyFile::~BodyFile()
 {
     writer_.close();
+    inUse_.reset();
     std::error_code ignored;
     std::filesystem::remove(path_, ignored);
 }

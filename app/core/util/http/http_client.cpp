@@ -3,6 +3,7 @@
 #include "core/util/http/json_document.h"
 #include "core/util/http/json_document_check.h"
 #include "platform/stalled_transfer_limit.h"
+#include "platform/unwritable_storage_error.h"
 
 #include <QNetworkReply>
 
@@ -107,7 +108,7 @@ public:
     // Why the body could not be kept, if it could not.
     const std::exception_ptr& failure() const { return failure_; }
 
-    // Hands the body over, the file closed; throws AppError when the file could not be completed.
+    // Hands the body over, the file closed; throws UnwritableStorageError when the file could not be completed.
     void handOver(HttpAnswer& answer)
     {
         answer.body = std::move(memory_);
@@ -151,6 +152,9 @@ Outcome<HttpAnswer> failed(Kind kind, const QString& message, std::optional<Http
 
 Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, ArrivingBody& body, std::chrono::milliseconds stallLimit)
 {
+    // A body the disk could not take is the host's to tell, as any data that cannot be stored.
+    if (isStorageFailure(body.failure()))
+        return Outcome<HttpAnswer>::failure(body.failure());
     if (body.failure()) {
         try {
             std::rethrow_exception(body.failure());
@@ -176,6 +180,8 @@ Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, ArrivingBody& body, std::chr
         body.handOver(answer);
         if (answer.bodyFile)
             checkJsonDocumentFile(answer.bodyFile->path());
+    } catch (const UnwritableStorageError&) {
+        return Outcome<HttpAnswer>::failure(std::current_exception());
     } catch (const AppError& error) {
         return failed(Kind::Other, answer.bodyFile ? malformed : error.message());
     }
@@ -254,7 +260,11 @@ void HttpClient::deliver(const HttpRequest& request, Outcome<HttpAnswer> outcome
         std::rethrow_exception(outcome.error());
     } catch (const HttpClientFailure& failure) {
         errorStep_(request, failure, completion);
+        return;
+    } catch (...) {
+        // Not the client's own failure (a body the disk could not take): the caller's to handle.
     }
+    completion(std::move(outcome));
 }
 
 }  // namespace tavrinex

@@ -19,10 +19,12 @@ const QString backgroundColorKey = QStringLiteral("background_color_client_relea
 const QString deleteKeyRowKey = QStringLiteral("delete_key_row_position_client_release_2");
 const QString backslashKeyRowKey = QStringLiteral("backslash_key_row_position_client_release_2");
 const QString courseLanguageKey = QStringLiteral("current_course_language_client_release_2");
-// Per course: "complete" or "incomplete" (see isCourseContentComplete).
+// Per course: "complete", "incomplete" or "refreshing" (see isCourseContentComplete and
+// isCourseContentRefreshing).
 const char* const courseContentStatePrefix = "course_content_state_";
 const QString completeState = QStringLiteral("complete");
 const QString incompleteState = QStringLiteral("incomplete");
+const QString refreshingState = QStringLiteral("refreshing");
 const QString progressOwnerKey = QStringLiteral("progress_owner_user_id_client_release_2");
 // Protected entry of the user object's "pin", kept as the member's JSON text.
 const QString pinSecret = QStringLiteral("user_object.pin");
@@ -113,7 +115,7 @@ std::optional<bool> LocalSfStorage::isCourseContentComplete(const QString& cours
     const std::optional<QString> state = preferences().getString(courseKey(courseContentStatePrefix, courseLanguage));
     if (state == completeState)
         return true;
-    if (state == incompleteState)
+    if (state == incompleteState || state == refreshingState)
         return false;
     return std::nullopt;
 }
@@ -121,6 +123,16 @@ std::optional<bool> LocalSfStorage::isCourseContentComplete(const QString& cours
 void LocalSfStorage::setCourseContentComplete(const QString& courseLanguage, bool complete)
 {
     preferences().set(courseKey(courseContentStatePrefix, courseLanguage), complete ? completeState : incompleteState);
+}
+
+bool LocalSfStorage::isCourseContentRefreshing(const QString& courseLanguage) const
+{
+    return preferences().getString(courseKey(courseContentStatePrefix, courseLanguage)) == refreshingState;
+}
+
+void LocalSfStorage::setCourseContentRefreshing(const QString& courseLanguage)
+{
+    preferences().set(courseKey(courseContentStatePrefix, courseLanguage), refreshingState);
 }
 
 std::optional<double> LocalSfStorage::getFontSize() const { return preferences().getDouble(fontSizeKey); }

@@ -50,6 +50,11 @@ public:
     // after; none for a course never replaced since this was first recorded.
     std::optional<bool> isCourseContentComplete(const QString& courseLanguage) const;
     void setCourseContentComplete(const QString& courseLanguage, bool complete);
+    // A course that was stored whole and is being fetched again, once its new lessons and
+    // configuration are stored: only its recordings are still being replaced, and those of its
+    // last arrival are on disk, so it can be used as it is. Not complete.
+    bool isCourseContentRefreshing(const QString& courseLanguage) const;
+    void setCourseContentRefreshing(const QString& courseLanguage);
 
     // The user whose progress the local progress table holds; a logout that could not reach the
     // server leaves it there, so the next learner's list must know whose rows they are.

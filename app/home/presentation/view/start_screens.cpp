@@ -35,6 +35,7 @@ LessonListRoutes lessonListRoutes(ScreenContext& context)
         },
         .noLessonsDialog = [&navigator] { return noLessonsDialogRoute(navigator); },
         .courseNotDownloadedDialog = [&navigator] { return courseNotDownloadedDialogRoute(navigator); },
+        .storedCourseKeptDialog = [&navigator] { return storedCourseKeptDialogRoute(navigator); },
         .logoutConfirmation = [&navigator] {
             return ConfirmationDialog::route(navigator, QStringLiteral("Are you sure, you want to logout"), false);
         },

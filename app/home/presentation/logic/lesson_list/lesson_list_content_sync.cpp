@@ -32,6 +32,13 @@ void LessonListContentSync::selectModeForDownloadingLessonData(const QString& co
     fetchLessonDataFromLocalDb(
         courseLanguage, LessonListCategory::all,
         guard_.wrap([this, courseLanguage, done](std::optional<std::vector<LessonTableData>> rows) {
+            if (rows && LocalSfStorage().isCourseContentRefreshing(courseLanguage)) {
+                logDeveloper(QStringLiteral("The refresh of the course ") + courseLanguage +
+                             QStringLiteral(" did not end; it is fetched again, else the stored course is shown"));
+                refreshOrKeepStoredCourse(courseLanguage);
+                finish(done);
+                return;
+            }
             if (!rows || isLeftIncomplete(courseLanguage)) {
                 if (rows)
                     logDeveloper(QStringLiteral("The course ") + courseLanguage +
@@ -40,17 +47,45 @@ void LessonListContentSync::selectModeForDownloadingLessonData(const QString& co
                 finish(done);
                 return;
             }
-            try {
-                loadCourseCaches(courseLanguage, CacheOrder::localPath, *rows);
-            } catch (const std::exception& error) {
-                logDeveloper(QStringLiteral("Exception accur in loading the course ") + QString::fromUtf8(error.what()));
-                fail(done);
-                return;
-            }
-            Constants::loadedCourseLanguage = courseLanguage;
-            publishReadyList(std::move(*rows), false, {});
+            showStoredCourse(courseLanguage, std::move(*rows));
             finish(done);
         }));
+}
+
+void LessonListContentSync::showStoredCourse(const QString& courseLanguage, std::vector<LessonTableData> rows)
+{
+    try {
+        loadCourseCaches(courseLanguage, CacheOrder::localPath, rows);
+    } catch (const std::exception& error) {
+        logDeveloper(QStringLiteral("Exception accur in loading the course ") + QString::fromUtf8(error.what()));
+        fail({});
+        return;
+    }
+    Constants::loadedCourseLanguage = courseLanguage;
+    publishReadyList(std::move(rows), false, {});
+}
+
+void LessonListContentSync::refreshOrKeepStoredCourse(const QString& courseLanguage)
+{
+    std::function<void()> showStored = guard_.wrap([this, courseLanguage] {
+        fetchLessonDataFromLocalDb(courseLanguage, LessonListCategory::all,
+                                   guard_.wrap([this, courseLanguage](std::optional<std::vector<LessonTableData>> rows) {
+                                       if (rows)
+                                           showStoredCourse(courseLanguage, std::move(*rows));
+                                       else
+                                           fail({});
+                                   }));
+    });
+    auto keepStoredCourse = [this, showStored] {
+        logDeveloper(QStringLiteral("The course could not be fetched again; the stored course is shown"));
+        // Nothing of the fetch stays on screen under the learner's notice.
+        publish(FetchDataFromServerState::emptyRecord());
+        if (hooks_.onStoredCourseKept)
+            hooks_.onStoredCourseKept(showStored);
+        else
+            showStored();
+    };
+    fetchAndReplace(courseLanguage, WithoutConnection::keepStoredCourse, keepStoredCourse, {});
 }
 
 void LessonListContentSync::fetchDataEitherOnlineOrOffline(const QString& courseLanguage, Done done)
@@ -83,18 +118,25 @@ void LessonListContentSync::fetchDataEitherOnlineOrOffline(const QString& course
 
 void LessonListContentSync::syncDataOnlineFromServer(const QString& courseLanguage, Done done)
 {
-    fetchLessonListFromServer(
-        courseLanguage, guard_.wrap([this, courseLanguage, done](std::optional<LessonModelBaseEntity> lessons) {
+    fetchAndReplace(courseLanguage, WithoutConnection::askTheLearner, [this, done] { fail(done); }, done);
+}
+
+void LessonListContentSync::fetchAndReplace(const QString& courseLanguage, WithoutConnection withoutConnection,
+                                            std::function<void()> notFetched, Done done)
+{
+    fetchLessons(
+        courseLanguage, withoutConnection,
+        guard_.wrap([this, courseLanguage, notFetched, done](std::optional<LessonModelBaseEntity> lessons) {
             if (!lessons) {
-                fail(done);
+                notFetched();
                 return;
             }
             auto storedLessons = std::make_shared<LessonModelBaseEntity>(std::move(*lessons));
             fetchOtherMasterDataFromServer(
-                courseLanguage, guard_.wrap([this, courseLanguage, storedLessons,
+                courseLanguage, guard_.wrap([this, courseLanguage, storedLessons, notFetched,
                                              done](std::optional<OtherMasterModelBaseEntity> configuration) {
                     if (!configuration) {
-                        fail(done);
+                        notFetched();
                         return;
                     }
                     replaceStoredCourse(courseLanguage, storedLessons,
@@ -107,7 +149,9 @@ void LessonListContentSync::syncDataOnlineFromServer(const QString& courseLangua
 void LessonListContentSync::replaceStoredCourse(const QString& courseLanguage, Lessons lessons,
                                                 Configuration configuration, Done done)
 {
-    wipeOldData(courseLanguage, guard_.wrap([this, courseLanguage, lessons, configuration,
+    // The wipe leaves the recordings on disk: a course usable now stays usable without new ones.
+    const bool recordingsKept = isStoredUsable(courseLanguage);
+    wipeOldData(courseLanguage, guard_.wrap([this, courseLanguage, lessons, configuration, recordingsKept,
                                              done](std::optional<bool> wiped) {
         if (wiped != true) {
             fail(done);
@@ -115,25 +159,28 @@ void LessonListContentSync::replaceStoredCourse(const QString& courseLanguage, L
         }
         saveLessonProgress.set(0.0);
         saveLessonDataInLocalDb(courseLanguage, std::move(*lessons),
-                                guard_.wrap([this, courseLanguage, configuration, done](bool saved) {
+                                guard_.wrap([this, courseLanguage, configuration, recordingsKept, done](bool saved) {
                                     if (!saved) {
                                         fail(done);
                                         return;
                                     }
-                                    saveConfiguration(courseLanguage, configuration, done);
+                                    saveConfiguration(courseLanguage, configuration, recordingsKept, done);
                                 }));
     }));
 }
 
-void LessonListContentSync::saveConfiguration(const QString& courseLanguage, Configuration configuration, Done done)
+void LessonListContentSync::saveConfiguration(const QString& courseLanguage, Configuration configuration,
+                                              bool recordingsKept, Done done)
 {
     saveOtherMasterProgress.set(0.0);
     saveOtherMasterDataInLocalDb(courseLanguage, *configuration,
-                                 guard_.wrap([this, courseLanguage, done](bool saved) {
+                                 guard_.wrap([this, courseLanguage, recordingsKept, done](bool saved) {
                                      if (!saved) {
                                          fail(done);
                                          return;
                                      }
+                                     if (recordingsKept)
+                                         LocalSfStorage().setCourseContentRefreshing(courseLanguage);
                                      afterSaves(courseLanguage, done);
                                  }));
 }

@@ -52,6 +52,9 @@ public:
         // A course change whose course did not arrive: tell the learner, then `told`, after
         // which the stored course is shown again.
         std::function<void(std::function<void()> told)> onCourseChangeFailed;
+        // A course whose refresh did not end could not be fetched again: tell the learner the
+        // stored course is shown and nothing is lost, then `told`, after which it is shown.
+        std::function<void(std::function<void()> told)> onStoredCourseKept;
     };
 
     using Done = std::function<void()>;
@@ -69,8 +72,10 @@ public:
     Observable<double> downloadMediaProgress{0.0};
 
     // The data-source choice: the course as stored when the database holds its lessons and no
-    // download or import of it was left unfinished, else the content source. `done` runs after
-    // the local path, or once the online chain has started.
+    // download or import of it was left unfinished, else the content source. A course stored
+    // whole whose refresh ended with only its recordings still to come is fetched again, and
+    // shown as stored (the learner told nothing is lost, onStoredCourseKept) when it cannot be fetched. `done` runs
+    // after the local path, or once the online chain has started.
     void selectModeForDownloadingLessonData(const QString& courseLanguage, Done done = {});
     // The learner chose this course in place of the stored one. A course stored whole becomes
     // the stored course at once; one to download stays a candidate until all of it has arrived
@@ -132,9 +137,22 @@ private:
     void fail(const Done& done);
     void finish(const Done& done);
 
-    // The online chain, step by step.
+    // What a lesson fetch without a connection does: ask the learner (the no-internet dialog),
+    // or answer none at once, when the stored course is kept instead.
+    enum class WithoutConnection { askTheLearner, keepStoredCourse };
+    void fetchLessons(const QString& courseLanguage, WithoutConnection withoutConnection,
+                      std::function<void(std::optional<LessonModelBaseEntity>)> completion);
+    // The stored course's caches and its ready list (reload false), without awaiting the list's
+    // own step.
+    void showStoredCourse(const QString& courseLanguage, std::vector<LessonTableData> rows);
+    void refreshOrKeepStoredCourse(const QString& courseLanguage);
+
+    // The online chain, step by step. Until both documents have arrived nothing stored is
+    // touched, and `notFetched` runs when one does not.
+    void fetchAndReplace(const QString& courseLanguage, WithoutConnection withoutConnection,
+                         std::function<void()> notFetched, Done done);
     void replaceStoredCourse(const QString& courseLanguage, Lessons lessons, Configuration configuration, Done done);
-    void saveConfiguration(const QString& courseLanguage, Configuration configuration, Done done);
+    void saveConfiguration(const QString& courseLanguage, Configuration configuration, bool recordingsKept, Done done);
     void afterSaves(const QString& courseLanguage, Done done);
     void fetchMedia(const QString& courseLanguage, Done done);
     enum class ListStep { awaited, notAwaited };
@@ -145,6 +163,9 @@ private:
     static bool isLeftIncomplete(const QString& courseLanguage);
     // The lessons are stored and nothing of them is missing.
     bool isStoredWhole(const QString& courseLanguage);
+    // The lessons are stored, and nothing is missing but, at most, the recordings of a refresh.
+    bool isStoredUsable(const QString& courseLanguage);
+    bool hasStoredLessons(const QString& courseLanguage);
 
     // The course caches of Constants in the order given, then the lesson id list of the rows.
     void loadCourseCaches(const QString& courseLanguage, CacheOrder order, const std::vector<LessonTableData>& rows);

@@ -1,4 +1,4 @@
-// Whether a course is stored whole, and the change to another course.
+// Whether a course is stored whole or usable, and the change to another course.
 #include "home/presentation/logic/lesson_list/lesson_list_content_sync.h"
 
 #include "core/util/common_functions/common_function_util.h"
@@ -18,10 +18,21 @@ bool LessonListContentSync::isLeftIncomplete(const QString& courseLanguage)
 
 bool LessonListContentSync::isStoredWhole(const QString& courseLanguage)
 {
+    return !isLeftIncomplete(courseLanguage) && hasStoredLessons(courseLanguage);
+}
+
+bool LessonListContentSync::isStoredUsable(const QString& courseLanguage)
+{
+    return (!isLeftIncomplete(courseLanguage) || LocalSfStorage().isCourseContentRefreshing(courseLanguage)) &&
+           hasStoredLessons(courseLanguage);
+}
+
+bool LessonListContentSync::hasStoredLessons(const QString& courseLanguage)
+{
     try {
-        const std::vector<LessonTableData> lessons =
-            FetchLessonDataFromLocalDbUsecase(services_.repository).call(courseLanguage, LessonListCategory::all);
-        return !lessons.empty() && !isLeftIncomplete(courseLanguage);
+        return !FetchLessonDataFromLocalDbUsecase(services_.repository)
+                    .call(courseLanguage, LessonListCategory::all)
+                    .empty();
     } catch (const std::exception& error) {
         logDeveloper(QStringLiteral("Exception accur in fetching lesson list from local db ") +
                      QString::fromUtf8(error.what()));

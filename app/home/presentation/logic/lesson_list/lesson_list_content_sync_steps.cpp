@@ -71,6 +71,12 @@ std::shared_ptr<SpokenProgress> LessonListContentSync::startSpokenProgress(Obser
 void LessonListContentSync::fetchLessonListFromServer(
     const QString& courseLanguage, std::function<void(std::optional<LessonModelBaseEntity>)> completion)
 {
+    fetchLessons(courseLanguage, WithoutConnection::askTheLearner, std::move(completion));
+}
+
+void LessonListContentSync::fetchLessons(const QString& courseLanguage, WithoutConnection withoutConnection,
+                                         std::function<void(std::optional<LessonModelBaseEntity>)> completion)
+{
     if (isBusy(&FetchDataFromServerState::fetchingLessons,
                QStringLiteral("fetchLessonListFromServer already busy in fetching data"))) {
         completion(std::nullopt);
@@ -79,14 +85,21 @@ void LessonListContentSync::fetchLessonListFromServer(
     publish(FetchDataFromServerState::fetchingLessonsRecord());
     FetchLessonDataFromServerUsecase(services_.repository)
         .call(courseLanguage,
-              guard_.wrap([this, courseLanguage, completion](Outcome<LessonModelBaseEntity> lessons) {
+              guard_.wrap([this, courseLanguage, withoutConnection,
+                           completion](Outcome<LessonModelBaseEntity> lessons) {
                   if (lessons.hasValue()) {
                       completion(std::move(lessons).value());
                       return;
                   }
+                  // The answer could not be kept on disk (a full temporary folder).
+                  if (handOnStorageFailure(lessons.error(), services_.scheduler))
+                      return;
                   const auto failure = clientFailureKind(lessons.error());
                   if (failure == HttpClientFailure::Kind::ConnectionError) {
-                      retryOrCloseAfterNoConnection(courseLanguage, completion);
+                      if (withoutConnection == WithoutConnection::askTheLearner)
+                          retryOrCloseAfterNoConnection(courseLanguage, completion);
+                      else
+                          completion(std::nullopt);
                       return;
                   }
                   logDeveloper(QStringLiteral("Exception accur in fetching lesson list from server ") +
@@ -191,11 +204,13 @@ void LessonListContentSync::fetchOtherMasterDataFromServer(
     }
     publish(FetchDataFromServerState::fetchingOtherMasterRecord());
     FetchOtherMasterDataUsecase(services_.repository)
-        .call(courseLanguage, guard_.wrap([completion](Outcome<OtherMasterModelBaseEntity> configuration) {
+        .call(courseLanguage, guard_.wrap([this, completion](Outcome<OtherMasterModelBaseEntity> configuration) {
                   if (configuration.hasValue()) {
                       completion(std::move(configuration).value());
                       return;
                   }
+                  if (handOnStorageFailure(configuration.error(), services_.scheduler))
+                      return;
                   logDeveloper(QStringLiteral("Exception accur in fetching Other master data from server ") +
                                errorText(configuration.error()));
                   completion(std::nullopt);

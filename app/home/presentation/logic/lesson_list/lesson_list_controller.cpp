@@ -28,6 +28,9 @@ LessonListController::LessonListController(Services services, LessonListRoutes r
                                                  [this] { syncDataOffline(); },
                                                  [this](std::function<void()> told) {
                                                      tellCourseChangeFailed(std::move(told));
+                                                 },
+                                                 [this](std::function<void()> told) {
+                                                     tellStoredCourseKept(std::move(told));
                                                  }}),
       offlineImport_(contentSync_, services_.filePicker),
       lessonNameSpeech_(services_.scheduler, playLessonNamePlayer_, speechEngine_)
@@ -178,6 +181,15 @@ void LessonListController::tellCourseChangeFailed(std::function<void()> told)
     if (const std::optional<QString> code = CommonFunctionUtil::shared().getCurrentCourseLanguage())
         courseLanguageName.set(CommonFunctionUtil::shared().getLanguageFromLanguageCode(*code));
     pushAndWait(routes_.courseNotDownloadedDialog(), std::move(told));
+}
+
+void LessonListController::tellStoredCourseKept(std::function<void()> told)
+{
+    if (!routes_.storedCourseKeptDialog) {
+        told();
+        return;
+    }
+    pushAndWait(routes_.storedCourseKeptDialog(), std::move(told));
 }
 
 void LessonListController::tryAgain()

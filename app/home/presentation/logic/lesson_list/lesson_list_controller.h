@@ -53,6 +53,8 @@ struct LessonListRoutes {
     std::function<Route()> noLessonsDialog;
     // A chosen course that did not arrive: says so, and "OKAY" pops it.
     std::function<Route()> courseNotDownloadedDialog;
+    // A course whose refresh did not end, shown as stored: says nothing is lost, "OKAY" pops it.
+    std::function<Route()> storedCourseKeptDialog;
     // "Are you sure, you want to logout": pops with "Yes" or "No".
     std::function<Route()> logoutConfirmation;
     // The side screens of the menu; each is waited for until it closes.
@@ -204,6 +206,8 @@ private:
     void switchPracticeAndAllLessons(std::function<void()> done);
     // The chosen course did not arrive: the stored course's name, and the learner is told.
     void tellCourseChangeFailed(std::function<void()> told);
+    // A course whose refresh did not end is shown as stored: the learner is told nothing is lost.
+    void tellStoredCourseKept(std::function<void()> told);
     void showAllLessonsAfterNoPractice(const QString& courseLanguage);
     void confirmLogout(std::function<void()> done);
     void storeServerProgress(const std::vector<UserProgressTableCompanion>& rows);

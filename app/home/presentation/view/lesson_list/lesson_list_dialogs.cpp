@@ -41,6 +41,16 @@ std::unique_ptr<QWidget> messageWithButtons(const QString& message, const std::v
     return content;
 }
 
+// A message and "OKAY", which closes it (Escape too).
+Route noticeDialogRoute(Navigator& navigator, const QString& message)
+{
+    return dialogRoute(
+        [&navigator, message] {
+            return messageWithButtons(message, {{QStringLiteral("OKAY"), [&navigator] { navigator.pop(); }}});
+        },
+        DialogLook{.widthFraction = 0.4, .heightFraction = 0.3}, navigator);
+}
+
 }  // namespace
 
 Route lockedLessonDialogRoute(Navigator& navigator, std::function<void()> onOkay)
@@ -66,13 +76,14 @@ Route noLessonsDialogRoute(Navigator& navigator)
 
 Route courseNotDownloadedDialogRoute(Navigator& navigator)
 {
-    return dialogRoute(
-        [&navigator] {
-            return messageWithButtons(
-                QStringLiteral("The chosen course could not be downloaded. Your previous course is still here."),
-                {{QStringLiteral("OKAY"), [&navigator] { navigator.pop(); }}});
-        },
-        DialogLook{.widthFraction = 0.4, .heightFraction = 0.3}, navigator);
+    return noticeDialogRoute(
+        navigator, QStringLiteral("The chosen course could not be downloaded. Your previous course is still here."));
+}
+
+Route storedCourseKeptDialogRoute(Navigator& navigator)
+{
+    return noticeDialogRoute(navigator, QStringLiteral("The course could not be refreshed just now. Your stored "
+                                                       "lessons are all here, and nothing is lost."));
 }
 
 }  // namespace tavrinex

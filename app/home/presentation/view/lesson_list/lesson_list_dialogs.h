@@ -18,4 +18,8 @@ Route noLessonsDialogRoute(Navigator& navigator);
 // A chosen course that did not arrive: the message and "OKAY", which closes it (Escape too).
 Route courseNotDownloadedDialogRoute(Navigator& navigator);
 
+// A course whose refresh did not end, opened as stored: says nothing is lost, and "OKAY" closes it
+// (Escape too).
+Route storedCourseKeptDialogRoute(Navigator& navigator);
+
 }  // namespace tavrinex

@@ -92,6 +92,11 @@ protected:
                                          [this] {
                                              if (onOfflineContentSource)
                                                  onOfflineContentSource();
+                                         },
+                                         {},
+                                         [this](std::function<void()> told) {
+                                             storedCourseKeptTold += 1;
+                                             told();
                                          }},
             std::move(settings));
         stageSubscription =
@@ -158,6 +163,8 @@ protected:
     Subscription stageSubscription;
     QStringList stages;
     std::vector<bool> reloads;
+    // How often the learner was told a course was kept as stored.
+    int storedCourseKeptTold = 0;
     // What the content source "offline" starts.
     std::function<void()> onOfflineContentSource;
 };

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -131,6 +132,83 @@ TEST_F(LessonListContentSyncTest, ADownloadEndedHalfWayIsFetchedAgainAtTheNextSt
     EXPECT_EQ(stages, QStringList{"loadingLocalLessons"} + onlineStages);
     EXPECT_EQ(reloads, std::vector<bool>{true});
     EXPECT_EQ(LocalSfStorage().isCourseContentComplete(course), true);
+}
+
+TEST_F(LessonListContentSyncTest, ARefreshStoppedAtTheRecordingsKeepsTheCourseUsableOfflineAFirstArrivalDoesNot)
+{
+    testing::FakeFileDownloader fakeDownloader;
+    // The program ends while the recordings download; at the next start there is no server.
+    auto stopAtTheRecordings = [&] {
+        start(fakeDownloader);
+        sync->syncDataOnlineFromServer(course);
+        ASSERT_TRUE(runUntil([&] { return fakeDownloader.isRunning(); }));
+        stageSubscription = {};
+        sync.reset();
+        stages.clear();
+        reloads.clear();
+    };
+    auto startWithoutServer = [&] {
+        testing::SharedServerOutage outage;
+        start();
+        sync->selectModeForDownloadingLessonData(course);
+        ASSERT_TRUE(runUntil([&] { return !reloads.empty() || dialogShown(); }));
+    };
+
+    // A course that never arrived whole is refused.
+    stopAtTheRecordings();
+    startWithoutServer();
+    EXPECT_TRUE(dialogShown());
+    press("Close");
+    EXPECT_TRUE(reloads.empty());
+
+    storeCourse();
+    stopAtTheRecordings();
+    ASSERT_EQ(storedLessons(), 10);
+    startWithoutServer();
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(stages,
+              QStringList({"loadingLocalLessons", "fetchingLessons", "empty", "loadingLocalLessons", "ready"}));
+    EXPECT_EQ(reloads, std::vector<bool>{false});
+    EXPECT_EQ(Constants::lessonIdList.size(), 10);
+    EXPECT_EQ(storedCourseKeptTold, 1);
+
+    // With the server back, it is fetched again and whole once more.
+    stages.clear();
+    reloads.clear();
+    start();
+    sync->selectModeForDownloadingLessonData(course);
+    ASSERT_TRUE(runUntil([&] { return !reloads.empty(); }));
+    EXPECT_EQ(stages, QStringList({"loadingLocalLessons"}) + onlineStages);
+    EXPECT_EQ(LocalSfStorage().isCourseContentComplete(course), true);
+}
+
+TEST_F(LessonListContentSyncTest, ATemporaryFolderWithoutRoomGoesOnToTheStorageFailureNamingThatFolder)
+{
+    storeCourse();
+    const qint64 before = storedLessons();
+    QTemporaryDir parent;
+    QFile notAFolder(parent.filePath("full"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const QByteArray previousTemporaryFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", notAFolder.fileName().toUtf8());
+    const QString temporaryFolder = QDir::tempPath();
+    start();
+    sync->syncDataOnlineFromServer(course, {});
+
+    std::optional<QString> refusingFolder;
+    try {
+        testing::waitUntil([&] {
+            scheduler.runPending();
+            return stages.contains("failure") || !reloads.empty();
+        });
+    } catch (const UnwritableStorageError& error) {
+        refusingFolder = error.folder();
+    }
+    qputenv("TMPDIR", previousTemporaryFolder);
+    EXPECT_EQ(refusingFolder, temporaryFolder) << stages.join(", ").toStdString();
+    EXPECT_FALSE(stages.contains("failure"));
+    EXPECT_EQ(storedLessons(), before);
 }
 
 TEST_F(LessonListContentSyncTest, OnlyACourseLeftIncompleteIsFetchedAgainNotOneStoredBeforeItsStateWasKept)
