@@ -171,6 +171,7 @@ TEST_F(ChangeCourseLanguageDialogTest, EveryRefusedOkGivesTheRefusalTheFocus)
 TEST_F(ChangeCourseLanguageDialogTest, ACourseChosenAfterARefusalLeavesTabToOk)
 {
     open(true);
+    button("OK")->setFocus();
     QTest::keyClick(button("OK"), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(choiceList(), Qt::Key_Down);
