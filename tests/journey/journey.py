@@ -136,6 +136,10 @@ class SoundLog:
     def since(self, index):
         return [text for _, text in self.lines[index:]]
 
+    def first_read(self, index, pattern):
+        """When the first line since `index` matching the pattern was read; None without one."""
+        return next((read for read, text in self.lines[index:] if re.search(pattern, text)), None)
+
     def quiet_for(self):
         """Seconds since the last request ended (as far as its length is known), or since it came."""
         now = time.monotonic()
@@ -235,6 +239,8 @@ class Journey:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             self.sounds.read()
+            if self.orca:
+                self.orca.speech.read()  # as it comes, so the times of both logs compare
             if condition():
                 return
             time.sleep(POLL)
@@ -281,6 +287,8 @@ class Journey:
         self.check_screen()
         if self.orca:
             self.orca.after_step(step, focus_before, self.focus, heard_program=len(self.sounds.since(start)) > 0)
+            if step.after_announcement:
+                self.orca.check_program_waits(step, self.focus, self.sounds.first_read(start, step.sounds[0]))
         self.report(step, start)
 
     def move_to(self, step):
@@ -379,6 +387,16 @@ class OrcaListener:
         said = self.said_in_step()
         if not any(as_words(text).search(utterance) for utterance in said):
             self.fault(step, "Orca did not say %r whole: %s" % (text, said))
+
+    def check_program_waits(self, step, focus, program_started):
+        """One voice at a time: the program's first sound of the step begins only once Orca has
+        had `step.after_announcement` seconds to say the newly focused element."""
+        announced = self.speech.first_saying(self.step_start, focus[1] if focus else "")
+        if announced is None or program_started is None:
+            self.fault(step, "Orca's announcement of %s or the program's sound is missing" % (focus,))
+        elif program_started - announced < step.after_announcement:
+            self.fault(step, "the program spoke %.2f s after Orca began to say %r, under it"
+                       % (program_started - announced, focus[1]))
 
     def check_no_key_echo(self, step):
         """The program answered the keys with its own sound or speech: Orca must not add them."""

@@ -25,7 +25,14 @@ def lesson_in_your_progress(number, lesson_name):
     """"Your Progress" narrowed to one lesson: the screen speaks its cells itself (the table is
     hidden from the screen reader), so each Tab is checked by what it says."""
     return from_the_menu("Your Progress") + [
-        press("Return", focus=("text", "Search by lesson number")),
+        # The screen's name first, and it keeps the focus once the rows show.
+        press("Return", focus=(None, "Your Progress Screen"), settle=0.5),
+        down_to("Search by lesson number", key="Tab", role="text"),
+        # A number without progress: the line saying so takes the focus and is read.
+        type_text("99"),
+        press("Return", focus=(None, "No progress yet")),
+        press("shift+Tab", focus=("text", "Search by lesson number")),
+        press("BackSpace", "BackSpace"),
         type_text(str(number)),
         press("Return"),
         # Past the five column headings to the row's first cells.

@@ -76,8 +76,10 @@ def last_next_by(name, *heard):
 WALK_THROUGH = [
     *to_lesson(13, lesson_name(13)),
     press("Return", sounds=[sub_lesson_instruction(3400), PRESS_ENTER], settle=WELCOME_SETTLE),
-    # The falling letters: two tasks of two sub-tasks; Space and Enter both press "next".
-    press("Return", focus=NEXT, sounds=[task_instruction(3410), sub_task_instruction(3420)], settle=STEP_SETTLE),
+    # The falling letters: two tasks of two sub-tasks; Space and Enter both press "next". The
+    # first recording waits for the screen reader to have said "next".
+    press("Return", focus=NEXT, sounds=[task_instruction(3410), sub_task_instruction(3420)], settle=STEP_SETTLE,
+          after_announcement=1.0),
     next_by("space", spoken("अक्षर खाली पोहोचण्याआधी टाइप करा.")),
     next_by("Return", spoken("प्रत्येक बरोबर अक्षराला गुण मिळतो.")),
     next_by("space", spoken("शेवटी तुमचा निकाल ऐका.")),

@@ -13,6 +13,9 @@ class Step:
     settle: float = 0.0
     # Texts a screen reader must say whole at this step (checked in a run under Orca).
     heard: list = field(default_factory=list)
+    # Under Orca: the first of `sounds` starts at least this many seconds after Orca began to
+    # say the newly focused element, so the program does not speak under it.
+    after_announcement: float = 0.0
 
 
 @dataclass
@@ -54,8 +57,9 @@ class Measure(Step):
         return "measure " + self.label
 
 
-def press(*keys, focus=None, sounds=(), settle=0.0, heard=()):
-    return Press(keys=list(keys), focus=focus, sounds=list(sounds), settle=settle, heard=list(heard))
+def press(*keys, focus=None, sounds=(), settle=0.0, heard=(), after_announcement=0.0):
+    return Press(keys=list(keys), focus=focus, sounds=list(sounds), settle=settle, heard=list(heard),
+                 after_announcement=after_announcement)
 
 
 def type_text(text, focus=None, sounds=(), settle=0.0):
@@ -125,11 +129,15 @@ LOG_IN_AND_CHOOSE_THE_COURSE = [
     press("Down", focus=(None, "*Password with star")),
     type_text(LEARNER[1]),
     press("Return", focus=(None, "Course Language Option")),
-    press("Tab"),
+    # OK before a course is chosen: the refusal is read as it comes.
+    down_to("OK", key="Tab", role="push button"),
+    press("Return", focus=(None, "Please select a language to continue")),
     # The drop-down keeps its label as its name and tells the chosen row as its value, which a
     # screen reader says after the label; the sync below fetches the course chosen.
+    press("shift+Tab", focus=("combo box", "Course Language Option")),
     press("Down", "Down", "Down", focus=("combo box", "Course Language Option")),
-    press("Tab"),
+    # A course chosen, the refusal is gone: Tab reaches OK again.
+    press("Tab", focus=("push button", "OK")),
     # The sync speaks its progress and ends on the list, the first lesson's name heard.
     press("Return", focus=SILENT,
           sounds=[r"^speak \S+ \S+ 100 ?%", COURSE + r"lessons/audios/names/lesson_name_2001\.wav"], settle=2.0),
@@ -140,6 +148,11 @@ LOG_IN_AND_CHOOSE_THE_COURSE = [
 LESSON_LIST = [
     press("Down", focus=SILENT, sounds=[COURSE + r"lessons/audios/names/lesson_name_2002\.wav"], settle=1.0),
     press("Up", focus=SILENT, sounds=[COURSE + r"lessons/audios/names/lesson_name_2001\.wav"], settle=1.0),
+    # The focus stays in the search: the list itself says that no lesson has the number.
+    press("Tab", focus=("text", "Search")),
+    type_text("99", sounds=[r"^speak \S+ \S+ No Lesson Found$"], settle=0.5),
+    press("BackSpace", "BackSpace"),
+    press("Down", focus=SILENT, sounds=[COURSE + r"lessons/audios/names/lesson_name_2001\.wav"], settle=1.0),
 ]
 
 FIRST_LESSON = [

@@ -53,6 +53,10 @@ class OrcaSpeech:
         moved = max([move for move in self.focus_moves if move <= len(self.utterances)] + [index])
         return self.since(max(index, moved))
 
+    def first_saying(self, index, name):
+        """When Orca first said something holding `name`, among the utterances since `index`."""
+        return next((read for read, text in self.utterances[index:] if name and name in text), None)
+
     def since(self, index):
         return [text for _, text in self.utterances[index:]]
 

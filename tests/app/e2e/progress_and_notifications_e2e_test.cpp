@@ -68,7 +68,7 @@ TEST_F(ProgressAndNotificationsEndToEndTest, AFinishedSubLessonIsHeardInYourProg
     ASSERT_NO_FATAL_FAILURE(finishLessonTwosFirstSubLesson(application));
     const QString lessonName = QString::fromUtf8("मध्य पंक्ति के अक्षर");
 
-    // "Your Progress" from the menu: the title first, then the search once the rows show.
+    // "Your Progress" from the menu: the title, kept once the rows show; Tab to the search.
     ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget() != nullptr; }));
     ASSERT_TRUE(shiftTabTo("More Options"));
     press(Qt::Key_Space);
@@ -80,8 +80,12 @@ TEST_F(ProgressAndNotificationsEndToEndTest, AFinishedSubLessonIsHeardInYourProg
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<UserLessonProgressStatusListScreen*>(application.navigator().topWidget()); }));
     EXPECT_EQ(focusedElement().name, "Your Progress Screen");
     ASSERT_TRUE(runUntil([&] {
-        return focusedElement() == AccessibleElement{QAccessible::EditableText, "Search by lesson number", true};
+        auto* screen = dynamic_cast<UserLessonProgressStatusListScreen*>(application.navigator().topWidget());
+        return screen && screen->searchField()->isVisible();
     }));
+    EXPECT_EQ(focusedElement().name, "Your Progress Screen");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "Search by lesson number", true}));
 
     // The finished lesson's row, heard through the screen's own engine.
     ASSERT_TRUE(tabToShown(lessonName));

@@ -62,6 +62,9 @@ void ChangeCourseLanguageDialogController::selectLanguage(const QString& code)
 {
     selectedLanguage_ = code;
     logDeveloper(selectedLanguage_);
+    // A refusal the learner has answered by choosing a course would be read again on the way to OK.
+    if (code != placeholderCode)
+        errorText.set(QString());
 }
 
 bool ChangeCourseLanguageDialogController::validateField()

@@ -43,7 +43,7 @@ public:
     const QString& selectedLanguage() const { return selectedLanguage_; }
     // Position of the chosen entry in choices().
     int selectedIndex() const;
-    // The learner picked an entry; nothing is stored yet.
+    // The learner picked an entry; nothing is stored yet. A course clears the refusal.
     void selectLanguage(const QString& code);
 
     // The message under the list: "" or "Please select a language to continue".

@@ -9,6 +9,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace tavrinex {
 namespace {
 
+const QString deleteRefusal = u"Please select key position for delete"_s;
+const QString backSlashRefusal = u"Please select key position for backslash"_s;
+
 QString rowText(int row) { return row == -1 ? u"Select"_s : u"Row "_s + QString::number(row); }
 
 // "row 1" to "row 6"; anything else ("select") is no row.
@@ -42,16 +45,19 @@ void DubiousKeysDialogController::setRowPosition(bool isDelete, const QString& c
     const int row = rowOf(choice.toLower());
     logDeveloper(u"Row position: "_s + QString::number(row));
     (isDelete ? deleteKeyRow_ : backSlashKeyRow_) = row;
+    // The refusal of this list is answered; it would be read again on the way to Save.
+    if (row != -1 && errorText.value() == (isDelete ? deleteRefusal : backSlashRefusal))
+        errorText.set(QString());
 }
 
 bool DubiousKeysDialogController::validateFields()
 {
     if (deleteKeyRow_ == -1) {
-        errorText.set(u"Please select key position for delete"_s);
+        errorText.set(deleteRefusal);
         return false;
     }
     if (backSlashKeyRow_ == -1) {
-        errorText.set(u"Please select key position for backslash"_s);
+        errorText.set(backSlashRefusal);
         return false;
     }
     errorText.set(QString());

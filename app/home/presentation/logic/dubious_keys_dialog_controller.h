@@ -17,7 +17,7 @@ public:
 
     // Reads the stored rows into the rows and the lists' starting texts.
     void init();
-    // A list's item was chosen; isDelete: the Delete key's list.
+    // A list's item was chosen; isDelete: the Delete key's list. A row clears that list's refusal.
     void setRowPosition(bool isDelete, const QString& choice);
     // Sets errorText; true when both rows are chosen.
     bool validateFields();

@@ -61,13 +61,18 @@ void GameAndTestTypeLessonListController::init()
     }
     fetchDataFromServerState.set(FetchDataFromServerState::loadingLocalLessonsRecord());
     const std::optional<QString> courseLanguage = CommonFunctionUtil::shared().getCurrentCourseLanguage();
+    // The screen is hidden from the screen reader, which would never read these lines: the list
+    // says them, as it says its rows.
     if (!courseLanguage) {
         fetchDataFromServerState.set(FetchDataFromServerState::failureRecord());
+        lessonNameSpeech_.say(failureText);
         return;
     }
     try {
-        fetchDataFromServerState.set(FetchDataFromServerState::readyRecord(
-            FetchLessonDataFromLocalDbUsecase(repository_).call(*courseLanguage, category_)));
+        const std::vector<LessonTableData> lessons = FetchLessonDataFromLocalDbUsecase(repository_).call(*courseLanguage, category_);
+        fetchDataFromServerState.set(FetchDataFromServerState::readyRecord(lessons));
+        if (lessons.empty())
+            lessonNameSpeech_.say(noLessonsText);
     } catch (const std::exception& error) {
         logDeveloper(u"Exception accur in fetching lesson list from local db "_s + QString::fromUtf8(error.what()));
     }

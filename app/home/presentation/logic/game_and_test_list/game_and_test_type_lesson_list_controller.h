@@ -29,6 +29,9 @@ public:
     // From the More Options button's focus to its name, in two halves.
     static constexpr std::chrono::milliseconds moreOptionsHalfDelay{500};
     static constexpr std::chrono::seconds moreOptionsSilence{2};
+    // What the list shows, and says, when it cannot read its lessons or has none.
+    static inline const QString failureText = QStringLiteral("Something went wrong");
+    static inline const QString noLessonsText = QStringLiteral("Lesson List is null");
 
     GameAndTestTypeLessonListController(ScreenContext& context, HomeRepositoryBase& repository,
                                         LessonListCategory category);

@@ -8,6 +8,7 @@
 #include "home/data/datasource/remote_datasource.h"
 #include "home/domain/usecase/progress_call_usecases.h"
 #include "home/domain/usecase/progress_store_usecases.h"
+#include "home/presentation/logic/lesson_list/lesson_rows.h"
 #include "home/presentation/logic/lesson_list/stored_user.h"
 #include "platform/diagnostic_log.h"
 
@@ -146,6 +147,12 @@ void LessonListController::onSearchTextEdited(const QString& text)
 {
     searchText.set(text);
     filterList(text);
+    // The focus stays in the search field while the learner types, so the screen reader never
+    // reads the line saying that nothing matched: the list says it, as it says its rows.
+    if (!text.isEmpty() && lessonList.value().empty())
+        lessonNameSpeech_.say(noLessonFoundText);
+    else
+        lessonNameSpeech_.cancel();
 }
 
 void LessonListController::requestFocus(LessonListFocus target) { focusRequests_.notify(target); }

@@ -34,8 +34,10 @@ void LessonListController::pushAndWait(Route route, std::function<void()> closed
 
 void LessonListController::onPopupMenuItemSelected(const QString& itemText)
 {
-    requestFocus(LessonListFocus::offHeaderButtons);
+    // Silenced before the focus leaves the header: the row it lands on must not speak while the
+    // item's screen opens over the list.
     speakingSuppressed = true;
+    requestFocus(LessonListFocus::offHeaderButtons);
     stopSpeaking();
     const std::function<void()> finished = guard_.wrap([this] { speakingSuppressed = false; });
     const QString item = itemText.toLower();
@@ -122,7 +124,12 @@ void LessonListController::switchPracticeAndAllLessons(std::function<void()> don
         searchText.set(QString());
         done();
         jumpAndFocusToFirstItemInLessonList();
-        onNavigatingToSubLesson(false, [] {});
+        // A current lesson that the switched list does not hold would leave no row focused and
+        // the arrow keys nowhere to start from: the first row is the current one then.
+        onNavigatingToSubLesson(false, guard_.wrap([this] {
+            if (currentLessonIndex < 0)
+                currentLessonIndex = 0;
+        }));
     }));
 }
 

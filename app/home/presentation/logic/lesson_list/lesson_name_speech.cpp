@@ -38,6 +38,14 @@ void LessonNameSpeech::play(int index, const QString& text, const QString& nameA
     }));
 }
 
+void LessonNameSpeech::say(const QString& message) { play(-1, message, QString()); }
+
+void LessonNameSpeech::cancel()
+{
+    lessonNameTimer_.cancel();
+    silence();
+}
+
 void LessonNameSpeech::silence()
 {
     speech_->stop();

@@ -30,8 +30,13 @@ public:
     // Silences what is said and says the row's name 100 ms later unless another row asks first.
     // nameAudio is the recording's file name, "null" or empty when it has none.
     void play(int index, const QString& text, const QString& nameAudio);
+    // Says one of the list's messages in place of a name, after the same wait, so that a newer
+    // name or message replaces it.
+    void say(const QString& message);
     // Silences the player and the speech engine; a name still waiting to start is kept.
     void silence();
+    // Silences them and drops a name or message still waiting to start.
+    void cancel();
 
 private:
     void sayName(int index, const QString& text, const QString& nameAudio);

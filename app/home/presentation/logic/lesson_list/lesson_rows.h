@@ -21,6 +21,9 @@ std::vector<LessonBaseEntity> convertDBModelIntoLessonModel(const std::vector<Le
 // "7. Word practice": how a row reads and is spoken.
 QString lessonRowText(const LessonBaseEntity& lesson);
 
+// What the list shows, and says, for a search that finds no lesson.
+inline const QString noLessonFoundText = QStringLiteral("No Lesson Found");
+
 // The lessons whose number, written in decimal, is the search text: "05" finds nothing. An
 // empty text keeps every lesson.
 std::vector<LessonBaseEntity> lessonsMatchingSearch(const std::vector<LessonBaseEntity>& lessons,

@@ -97,9 +97,9 @@ void GameAndTestTypeLessonListScreen::render()
         progress->setTextVisible(false);
         body_ = progress;
     } else if (!state.lessonsReady()) {
-        body_ = statusText(u"Something went wrong"_s);
+        body_ = statusText(GameAndTestTypeLessonListController::failureText);
     } else if (!lessons || lessons->empty()) {
-        body_ = statusText(u"Lesson List is null"_s);
+        body_ = statusText(GameAndTestTypeLessonListController::noLessonsText);
     } else {
         rows_ = new GameAndTestLessonRows(
             convertDBModelIntoLessonModel(*lessons, QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(

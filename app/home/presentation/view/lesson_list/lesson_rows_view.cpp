@@ -1,6 +1,7 @@
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
 
 #include "core/util/dialogs/announcement_field.h"
+#include "home/presentation/logic/lesson_list/lesson_rows.h"
 #include "home/presentation/view/components/row_column.h"
 #include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/sponsor_panel.h"
@@ -90,7 +91,7 @@ void LessonRowsView::showLessons(const std::vector<LessonBaseEntity>& lessons, b
     if (lessons.empty()) {
         if (searching || !lessonsLoaded) {
             auto* message = new AnnouncementField(
-                searching ? QStringLiteral("No Lesson Found") : QStringLiteral("Lesson List is null"), 20, 1, this);
+                searching ? noLessonFoundText : QStringLiteral("Lesson List is null"), 20, 1, this);
             column_->insertWidget(0, message, 1);
             message->show();
             message_ = message;

@@ -59,7 +59,13 @@ QLineEdit* UserLessonProgressStatusListScreen::buildSearch()
     field->setMaxLength(3);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));
     field->setInputMethodHints(Qt::ImhDigitsOnly);
-    connect(field, &QLineEdit::returnPressed, this, [this] { controller_.filterList(search_->text()); });
+    connect(field, &QLineEdit::returnPressed, this, [this] {
+        controller_.filterList(search_->text());
+        // The learner asked, and the search field would keep the focus: a search without a
+        // match is read out by the line saying so taking it.
+        if (statusLine_)
+            focus_->move(statusLine_);
+    });
     showSearchIcon(*field);
     field->hide();
     return field;
@@ -79,11 +85,9 @@ void UserLessonProgressStatusListScreen::render()
     shown_ = next;
     clearBody();
 
+    // The title asked for the focus first and keeps it, so the screen's name is heard; Tab
+    // leads on to the search.
     search_->setVisible(withRows);
-    if (withRows && !searchOffered_) {
-        searchOffered_ = true;
-        focus_->offer(search_);
-    }
     QWidget* asking = nullptr;
     switch (body) {
     case PagedListBody::progress:
@@ -115,6 +119,7 @@ void UserLessonProgressStatusListScreen::render()
             focus_->move(again);
     }
     focusedCell_.clear();
+    statusLine_ = asking;
     if (asking)
         focus_->offer(asking);
 }
@@ -124,6 +129,7 @@ void UserLessonProgressStatusListScreen::clearBody()
     if (scroll_ && scroll_->isAncestorOf(QApplication::focusWidget()))
         focusedCell_ = QApplication::focusWidget()->objectName();
     scroll_ = nullptr;
+    statusLine_ = nullptr;
     while (QLayoutItem* item = body_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             focus_->release(*widget);

@@ -49,12 +49,13 @@ private:
     UserLessonProgressStatusListController controller_;
     std::unique_ptr<ScreenFocus> focus_;
     bool progressShown_ = false;
-    bool searchOffered_ = false;
     // The cell that held the focus before the table was rebuilt, by name.
     QString focusedCell_;
     QVBoxLayout* body_ = nullptr;
     QPointer<QLineEdit> search_;
     QPointer<QScrollArea> scroll_;
+    // The empty or failure line shown, if any.
+    QPointer<QWidget> statusLine_;
     std::optional<Shown> shown_;
     Subscription listening_;
     Subscription shownRows_;

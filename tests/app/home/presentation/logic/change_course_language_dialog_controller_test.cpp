@@ -65,5 +65,16 @@ TEST_F(ChangeCourseLanguageDialogControllerTest, OkStoresTheChosenCodeOnlyOnceAC
     EXPECT_EQ(LocalSfStorage().getCurrentCourseLanguage(), "EN_HI");
 }
 
+// The refusal goes once a course is chosen, so it is not read again on the way to OK.
+TEST_F(ChangeCourseLanguageDialogControllerTest, ChoosingACourseTakesTheRefusalAway)
+{
+    controller.init();
+    EXPECT_EQ(controller.onSubmit(), std::nullopt);
+    controller.selectLanguage("SelectLanguage");
+    EXPECT_EQ(controller.errorText.value(), "Please select a language to continue");
+    controller.selectLanguage("HI");
+    EXPECT_EQ(controller.errorText.value(), "");
+}
+
 }  // namespace
 }  // namespace tavrinex

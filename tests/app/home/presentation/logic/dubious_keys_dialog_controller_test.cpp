@@ -66,5 +66,36 @@ TEST_F(DubiousKeysDialogControllerTest, OnlyRowOneToSixAreRowsAndBothKeysMayShar
     EXPECT_EQ(stored(backslashRowKey), PreferenceValue(std::int64_t(3)));
 }
 
+// A refusal goes once its list has a row, so it is not read again on the way to Save; a row in
+// the other list, or "Select", leaves it.
+TEST_F(DubiousKeysDialogControllerTest, ARowChosenInTheRefusedListTakesTheRefusalAway)
+{
+    struct Case {
+        const char* name;
+        bool deleteChosenFirst;
+        bool chosenIsDelete;
+        QString choice;
+        QString left;
+    };
+    const QString forDelete = QStringLiteral("Please select key position for delete");
+    const QString forBackSlash = QStringLiteral("Please select key position for backslash");
+    const Case cases[] = {
+        {"delete answered", false, true, "Row 2", ""},
+        {"back slash answered", true, false, "Row 5", ""},
+        {"other list", false, false, "Row 5", forDelete},
+        {"select again", false, true, "Select", forDelete},
+        {"delete changed while back slash refused", true, true, "Row 3", forBackSlash},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        DubiousKeysDialogController dialog(repository);
+        if (test.deleteChosenFirst)
+            dialog.setRowPosition(true, "Row 1");
+        EXPECT_FALSE(dialog.onSubmit());
+        dialog.setRowPosition(test.chosenIsDelete, test.choice);
+        EXPECT_EQ(dialog.errorText.value(), test.left);
+    }
+}
+
 }  // namespace
 }  // namespace tavrinex

@@ -166,4 +166,23 @@ TEST_F(ChangeCourseLanguageDialogTest, EveryRefusedOkGivesTheRefusalTheFocus)
     EXPECT_EQ(result, "MR");
 }
 
+// After a refusal the learner chooses a course: the refusal goes, and Tab from the list reaches
+// OK, whose Enter closes the dialog.
+TEST_F(ChangeCourseLanguageDialogTest, ACourseChosenAfterARefusalLeavesTabToOk)
+{
+    open(true);
+    button("OK")->setFocus();
+    QTest::keyClick(button("OK"), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(choiceList(), Qt::Key_Down);
+    QTest::keyClick(choiceList(), Qt::Key_Down);
+    EXPECT_EQ(message(), "");
+
+    QTest::keyClick(choiceList(), Qt::Key_Tab);
+    EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::Button, "OK", true}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(result, "HI");
+}
+
 }  // namespace

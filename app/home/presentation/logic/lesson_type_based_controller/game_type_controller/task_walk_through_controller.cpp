@@ -60,8 +60,20 @@ bool TaskWalkThroughController::fetchTaskAndSubTaskData(const QString& subLesson
         return false;
     }
     showPosition();
-    chain_.playTaskAndSubTask();
     return true;
+}
+
+void TaskWalkThroughController::onScreenShown()
+{
+    if (shown_)
+        return;
+    shown_ = true;
+    if (!viewState.value().loadedOk)
+        return;
+    // The recording waits for the screen reader to name the focused button rather than speaking
+    // under it; without a screen reader it only starts a little later.
+    firstInstructions_ = services_.scheduler.runAfter(focusAnnouncementTime,
+                                                      guard_.wrap([this] { chain_.playTaskAndSubTask(); }));
 }
 
 void TaskWalkThroughController::showPosition()
@@ -89,6 +101,7 @@ void TaskWalkThroughController::onClickOfNext()
 {
     if (finished_ || !viewState.value().loadedOk)
         return;
+    firstInstructions_.cancel();
     players_.stop(LessonPlayer::task);
     players_.stop(LessonPlayer::subTask);
     switch (walk_.nextCase()) {
@@ -151,6 +164,7 @@ void TaskWalkThroughController::onBack()
 
 void TaskWalkThroughController::disposeAudioObject()
 {
+    firstInstructions_.cancel();
     chain_.dispose();
     players_.releaseAll();
     speech_.stop();

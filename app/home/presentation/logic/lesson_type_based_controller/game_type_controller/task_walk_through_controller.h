@@ -9,9 +9,11 @@
 #include "home/presentation/view_state/lesson_type_based_viewstate/task_walk_through_view_state.h"
 #include "platform/lifetime_guard.h"
 #include "platform/observable.h"
+#include "platform/scheduler.h"
 
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace tavrinex {
@@ -37,6 +39,10 @@ struct TaskWalkThroughKind {
 class TaskWalkThroughController {
 public:
     static constexpr std::chrono::milliseconds taskAudioDelay{300};
+    // As the screen opens the screen reader names its focused "next" button; the first
+    // instructions wait this long after the screen is shown (then the task's own delay), so
+    // the recording does not start under that announcement.
+    static constexpr std::chrono::milliseconds focusAnnouncementTime{1200};
 
     TaskWalkThroughController(LessonServices& services, ScreenContext& context, TaskWalkThroughKind kind,
                               ContentFileReader read = courseContentReader());
@@ -48,8 +54,11 @@ public:
     const TaskWalkThroughKind& kind() const { return kind_; }
     Observable<TaskWalkThroughViewState> viewState;
 
-    // Loads the running sub-lesson and plays its first instructions; false when busy or failed.
+    // Loads and shows the running sub-lesson; false when busy or failed.
     bool init();
+    // The screen is shown with "next" focused: the first instructions play after the screen
+    // reader's announcement of it. Only the first call counts.
+    void onScreenShown();
     void onClickOfNext();
     // The back arrow.
     void onBack();
@@ -72,6 +81,8 @@ private:
     InstructionChain chain_;
     TaskWalk walk_;
     QString subLessonId_;
+    bool shown_ = false;
+    TimerHandle firstInstructions_;
     bool finished_ = false;
     LifetimeGuard guard_;
 };

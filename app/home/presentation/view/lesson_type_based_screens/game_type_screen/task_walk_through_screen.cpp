@@ -85,6 +85,13 @@ TaskWalkThroughScreen::~TaskWalkThroughScreen()
     controller_.dispose();
 }
 
+void TaskWalkThroughScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Shown, "next" has the focus (it is the focus proxy): the instructions may follow.
+    controller_.onScreenShown();
+}
+
 void TaskWalkThroughScreen::render(const TaskWalkThroughViewState& state)
 {
     const bool shown = state.started && !state.loading && state.loadedOk;

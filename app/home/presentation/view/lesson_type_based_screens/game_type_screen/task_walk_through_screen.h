@@ -24,6 +24,9 @@ public:
     QLabel* subTaskText() const { return subTask_; }
     QPushButton* nextButton() const { return next_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void render(const TaskWalkThroughViewState& state);
 

@@ -189,6 +189,22 @@ TEST_F(GameAndTestListTest, RowsSayTheirNamesAndTheMenuButtonIsNamedASecondAfter
     EXPECT_EQ(fx.spokenTexts().size(), 3);
 }
 
+// The list is hidden from the screen reader, so it says itself why it shows no rows.
+TEST_F(GameAndTestListTest, AListWithoutRowsSaysWhy)
+{
+    HomeRemoteDatasource::instance().database().execute(u"DELETE FROM lesson_table WHERE number = 8;"_s);
+    open(LessonListCategory::games);
+    fx.scheduler.advance(100);
+    EXPECT_EQ(fx.spokenTexts(), QStringList{u"Lesson List is null"_s});
+    fx.navigator.pop();
+
+    fx.stores.preferences.remove(u"current_course_language_client_release_2"_s);
+    open(LessonListCategory::test);
+    fx.scheduler.advance(100);
+    EXPECT_EQ(fx.spokenTexts().back(), u"Something went wrong"_s);
+    EXPECT_EQ(list->fetchDataFromServerState.value(), FetchDataFromServerState::failureRecord());
+}
+
 TEST_F(GameAndTestListTest, NothingRunsOnceTheListIsGone)
 {
     open(LessonListCategory::test);

@@ -172,6 +172,31 @@ TEST_F(LessonListControllerTest, SearchShowsOnlyTheLessonWithExactlyThatNumber)
     EXPECT_EQ(shownNames().size(), 12);
 }
 
+// The focus stays in the search field, so the list itself says that a search found nothing,
+// once the typing has paused; a search that finds a lesson, or a cleared field, says nothing.
+TEST_F(LessonListControllerTest, ASearchThatFindsNothingIsSaidOnceTheTypingPauses)
+{
+    openStoredCourse(12);
+    scheduler.advance(1000);
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{"9"}, {}},
+        {{"9", "99"}, {"No Lesson Found"}},
+        {{"0"}, {"No Lesson Found"}},
+        {{"13", "1"}, {}},
+        {{"13", ""}, {}},
+    };
+    for (const auto& [typed, said] : cases) {
+        SCOPED_TRACE(typed.join(" then ").toStdString());
+        const qsizetype before = speechEngine().spokenTexts().size();
+        for (const QString& text : typed)
+            controller->onSearchTextEdited(text);
+        scheduler.advance(100);
+        EXPECT_EQ(speechEngine().spokenTexts().mid(before), said);
+        controller->onSearchTextEdited("");
+        scheduler.advance(100);
+    }
+}
+
 TEST_F(LessonListControllerTest, FiveQuickFocusChangesSayOnlyTheLastRow)
 {
     openStoredCourse();

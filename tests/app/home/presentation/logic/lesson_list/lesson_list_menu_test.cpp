@@ -242,6 +242,27 @@ TEST_F(LessonListMenuTest, ThePracticeSwitchShowsThePracticeLessonsThenAllAgain)
     EXPECT_EQ(shownNames().size(), 10);
 }
 
+// The current lesson is no practice lesson: the first practice lesson takes the focus (and, as
+// a row does, says its name), so the arrow keys work at once.
+TEST_F(LessonListMenuTest, ThePracticeSwitchFocusesTheFirstRowWhenTheCurrentLessonIsNotListed)
+{
+    StoredLessonCourse::signIn();
+    StoredLessonCourse::chooseCourse();
+    StoredLessonCourse::storeLessons(10);
+    StoredLessonCourse::storeProgressOn(StoredLessonCourse::serverId(3));
+    open();
+    database().database().execute(QStringLiteral("UPDATE lesson_table SET practice_only = 1 WHERE number IN (2, 5);"));
+    scheduler.advance(1000);
+    focusTargets.clear();
+    scrolledTo.clear();
+
+    choose("all lessons");
+    scheduler.advance(1000);
+    EXPECT_EQ(controller->currentLessonIndex, 0);
+    EXPECT_EQ(focusTargets.back(), LessonListFocus::currentLesson);
+    EXPECT_EQ(scrolledTo, std::vector<int>{0});
+}
+
 TEST_F(LessonListMenuTest, ThePracticeSwitchWithoutAStoredCourseShowsTheFailureAndLetsTheListSpeakAgain)
 {
     openStoredCourse();
@@ -287,6 +308,26 @@ TEST_F(LessonListMenuTest, TheHiddenCommandsTheirKeysAndTheDialogsTheyOpen)
     EXPECT_TRUE(filePicker.isOpen());
     filePicker.cancel();
     settle();
+}
+
+// Control+Shift+N on "More Options": the focus leaves the button for the current row, which
+// must not say its name under the notification list opening over the list.
+TEST_F(LessonListMenuTest, AHiddenCommandFromAHeaderButtonLeavesTheRowItFocusesSilent)
+{
+    openStoredCourse();
+    scheduler.advance(1000);
+    const auto rowFocusedByTheScreen = controller->onFocusRequest([this](LessonListFocus target) {
+        if (target == LessonListFocus::offHeaderButtons)
+            controller->onLessonRowFocused(controller->currentLessonIndex);
+    });
+    const std::size_t playedBefore = namePlayer().playedBytes().size();
+
+    controller->onHiddenCommandKey(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    listOnTop = false;
+    EXPECT_EQ(topScreen(), "NotificationListScreen");
+    scheduler.advance(1000);
+    EXPECT_EQ(namePlayer().playedBytes().size(), playedBefore);
+    EXPECT_TRUE(speechEngine().spokenTexts().isEmpty());
 }
 
 TEST_F(LessonListMenuTest, AProgressPullWithoutTheServerKeepsEveryLocalRow)

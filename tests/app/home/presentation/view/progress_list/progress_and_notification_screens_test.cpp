@@ -77,6 +77,9 @@ TEST_F(ProgressAndNotificationScreensTest, TheProgressTableSpeaksItsCellsAndShow
     auto* screen = static_cast<UserLessonProgressStatusListScreen*>(navigator.topWidget());
     EXPECT_EQ(focusedElement().name, "Your Progress Screen");
     ASSERT_TRUE(runUntil([&] { return screen->searchField()->isVisible(); }));
+    // The title keeps the focus it took first; Tab leads to the search.
+    EXPECT_EQ(focusedElement().name, "Your Progress Screen");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "Search by lesson number", true}));
     auto* table = screen->findChild<QScrollArea*>();
     ASSERT_NE(table, nullptr);
@@ -99,6 +102,34 @@ TEST_F(ProgressAndNotificationScreensTest, TheProgressTableSpeaksItsCellsAndShow
     EXPECT_EQ(server.requests("GET", "user_progress_trackings/:id").back().target, "/api/v2/user_progress_trackings/107");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(focusedElement().name, "Last Updated: 5/3/2025 9:05 AM");
+}
+
+// A search without a match is read out: its line takes the focus from the search field, on every
+// Enter; a search that finds the row leaves the focus in the field.
+TEST_F(ProgressAndNotificationScreensTest, AProgressSearchWithoutAMatchIsReadOnEveryEnter)
+{
+    server.enqueueAnswer("GET", "user_progress_trackings",
+                         {200, R"({"data":{"user_progress_trackings":[{"lesson_id":107,"lesson_number":7,"lesson_name":"Shift keys",)"
+                               R"("sub_lesson_id":1,"attempt_count":2,"last_update_at_server":"2025-03-05T16:07:00"}],"total_count":1}})"});
+    navigator.push(userLessonProgressStatusListRoute(context));
+    auto* screen = static_cast<UserLessonProgressStatusListScreen*>(navigator.topWidget());
+    ASSERT_TRUE(runUntil([&] { return screen->searchField()->isVisible(); }));
+    const AccessibleElement search{QAccessible::EditableText, "Search by lesson number", true};
+    const AccessibleElement noMatch{QAccessible::EditableText, "No progress yet", true};
+    screen->searchField()->setFocus();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_EQ(focusedElement(), search);
+        QTest::keyClicks(screen->searchField(), "8");
+        QTest::keyClick(screen->searchField(), Qt::Key_Return);
+        EXPECT_EQ(focusedElement(), noMatch);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    }
+    screen->searchField()->clear();
+    QTest::keyClicks(screen->searchField(), "7");
+    QTest::keyClick(screen->searchField(), Qt::Key_Return);
+    EXPECT_EQ(focusedElement(), search);
+    EXPECT_NE(screen->findChild<QScrollArea*>(), nullptr);
 }
 
 TEST_F(ProgressAndNotificationScreensTest, ANotificationWithoutARequestOpensTheAlertAndOkayMarksItRead)

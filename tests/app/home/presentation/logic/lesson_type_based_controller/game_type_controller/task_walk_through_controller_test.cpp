@@ -19,6 +19,11 @@ using namespace tavrinex::testing;
 
 namespace {
 
+// From the screen being shown to the first task instruction: the screen reader's announcement of
+// "next", then the task's own delay.
+constexpr qint64 firstTaskAfter =
+    (TaskWalkThroughController::focusAnnouncementTime + TaskWalkThroughController::taskAudioDelay).count();
+
 // A walk-through over the lesson list on the fixture's navigator; only the recordings named in
 // `recordings` can be read, each file's bytes its name.
 class TaskWalkThroughTest : public ::testing::Test, public LessonFixture {
@@ -48,6 +53,7 @@ protected:
             return file.toUtf8();
         });
         controller->init();
+        controller->onScreenShown();
         return *controller;
     }
     // The players of the controller made last.
@@ -82,7 +88,7 @@ TEST_F(TaskWalkThroughTest, NextWalksTheSubTasksShowingEachTaskWithItsFirstSubTa
     };
     EXPECT_TRUE(walk.viewState.value().loadedOk);
     EXPECT_EQ(shown(), "T1/T1S1");
-    scheduler.advance(299);
+    scheduler.advance(firstTaskAfter - 1);
     EXPECT_TRUE(taskPlayer().playedBytes().empty());
     scheduler.advance(1);
     scheduler.runPending();
@@ -123,7 +129,7 @@ TEST_F(TaskWalkThroughTest, AnUnrecordedTaskIsSpokenAloneWhileAFailingFileIsSpok
     storeTasks("S1", {{"Spoken task", "NULL", {{"a", "Sub", "sub.mp3"}}}});
     recordings = {"sub.mp3"};
     start();
-    scheduler.advance(300 + 50);
+    scheduler.advance(firstTaskAfter + 50);
     EXPECT_EQ(newestSpeech().spokenTexts(), QStringList{"Spoken task"});
     newestSpeech().finishSpeaking();
     scheduler.runPending();
@@ -133,13 +139,49 @@ TEST_F(TaskWalkThroughTest, AnUnrecordedTaskIsSpokenAloneWhileAFailingFileIsSpok
     runSubLessons({"S2"});
     storeTasks("S2", {{"Broken task", "broken.mp3", {{"a", "Sub", "sub.mp3"}}}});
     start();
-    scheduler.advance(300 + 50);
+    scheduler.advance(firstTaskAfter + 50);
     EXPECT_EQ(newestSpeech().spokenTexts(), QStringList{"Broken task"});
     EXPECT_TRUE(subTaskPlayer().playedBytes().empty());
     newestSpeech().finishSpeaking();
     scheduler.runPending();
     ASSERT_EQ(subTaskPlayer().playedBytes().size(), 1U);
     EXPECT_EQ(subTaskPlayer().playedBytes().back(), "sub.mp3");
+}
+
+// The first instructions wait for the screen to be shown with "next" focused and for the screen
+// reader to have named it; "next" pressed before then goes on without them.
+TEST_F(TaskWalkThroughTest, TheFirstInstructionsWaitForTheScreenAndItsFocusAnnouncement)
+{
+    runSubLessons({"S1"});
+    storeTwoByTwo("S1");
+    recordings = {"t1.mp3", "s11.mp3", "s12.mp3"};
+    controller.emplace(services, context, TaskWalkThroughKind::characterInput(),
+                       [this](const QString&, const QString& file) { return file.toUtf8(); });
+    controller->init();
+    scheduler.advance(5000);
+    EXPECT_TRUE(taskPlayer().playedBytes().empty());
+
+    controller->onScreenShown();
+    scheduler.advance(firstTaskAfter - 1);
+    EXPECT_TRUE(taskPlayer().playedBytes().empty());
+    scheduler.advance(1);
+    scheduler.runPending();
+    EXPECT_EQ(taskPlayer().playedBytes(), std::vector<QByteArray>{"t1.mp3"});
+
+    // Shown again (the window restored): nothing starts over. "next" before the first
+    // instructions: only the next sub-task's.
+    controller->onScreenShown();
+    scheduler.advance(5000);
+    EXPECT_EQ(taskPlayer().playedBytes().size(), 1U);
+    controller.reset();
+    controller.emplace(services, context, TaskWalkThroughKind::characterInput(),
+                       [this](const QString&, const QString& file) { return file.toUtf8(); });
+    controller->init();
+    controller->onScreenShown();
+    controller->onClickOfNext();
+    scheduler.advance(5000);
+    EXPECT_TRUE(taskPlayer().playedBytes().empty());
+    EXPECT_EQ(subTaskPlayer().playedBytes(), std::vector<QByteArray>{"s12.mp3"});
 }
 
 TEST_F(TaskWalkThroughTest, ASubLessonWithoutTasksFailsToLoad)
