@@ -19,6 +19,9 @@ struct FakeAnswer {
     int status = 200;
     std::string body;  // empty for a GET: the server does not read its body (see Content-Length)
     std::string contentType = "application/json";
+    // When set, the body is this file's content instead, sent piece by piece as it is read: a
+    // large course starts going out at once and is never held whole (404 when it cannot be read).
+    std::string bodyFile = {};
 };
 
 // What one request carried.

@@ -35,6 +35,7 @@ void NotificationListScreenAndroid::render(const NotificationListState& state)
     const PagedListBody body = pagedListBody(state, progressShown_);
     if (body == PagedListBody::progress)
         progressShown_ = true;
+    page_.showFetching(state.loading);
     const std::vector<NotificationDetailsModel> rows = state.rows.value_or(std::vector<NotificationDetailsModel>{});
     const bool endRow = body == PagedListBody::rows && controller_.pages().hasMorePages();
     if (shownBody_ == body && (body != PagedListBody::rows || (rows == shownRows_ && endRow == shownEndRow_)))
