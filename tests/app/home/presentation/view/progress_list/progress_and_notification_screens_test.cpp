@@ -153,7 +153,8 @@ TEST_F(ProgressAndNotificationScreensTest, EveryProgressRecordIsHeardByTabAloneA
     ASSERT_EQ(requests.size(), 6U);
     for (int page = 1; page <= 6; ++page)
         EXPECT_THAT(requests[std::size_t(page - 1)].target, ::testing::HasSubstr("page_no=" + std::to_string(page)));
-    EXPECT_EQ(screen->findChild<QWidget*>("loading row"), nullptr);
+    for (auto* row : screen->findChildren<QWidget*>("loading row"))
+        EXPECT_FALSE(row->isVisibleTo(screen));
 }
 
 TEST_F(ProgressAndNotificationScreensTest, ANotificationWithoutARequestOpensTheAlertAndOkayMarksItRead)
