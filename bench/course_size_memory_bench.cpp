@@ -13,6 +13,7 @@
 // few seconds for each size. The sizes run in growing order in one process.
 #include "lesson_list_sync_rig.h"
 #include "lesson_run_rig.h"
+#include "resident_memory.h"
 
 #include <QProcess>
 
@@ -27,16 +28,6 @@ namespace {
 
 using namespace tavrinex;
 using namespace tavrinex::bench;
-
-// This process's resident memory in MB: "VmRSS:" now, "VmHWM:" its peak.
-double residentMegabytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field, 0) == 0)
-            return std::stod(line.substr(field.size())) / 1024.0;
-    std::abort();
-}
 
 // The peak starts again from the resident memory of now.
 void resetPeak()

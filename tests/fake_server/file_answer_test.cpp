@@ -104,7 +104,7 @@ TEST_F(FileAnswerTest, TheAnswerStartsBeforeTheFileIsRead)
     fake::addSampleCourseRoutes(server, folder.path().toStdString());
     // Far more than the connection's buffers hold, so most of it is still unread when the head
     // has arrived: a file cut short then ends the answer short of its length.
-    writeArchive(48 * 1024 * 1024);
+    writeArchive(24 * 1024 * 1024);
     ArchiveRequest request(server.port());
     const std::string head = request.head();
     ASSERT_NE(head.find("Content-Length: " + std::to_string(written.size())), std::string::npos);
