@@ -2,8 +2,7 @@
 // TAVRINEX_BENCH_1000_LESSONS=1, in one run so that the growth shows side by side:
 // - the lesson list's rows (LessonRowsView) and the games and tests list's rows built, laid out,
 //   the first focused and painted in a shown window (offscreen platform unless another is set);
-//   with the resident memory one build of the lesson list's rows adds, per lesson, and the
-//   process's after the rebuilds (a rebuild that kept the rows before would grow it);
+//   with the process's resident memory after the lesson list's rebuilds;
 // - one step of the focus down the lesson list's rows;
 // - the games and tests lists' queries over a stored course of as many lessons, every fifth a
 //   test of ten test sub-lessons and every tenth with a game.
@@ -20,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -96,17 +94,14 @@ LessonRowsView* lessonRowsIn(QWidget& parent, const std::vector<LessonBaseEntity
 void lessonListRows(benchmark::State& state)
 {
     const std::vector<LessonBaseEntity> lessons = lessonsOf(int(state.range(0)));
-    double grownMegabytes = 0;
     for (auto _ : state)
         state.SetIterationTime(window().timeOnScreen([&](QWidget& parent) {
-            const double before = residentMegabytes("VmRSS:");
             LessonRowsView* rows = lessonRowsIn(parent, lessons);
             rows->focusRow(0);
-            grownMegabytes = std::max(grownMegabytes, residentMegabytes("VmRSS:") - before);
             return rows;
         }));
-    // What the rows hold, per lesson (the most one build of them added to the process).
-    state.counters["rows_kb_per_lesson"] = grownMegabytes * 1024.0 / double(lessons.size());
+    // The sizes run in growing order: the growth from one size to the next is what the larger
+    // list's rows hold, and rebuilds that kept their rows would grow it with the iterations.
     state.counters["rss_mb_after"] = residentMegabytes("VmRSS:");
 }
 

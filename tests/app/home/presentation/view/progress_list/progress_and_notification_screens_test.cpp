@@ -169,4 +169,16 @@ TEST_F(ProgressAndNotificationScreensTest, ANotificationWithoutARequestOpensTheA
     ASSERT_TRUE(runUntil([&] { return server.requests("GET", "notifications").size() == 2U; }));
 }
 
+TEST_F(ProgressAndNotificationScreensTest, TabPastTheLastNotificationGoesOnAtTheNextPage)
+{
+    // Too low for the first page, so the rest waits for the learner.
+    root.resize(1280, 300);
+    navigator.push(notificationListRoute(context));
+    ASSERT_TRUE(runUntil([&] { return button("Notice 3") != nullptr; }));
+    button("Notice 3")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(runUntil([&] { return focusedElement().name == "Notice 2"; }));
+    EXPECT_EQ(server.requests("GET", "notifications").size(), 2U);
+}
+
 }  // namespace
