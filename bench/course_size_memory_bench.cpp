@@ -1,6 +1,6 @@
 // The lesson list's content sync of the sample course scaled to 10 and 100 lessons (x 10
 // sub-lessons x 5 tasks x 10 sub-tasks), and to 1,000 lessons with TAVRINEX_BENCH_1000_LESSONS=1
-// (its sync alone takes about half a minute), in one run so
+// (its sync alone takes about half a minute) and 10,000 with TAVRINEX_BENCH_10000_LESSONS=1, in one run so
 // that the growth shows side by side. The fake server runs as a process of its own, so only the
 // program's side counts. For each size: the time from choosing the course to the ready list (the
 // benchmark's time), this process's resident memory before it ("before_mb"), at its peak during the
@@ -13,6 +13,7 @@
 // few seconds for each size. The sizes run in growing order in one process.
 #include "lesson_list_sync_rig.h"
 #include "lesson_run_rig.h"
+#include "resident_memory.h"
 
 #include <QProcess>
 
@@ -27,16 +28,6 @@ namespace {
 
 using namespace tavrinex;
 using namespace tavrinex::bench;
-
-// This process's resident memory in MB: "VmRSS:" now, "VmHWM:" its peak.
-double residentMegabytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field, 0) == 0)
-            return std::stod(line.substr(field.size())) / 1024.0;
-    std::abort();
-}
 
 // The peak starts again from the resident memory of now.
 void resetPeak()
@@ -89,14 +80,7 @@ struct SupportFolder {
 // The scaled course on the fake server program, whose lessons document each size rewrites.
 class ServedCourse {
 public:
-    ServedCourse()
-    {
-        useCourseServer(server_.baseUrl());
-        // The fake server reads and copies the whole lessons document before its first byte; for
-        // 1,000 lessons on a busy machine that can pass the usual stall limit, and a stalled fetch
-        // waits for a person to answer the connection dialog.
-        DioHandler::shared().httpClient().setStallLimit(std::chrono::minutes(10));
-    }
+    ServedCourse() { useCourseServer(server_.baseUrl()); }
 
     void serve(int lessons) { writeScaledLessonsFile(courseRoot_.filePath(QStringLiteral("HI/lessons.json")), lessons); }
 
@@ -156,6 +140,9 @@ void courseSizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Arg(10)->Arg(100);
     if (largeCoursesAsked())
         benchmark->Arg(1000);
+    // Several minutes and gigabytes of disk more: TAVRINEX_BENCH_10000_LESSONS=1.
+    if (const char* largest = std::getenv("TAVRINEX_BENCH_10000_LESSONS"); largest && std::string(largest) == "1")
+        benchmark->Arg(10000);
 }
 BENCHMARK(courseSync)->Apply(courseSizes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

@@ -2,11 +2,13 @@
 // TAVRINEX_BENCH_1000_LESSONS=1, in one run so that the growth shows side by side:
 // - the lesson list's rows (LessonRowsView) and the games and tests list's rows built, laid out,
 //   the first focused and painted in a shown window (offscreen platform unless another is set);
+//   with the process's resident memory after the lesson list's rebuilds;
 // - one step of the focus down the lesson list's rows;
 // - the games and tests lists' queries over a stored course of as many lessons, every fifth a
 //   test of ten test sub-lessons and every tenth with a game.
 #include "course_size.h"
 #include "lesson_bench_rig.h"
+#include "resident_memory.h"
 #include "core/util/dialogs/apply_theme.h"
 #include "home/presentation/view/game_and_test_list/game_and_test_lesson_rows.h"
 #include "home/presentation/view/lesson_list/lesson_row.h"
@@ -98,6 +100,9 @@ void lessonListRows(benchmark::State& state)
             rows->focusRow(0);
             return rows;
         }));
+    // The sizes run in growing order: the growth from one size to the next is what the larger
+    // list's rows hold, and rebuilds that kept their rows would grow it with the iterations.
+    state.counters["rss_mb_after"] = residentMegabytes("VmRSS:");
 }
 
 void gameAndTestListRows(benchmark::State& state)

@@ -22,6 +22,9 @@ struct FakeAnswer {
     // A queued answer that comes after the route's usual work: a server that did what was asked
     // and then failed to say so.
     bool afterUsualWork = false;
+    // When set, the body is this file's content instead, sent piece by piece as it is read: a
+    // large course starts going out at once and is never held whole (404 when it cannot be read).
+    std::string bodyFile = {};
 };
 
 // What one request carried.

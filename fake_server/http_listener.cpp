@@ -9,8 +9,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace tavrinex::fake {
 namespace {
@@ -58,7 +62,7 @@ const char* reasonPhrase(int status)
     }
 }
 
-bool sendAll(int socket, const std::string& data)
+bool sendAll(int socket, std::string_view data)
 {
     size_t sent = 0;
     while (sent < data.size()) {
@@ -70,18 +74,47 @@ bool sendAll(int socket, const std::string& data)
     return true;
 }
 
-std::string responseText(const FakeAnswer& answer)
+// The status line and headers of an answer whose body has `length` bytes.
+std::string responseHead(const FakeAnswer& answer, std::uintmax_t length)
 {
     std::string text = "HTTP/1.1 " + std::to_string(answer.status) + " " + reasonPhrase(answer.status) + "\r\n";
     // An empty JSON answer goes out without a content type, as an empty answer of a server does.
-    if (!answer.body.empty() || answer.contentType != "application/json")
+    if (length > 0 || answer.contentType != "application/json")
         text += "Content-Type: " + answer.contentType + "\r\n";
     if (answer.status != 204)
-        text += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
-    text += "\r\n";
-    if (answer.status != 204)
-        text += answer.body;
-    return text;
+        text += "Content-Length: " + std::to_string(length) + "\r\n";
+    return text + "\r\n";
+}
+
+std::string responseText(const FakeAnswer& answer)
+{
+    return responseHead(answer, answer.body.size()) + (answer.status != 204 ? answer.body : std::string());
+}
+
+// A file body goes out as it is read; false when the connection or the file fails on the way
+// (the connection then closes, as the length promised was not kept).
+bool sendFileAnswer(int socket, const FakeAnswer& answer)
+{
+    std::ifstream file(answer.bodyFile, std::ios::binary);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(answer.bodyFile, error);
+    if (!file || error)
+        return sendAll(socket, responseText({404, "", "text/plain"}));
+    if (!sendAll(socket, responseHead(answer, size)))
+        return false;
+    std::vector<char> chunk(256 * 1024);
+    std::uintmax_t sent = 0;
+    while (sent < size && file.read(chunk.data(), static_cast<std::streamsize>(std::min<std::uintmax_t>(chunk.size(), size - sent)))) {
+        if (!sendAll(socket, std::string_view(chunk.data(), static_cast<size_t>(file.gcount()))))
+            return false;
+        sent += static_cast<std::uintmax_t>(file.gcount());
+    }
+    return sent == size;
+}
+
+bool sendAnswer(int socket, const FakeAnswer& answer)
+{
+    return answer.bodyFile.empty() ? sendAll(socket, responseText(answer)) : sendFileAnswer(socket, answer);
 }
 
 // Reads from the connection into `buffer` until it holds `size` bytes; false when it closes.
@@ -237,7 +270,7 @@ void HttpListener::serve(int connection)
             keepOpen = false;
 
         const std::string path = percentDecoded(request.target.substr(0, request.target.find('?')));
-        if (!sendAll(connection, responseText(handler_(request, path))))
+        if (!sendAnswer(connection, handler_(request, path)))
             break;
     }
     std::lock_guard lock(mutex_);

@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace tavrinex::fake {
 namespace {
@@ -14,14 +13,13 @@ const FakeAnswer unknownCourse{404, R"({"message":"No content for this Locale"})
 
 std::string archiveName(const std::string& course) { return "Tavrin-Data(" + course + ").zip"; }
 
-std::optional<std::string> fileContent(const fs::path& file)
+// The file as the answer's body, streamed as it is read: a large course's documents and archive
+// would otherwise be read whole before anything is sent.
+std::optional<FakeAnswer> fileAnswer(const fs::path& file, const std::string& contentType)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    if (!fs::is_regular_file(file))
         return std::nullopt;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return content.str();
+    return FakeAnswer{.status = 200, .body = {}, .contentType = contentType, .bodyFile = file.string()};
 }
 
 // The course's folder named by the request's "Locale" header, when the sample course has it.
@@ -38,8 +36,8 @@ Responder documentRoute(const fs::path& root, const std::string& fileName)
 {
     return [root, fileName](const RecordedRequest& request) {
         const auto folder = courseFolder(root, request);
-        const auto document = folder ? fileContent(*folder / fileName) : std::nullopt;
-        return document ? FakeAnswer{200, *document} : unknownCourse;
+        const auto document = folder ? fileAnswer(*folder / fileName, "application/json") : std::nullopt;
+        return document ? *document : unknownCourse;
     };
 }
 
@@ -58,8 +56,7 @@ Responder archiveAddressRoute(const fs::path& root)
 Responder archiveRoute(const fs::path& archive)
 {
     return [archive](const RecordedRequest&) {
-        const auto content = fileContent(archive);
-        return content ? FakeAnswer{200, *content, "application/zip"} : FakeAnswer{404, "", "text/plain"};
+        return fileAnswer(archive, "application/zip").value_or(FakeAnswer{404, "", "text/plain"});
     };
 }
 

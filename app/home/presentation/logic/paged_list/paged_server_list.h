@@ -45,8 +45,9 @@ public:
 
     int pageNumber() const { return pageNumber_; }
     int totalPages() const { return totalPages_; }
-    // Whether the list ends in the loading row that asks for the next page.
-    bool hasMorePages() const { return pageNumber_ < totalPages_; }
+    // Whether the list ends in the loading row: more pages wait, or a later page is being
+    // fetched (the row then keeps the focus of the learner who reached it until the page is in).
+    bool hasMorePages() const { return pageNumber_ < totalPages_ || (pageNumber_ > 1 && listState.value().loading); }
 
     // The row at index among those shown, or none.
     const Row* rowAt(qsizetype index) const

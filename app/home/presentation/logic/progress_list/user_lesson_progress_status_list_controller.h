@@ -37,8 +37,8 @@ public:
     // The search field's text; every page that arrives clears it.
     Observable<QString> searchText;
 
-    // The table was scrolled to its very end.
-    void onScrolledToEnd() { pages_.loadNextPage(); }
+    // The learner reached past the rows loaded so far.
+    void loadNextPage() { pages_.loadNextPage(); }
     // Shows the loaded rows whose lesson number is the text; all of them for an empty text.
     void filterList(const QString& text);
     // A cell took the focus: speech stops, and its announcement follows at once or 100 ms later.

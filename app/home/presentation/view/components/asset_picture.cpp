@@ -9,14 +9,22 @@ namespace tavrinex {
 
 namespace {
 
-std::optional<QPixmap> loadAsset(const QString& assetPath)
+std::optional<QByteArray> assetBytes(const QString& assetPath)
 {
-    QPixmap image;
     try {
-        image.loadFromData(readApplicationAsset(assetPath));
+        return readApplicationAsset(assetPath);
     } catch (const AppError&) {
         return std::nullopt;
     }
+}
+
+std::optional<QPixmap> loadAsset(const QString& assetPath)
+{
+    const std::optional<QByteArray> bytes = assetBytes(assetPath);
+    if (!bytes)
+        return std::nullopt;
+    QPixmap image;
+    image.loadFromData(*bytes);
     return image;
 }
 
@@ -37,6 +45,12 @@ QIcon assetIcon(const QString& assetPath)
 {
     const std::optional<QPixmap> image = loadAsset(assetPath);
     return image ? QIcon(*image) : QIcon();
+}
+
+QImage assetImage(const QString& assetPath)
+{
+    const std::optional<QByteArray> bytes = assetBytes(assetPath);
+    return bytes ? QImage::fromData(*bytes) : QImage();
 }
 
 }  // namespace tavrinex

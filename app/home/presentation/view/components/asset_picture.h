@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 
 namespace tavrinex {
@@ -11,5 +12,8 @@ QLabel* assetPicture(const QString& assetPath);
 
 // The same picture as a button's icon; a null icon when the asset is not shipped.
 QIcon assetIcon(const QString& assetPath);
+
+// The same picture to draw; a null image when the asset is not shipped.
+QImage assetImage(const QString& assetPath);
 
 }  // namespace tavrinex

@@ -35,13 +35,17 @@ void NotificationListScreenAndroid::render(const NotificationListState& state)
     const PagedListBody body = pagedListBody(state, progressShown_);
     if (body == PagedListBody::progress)
         progressShown_ = true;
+    page_.showFetching(state.loading);
     const std::vector<NotificationDetailsModel> rows = state.rows.value_or(std::vector<NotificationDetailsModel>{});
     const bool endRow = body == PagedListBody::rows && controller_.pages().hasMorePages();
     if (shownBody_ == body && (body != PagedListBody::rows || (rows == shownRows_ && endRow == shownEndRow_)))
         return;
-    // The focused row keeps the focus across a rebuild, by its place.
+    // The focused row keeps the focus across a rebuild, by its place; the learner who went past
+    // the last row goes on at the first row of the next page.
     QString focusedRow;
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+    if (page_.endRowFocused())
+        focusedRow = QStringLiteral("notification %1").arg(shownRows_.size());
+    else if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
         focusedRow = focused->objectName();
     page_.clear();
     shownBody_ = body;

@@ -1,14 +1,10 @@
 #include "home/presentation/view/paged_list/paged_list_page.h"
 
 #include "core/util/dialogs/announcement_field.h"
-#include "home/presentation/view/paged_list/list_status_widgets.h"
 #include "home/presentation/view/support_requests/support_request_app_bar.h"
 #include "platform/navigator.h"
 
-#include <QEvent>
-#include <QProgressBar>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tavrinex {
@@ -19,7 +15,7 @@ PagedListPage::PagedListPage(QWidget& screen, const QString& title, Navigator& n
 }
 
 PagedListPage::PagedListPage(QWidget& screen, Navigator& navigator, std::function<void()> nextPageWanted, Frame frame)
-    : screen_(screen), nextPageWanted_(std::move(nextPageWanted)), body_(frame.body), focus_(screen, navigator, frame.title)
+    : screen_(screen), body_(frame.body), focus_(screen, navigator, frame.title), nextPage_(std::move(nextPageWanted))
 {
 }
 
@@ -37,7 +33,7 @@ PagedListPage::Frame PagedListPage::buildFrame(QWidget& screen, const QString& t
 
 void PagedListPage::clear()
 {
-    endRow_ = nullptr;
+    nextPage_.forget();
     while (QLayoutItem* item = body_.takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             focus_.release(*widget);
@@ -72,33 +68,11 @@ QScrollArea* PagedListPage::buildRows(int count, const std::function<QWidget*(in
         }
         column->addWidget(buildRow(index));
     }
-    if (endRow) {
-        QProgressBar* end = listSpinner(list);
-        end->setFocusPolicy(Qt::StrongFocus);
-        end->installEventFilter(this);
-        column->addWidget(end, 0, Qt::AlignHCenter);
-        endRow_ = end;
-    }
+    if (endRow)
+        column->addWidget(nextPage_.makeEndRow(*scroll, list), 0, Qt::AlignHCenter);
     column->addStretch();
     scroll->setWidget(list);
-    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { askForNextPageIfEndRowShown(); });
     return scroll;
-}
-
-bool PagedListPage::endRowFocused() const { return endRow_ && endRow_->hasFocus(); }
-
-void PagedListPage::askForNextPageIfEndRowShown()
-{
-    if (endRow_ && (endRow_->hasFocus() || !endRow_->visibleRegion().isEmpty()))
-        nextPageWanted_();
-}
-
-bool PagedListPage::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == endRow_ && (type == QEvent::FocusIn || type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
-        askForNextPageIfEndRowShown();
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tavrinex

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "home/presentation/view/paged_list/next_page_watch.h"
 #include "home/presentation/view/support_requests/screen_focus.h"
-
-#include <QObject>
-#include <QPointer>
 
 #include <functional>
 
@@ -17,9 +15,8 @@ class Navigator;
 
 // The page of a server list's screen: the bar with the back control and the title the screen
 // opens on, and below it the body each render of the list's state fills anew. The rows stand in
-// a scroll area ending, while more pages wait, in a loading row that asks for the next page when
-// it comes into view or takes the focus.
-class PagedListPage final : public QObject {
+// a scroll area ending, while more pages wait, in a loading row (NextPageWatch).
+class PagedListPage final {
 public:
     PagedListPage(QWidget& screen, const QString& title, Navigator& navigator, std::function<void()> nextPageWanted);
 
@@ -32,11 +29,10 @@ public:
     void showNow();
     // The rows one under another with dividers between them, and the loading row when endRow.
     QScrollArea* buildRows(int count, const std::function<QWidget*(int index)>& buildRow, bool endRow);
-    bool endRowFocused() const;
-    void askForNextPageIfEndRowShown();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool endRowFocused() const { return nextPage_.endRowFocused(); }
+    void askForNextPageIfEndRowShown() { nextPage_.askIfEndRowReached(); }
+    // Every render: whether a page is being fetched.
+    void showFetching(bool fetching) { nextPage_.showFetching(fetching); }
 
 private:
     struct Frame {
@@ -47,10 +43,9 @@ private:
     PagedListPage(QWidget& screen, Navigator& navigator, std::function<void()> nextPageWanted, Frame frame);
 
     QWidget& screen_;
-    std::function<void()> nextPageWanted_;
     QVBoxLayout& body_;
     ScreenFocus focus_;
-    QPointer<QWidget> endRow_;
+    NextPageWatch nextPage_;
 };
 
 }  // namespace tavrinex

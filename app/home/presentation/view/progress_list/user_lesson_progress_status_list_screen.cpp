@@ -16,7 +16,6 @@
 #include <QProgressBar>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tavrinex {
@@ -24,12 +23,15 @@ namespace {
 
 const QString noProgressText = QStringLiteral("No progress yet");
 
+QString cellName(std::size_t row, int column) { return QStringLiteral("cell %1,%2").arg(row).arg(column); }
+
 }  // namespace
 
 UserLessonProgressStatusListScreen::UserLessonProgressStatusListScreen(ScreenContext& context, ProgressListRoutes routes)
     : context_(context),
       repository_(HomeRemoteDatasource::instance()),
-      controller_(context, repository_, std::move(routes))
+      controller_(context, repository_, std::move(routes)),
+      nextPage_([this] { controller_.loadNextPage(); })
 {
     setObjectName(QStringLiteral("UserLessonProgressStatusListScreen"));
     auto* column = new QVBoxLayout(this);
@@ -77,13 +79,14 @@ void UserLessonProgressStatusListScreen::render()
     const PagedListBody body = pagedListBody(state, progressShown_);
     if (body == PagedListBody::progress)
         progressShown_ = true;
+    nextPage_.showFetching(state.loading);
     const bool withRows = body == PagedListBody::rows;
     Shown next{body, withRows ? controller_.shownProgressList.value() : std::vector<ProgressRow>{},
                withRows && controller_.pages().hasMorePages()};
     if (shown_ == next)
         return;
-    shown_ = next;
     clearBody();
+    shown_ = next;
 
     // The title asked for the focus first and keeps it, so the screen's name is heard; Tab
     // leads on to the search.
@@ -122,12 +125,18 @@ void UserLessonProgressStatusListScreen::render()
     statusLine_ = asking;
     if (asking)
         focus_->offer(asking);
+    if (next.endRow)
+        nextPage_.askIfEndRowReached();
 }
 
 void UserLessonProgressStatusListScreen::clearBody()
 {
-    if (scroll_ && scroll_->isAncestorOf(QApplication::focusWidget()))
+    // The learner who went past the last row goes on at the first row of the next page.
+    if (nextPage_.endRowFocused())
+        focusedCell_ = cellName(shown_->rows.size(), 0);
+    else if (scroll_ && scroll_->isAncestorOf(QApplication::focusWidget()))
         focusedCell_ = QApplication::focusWidget()->objectName();
+    nextPage_.forget();
     scroll_ = nullptr;
     statusLine_ = nullptr;
     while (QLayoutItem* item = body_->takeAt(0)) {
@@ -167,7 +176,7 @@ QWidget* UserLessonProgressStatusListScreen::buildTable(const std::vector<Progre
         const int line = static_cast<int>(index) + 1;
         column = 0;
         for (const ProgressColumn kind : progressColumns) {
-            const QString name = QStringLiteral("cell %1,%2").arg(index).arg(column);
+            const QString name = cellName(index, column);
             if (kind != ProgressColumn::showAttempts) {
                 grid->addWidget(cell(progressCellText(kind, rows[index]), progressCellAnnouncement(kind, rows[index]), false, name),
                                 line, column++);
@@ -187,16 +196,11 @@ QWidget* UserLessonProgressStatusListScreen::buildTable(const std::vector<Progre
         }
     }
     if (endRow)
-        grid->addWidget(listSpinner(table), static_cast<int>(rows.size()) + 1, 0, Qt::AlignCenter);
+        grid->addWidget(nextPage_.makeEndRow(*scroll_, table), static_cast<int>(rows.size()) + 1, 0, Qt::AlignCenter);
     grid->setRowStretch(static_cast<int>(rows.size()) + 2, 1);
     scroll_->setWidget(table);
     // The cells speak themselves as they gain the focus: the screen reader says nothing of them.
     hideFromScreenReader(*scroll_);
-    QScrollBar* bar = scroll_->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
-        if (bar->maximum() > 0 && value == bar->maximum())
-            controller_.onScrolledToEnd();
-    });
     return scroll_;
 }
 

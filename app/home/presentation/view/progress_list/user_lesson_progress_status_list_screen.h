@@ -3,6 +3,7 @@
 #include "core/util/routing/screen_context.h"
 #include "home/data/repo/home_repository.h"
 #include "home/presentation/logic/progress_list/user_lesson_progress_status_list_controller.h"
+#include "home/presentation/view/paged_list/next_page_watch.h"
 #include "home/presentation/view/support_requests/screen_focus.h"
 
 #include <QLineEdit>
@@ -10,16 +11,15 @@
 #include <QScrollArea>
 #include <QWidget>
 
-
-class QScrollArea;
 class QVBoxLayout;
 
 namespace tavrinex {
 
 // The learner's progress, one row per lesson, with a search by lesson number and a "Show"
 // per row for its attempts. The table is hidden from the screen reader: every cell is
-// announced by the controller's engine as it takes the focus. The next page is asked for when
-// the table is scrolled to its very end.
+// announced by the controller's engine as it takes the focus. The table ends, while more pages
+// wait, in the loading row that asks for the next page (NextPageWatch); the learner who reached
+// it goes on at the first row of the page that arrives.
 class UserLessonProgressStatusListScreen final : public QWidget {
 public:
     UserLessonProgressStatusListScreen(ScreenContext& context, ProgressListRoutes routes);
@@ -48,6 +48,7 @@ private:
     HomeRepository repository_;
     UserLessonProgressStatusListController controller_;
     std::unique_ptr<ScreenFocus> focus_;
+    NextPageWatch nextPage_;
     bool progressShown_ = false;
     // The cell that held the focus before the table was rebuilt, by name.
     QString focusedCell_;

@@ -39,6 +39,7 @@ void ContactDovrelStatusListScreen::render(const ContactDovrelStatusListState& s
     const PagedListBody body = pagedListBody(state, progressShown_);
     if (body == PagedListBody::progress)
         progressShown_ = true;
+    page_.showFetching(state.loading);
     showBody(body, state);
 }
 

@@ -1,11 +1,11 @@
 #include "home/presentation/view/lesson_list/lesson_row.h"
 
 #include "core/util/dialogs/apply_theme.h"
+#include "home/presentation/view/lesson_list/lesson_rows_view.h"
 #include "support/accessibility_probe.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -91,9 +91,37 @@ TEST(LessonRow, RowsShowTheThemesTextColourAndSize)
         EXPECT_GT(pixelsNear(*focused, rows.root.palette().color(QPalette::Highlight)),
                   focused->width() * focused->height() / 2);
         EXPECT_GT(pixelsNear(*other, QColor::fromRgba(theme.foregroundColor)), 20);
-        for (const QLabel* text : other->findChildren<QLabel*>())
-            EXPECT_EQ(text->font().pixelSize(), int(theme.fontSize));
+        EXPECT_EQ(other->font().pixelSize(), int(theme.fontSize));
     }
+}
+
+// A course of thousands of lessons: each lesson adds one widget to the list, whatever the
+// course's size, and a rebuild leaves nothing of the rows before it.
+TEST(LessonRowsView, EachLessonCostsOneWidgetAndARebuildFreesTheRowsBefore)
+{
+    QWidget root;
+    root.resize(600, 400);
+    auto* view = new LessonRowsView({[](int) {}, [](int) {}, [] {}, [] {}}, false, &root);
+    (new QVBoxLayout(&root))->addWidget(view);
+    showActive(root);
+    const auto lessons = [](int count) {
+        std::vector<LessonBaseEntity> made;
+        for (int number = 1; number <= count; ++number) {
+            made.push_back(lesson(number, u"अक्षर परिचय %1"_s.arg(number)));
+            made.back().isLocked = number % 7 == 0;
+        }
+        return made;
+    };
+    const auto shownWidgets = [&](int count) {
+        view->showLessons(lessons(count), false, true);
+        QApplication::processEvents();
+        return QApplication::allWidgets().size();
+    };
+    const qsizetype small = shownWidgets(100);
+    const qsizetype large = shownWidgets(2000);
+    // One row a lesson, and the blocks that hold them a few dozen each.
+    EXPECT_LE(large - small, 1900 + 1900 / 32);
+    EXPECT_EQ(shownWidgets(100), small);
 }
 
 }  // namespace

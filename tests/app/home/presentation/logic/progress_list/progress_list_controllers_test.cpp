@@ -102,7 +102,7 @@ protected:
     HomeRepository repository{HomeRemoteDatasource::instance(), scheduler};
 };
 
-TEST_F(ProgressListControllersTest, ScrollingToTheEndFetchesPageTwoWhichClearsTheSearchAndEndsTheList)
+TEST_F(ProgressListControllersTest, ReachingPastTheRowsFetchesPageTwoWhichClearsTheSearchAndEndsTheList)
 {
     server.enqueueAnswer("GET", "user_progress_trackings", page(1, 10, 11));
     server.enqueueAnswer("GET", "user_progress_trackings", page(11, 1, 11));
@@ -113,7 +113,7 @@ TEST_F(ProgressListControllersTest, ScrollingToTheEndFetchesPageTwoWhichClearsTh
     EXPECT_EQ(shownNumbers(*controller), std::vector<qint64>{7});
     controller->filterList("70");
     EXPECT_TRUE(shownNumbers(*controller).empty());
-    controller->onScrolledToEnd();
+    controller->loadNextPage();
     settle(*controller);
 
     EXPECT_EQ(shownNumbers(*controller).size(), 11U);

@@ -16,12 +16,16 @@
 #include "support/virtual_scheduler.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 using namespace tavrinex;
 using namespace tavrinex::testing;
@@ -132,6 +136,58 @@ TEST_F(ProgressAndNotificationScreensTest, AProgressSearchWithoutAMatchIsReadOnE
     EXPECT_NE(screen->findChild<QScrollArea*>(), nullptr);
 }
 
+// Page pageNumber of a learner's progress of `total` lessons, numbered from 1, ten a page.
+fake::FakeAnswer progressPage(int pageNumber, int total)
+{
+    std::string rows;
+    for (int number = (pageNumber - 1) * 10 + 1; number <= std::min(total, pageNumber * 10); ++number) {
+        rows += (rows.empty() ? "" : ",") + QStringLiteral(R"({"lesson_id":%1,"lesson_number":%2,"lesson_name":"Lesson %2",)"
+                                                           R"("sub_lesson_id":1,"attempt_count":1,"last_update_at_server":"2025-03-05T16:07:00"})")
+                                                .arg(1000 + number)
+                                                .arg(number)
+                                                .toStdString();
+    }
+    return {200, R"({"data":{"user_progress_trackings":[)" + rows + R"(],"total_count":)" + std::to_string(total) + "}}"};
+}
+
+TEST_F(ProgressAndNotificationScreensTest, EveryProgressRecordIsHeardByTabAloneAndThePagesStopAtTheLast)
+{
+    for (int page = 1; page <= 6; ++page)
+        server.enqueueAnswer("GET", "user_progress_trackings", progressPage(page, 52));
+    navigator.push(userLessonProgressStatusListRoute(context));
+    auto* screen = static_cast<UserLessonProgressStatusListScreen*>(navigator.topWidget());
+    const auto settled = [&] { return runUntil([&] { return !screen->controller().listState().value().loading; }); };
+    ASSERT_TRUE(runUntil([&] { return screen->searchField()->isVisible(); }));
+    ASSERT_TRUE(settled());
+
+    // Each page's cells, one Tab at a time; past the last row the next page comes.
+    for (int press = 0; press < 400; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(settled());
+        scheduler.advance(100);
+        // The loading row is busy only while a page is being fetched.
+        for (auto* bar : screen->findChildren<QProgressBar*>())
+            ASSERT_FALSE(bar->isVisibleTo(screen)) << "press " << press;
+    }
+    std::set<int> heard;
+    const QRegularExpression lessonNumber(QStringLiteral("^Lesson Number (\\d+)$"));
+    for (const QString& text : speech.engines().at(0)->spokenTexts()) {
+        if (const auto match = lessonNumber.match(text); match.hasMatch())
+            heard.insert(match.captured(1).toInt());
+    }
+    std::set<int> every;
+    for (int number = 1; number <= 52; ++number)
+        every.insert(number);
+    EXPECT_EQ(heard, every);
+
+    const auto requests = server.requests("GET", "user_progress_trackings");
+    ASSERT_EQ(requests.size(), 6U);
+    for (int page = 1; page <= 6; ++page)
+        EXPECT_THAT(requests[std::size_t(page - 1)].target, ::testing::HasSubstr("page_no=" + std::to_string(page)));
+    for (auto* row : screen->findChildren<QWidget*>("loading row"))
+        EXPECT_FALSE(row->isVisibleTo(screen));
+}
+
 TEST_F(ProgressAndNotificationScreensTest, ANotificationWithoutARequestOpensTheAlertAndOkayMarksItRead)
 {
     navigator.push(notificationListRoute(context));
@@ -142,6 +198,18 @@ TEST_F(ProgressAndNotificationScreensTest, ANotificationWithoutARequestOpensTheA
     ASSERT_TRUE(runUntil([&] { return server.requests("PATCH", "notifications/:id/mark_read").size() == 1U; }));
     EXPECT_EQ(server.requests("PATCH", "notifications/:id/mark_read")[0].target, "/api/v2/notifications/11/mark_read");
     ASSERT_TRUE(runUntil([&] { return server.requests("GET", "notifications").size() == 2U; }));
+}
+
+TEST_F(ProgressAndNotificationScreensTest, TabPastTheLastNotificationGoesOnAtTheNextPage)
+{
+    // Too low for the first page, so the rest waits for the learner.
+    root.resize(1280, 300);
+    navigator.push(notificationListRoute(context));
+    ASSERT_TRUE(runUntil([&] { return button("Notice 3") != nullptr; }));
+    button("Notice 3")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(runUntil([&] { return focusedElement().name == "Notice 2"; }));
+    EXPECT_EQ(server.requests("GET", "notifications").size(), 2U);
 }
 
 }  // namespace

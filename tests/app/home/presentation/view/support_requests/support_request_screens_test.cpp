@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,13 +122,11 @@ TEST_F(SupportRequestScreensTest, TheListOpensOnCreateRequestAndShowsEachRequest
     EXPECT_TRUE(dated);
 
     // The end row asks for page 2 once it is reached, and goes with the last page.
-    const auto endRowOf = [screen]() -> QProgressBar* {
-        for (auto* bar : screen->findChildren<QProgressBar*>())
-            if (bar->isVisibleTo(screen))
-                return bar;
-        return nullptr;
+    const auto endRowOf = [screen]() -> QWidget* {
+        auto* row = screen->findChild<QWidget*>("loading row");
+        return row && row->isVisibleTo(screen) ? row : nullptr;
     };
-    QProgressBar* endRow = endRowOf();
+    QWidget* endRow = endRowOf();
     ASSERT_NE(endRow, nullptr);
     endRow->setFocus();
     ASSERT_TRUE(waitUntil([&] { return screen->controller().pages().pageNumber() == 2 && !screen->controller().listState().value().loading; }));
