@@ -15,13 +15,13 @@ class Scheduler;
 // Downloads over Qt Network on the UI thread, certificates verified, redirects followed only
 // when they are no less safe. The body is streamed into a temporary file beside the target,
 // which replaces the target only when the whole body has arrived. A status 404 ends as
-// notFound; any other failure, a full disk or a server that sends nothing for the stall limit
-// included, as failed. Downloads still running when it is destroyed are dropped without a
+// notFound; any other failure, a full disk, a server that sends nothing for the stall limit and
+// one whose download brings less than the progress rule asks included, as failed. Downloads still running when it is destroyed are dropped without a
 // status.
 class QtFileDownloader final : public FileDownloader {
 public:
     // Reports a download that cannot start through the scheduler, so a completion never runs
-    // inside `download`.
+    // inside `download`; keeps the progress rule on its time.
     explicit QtFileDownloader(Scheduler& scheduler, std::chrono::milliseconds stallLimit = kStalledTransferLimit);
     ~QtFileDownloader() override;
 
