@@ -107,7 +107,9 @@ TEST_F(WelcomeControllerTest, TheThirdOfFourSavesItsStartThenPlaysTuneHalfDoneIn
     EXPECT_EQ(saved->lesson_id, lessonId);
     EXPECT_EQ(saved->lesson_name, "Middle row");
     EXPECT_EQ(saved->language, "hi");
-    EXPECT_EQ(testing::sharedTestServer().requests("POST", "user_progress_trackings").size(), 1U);
+    // The upload goes on while the tune plays.
+    EXPECT_TRUE(testing::waitUntil(
+        [] { return testing::sharedTestServer().requests("POST", "user_progress_trackings").size() == 1U; }));
     EXPECT_EQ(tunePlayer().playedBytes().back(), tune());
 
     tunePlayer().finishPlaying();
