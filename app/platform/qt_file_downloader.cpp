@@ -117,8 +117,8 @@ public:
 
 }  // namespace
 
-QtFileDownloader::QtFileDownloader(Scheduler& scheduler, std::chrono::milliseconds stallLimit)
-    : scheduler_(scheduler), manager_(std::make_unique<QNetworkAccessManager>())
+QtFileDownloader::QtFileDownloader(Scheduler& scheduler, std::chrono::milliseconds stallLimit, Scheduler& boundsScheduler)
+    : scheduler_(scheduler), boundsScheduler_(boundsScheduler), manager_(std::make_unique<QNetworkAccessManager>())
 {
     manager_->setTransferTimeout(static_cast<int>(stallLimit.count()));
 }
@@ -137,7 +137,7 @@ std::shared_ptr<DownloadHandle> QtFileDownloader::download(const DownloadTask& t
     QNetworkRequest request(task.address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager_->get(request);
-    auto download = std::make_shared<QtDownload>(scheduler_, reply, std::move(file), std::move(progress), std::move(completion));
+    auto download = std::make_shared<QtDownload>(boundsScheduler_, reply, std::move(file), std::move(progress), std::move(completion));
     // The reply's connections keep the download alive until it has finished; the reply goes
     // with the manager when the downloader is destroyed first.
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [raw = download.get()] { raw->receive(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_downloader.h"
+#include "platform/qt_scheduler.h"
 #include "platform/stalled_transfer_limit.h"
 
 #include <chrono>
@@ -21,8 +22,10 @@ class Scheduler;
 class QtFileDownloader final : public FileDownloader {
 public:
     // Reports a download that cannot start through the scheduler, so a completion never runs
-    // inside `download`; keeps the progress rule on its time.
-    explicit QtFileDownloader(Scheduler& scheduler, std::chrono::milliseconds stallLimit = kStalledTransferLimit);
+    // inside `download`. The progress rule is kept on the network's time, real time, unless a
+    // test hands in a scheduler of its own.
+    explicit QtFileDownloader(Scheduler& scheduler, std::chrono::milliseconds stallLimit = kStalledTransferLimit,
+                              Scheduler& boundsScheduler = sharedQtScheduler());
     ~QtFileDownloader() override;
 
     std::shared_ptr<DownloadHandle> download(const DownloadTask& task, ProgressListener progress,
@@ -30,6 +33,7 @@ public:
 
 private:
     Scheduler& scheduler_;
+    Scheduler& boundsScheduler_;
     std::unique_ptr<QNetworkAccessManager> manager_;
 };
 

@@ -148,9 +148,10 @@ TEST_F(QtFileDownloaderTest, ADownloadFailsOnceAMinuteBringsLessThanTheProgressR
     testing::StallingServer trickling("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n" +
                                           QByteArray(kLeastProgressPerWindow, 'x'),
                                       QByteArray(1000, 'y'), std::chrono::milliseconds(50));
+    QtFileDownloader watched(scheduler, kStalledTransferLimit, scheduler);
     placeOldArchive();
     std::optional<DownloadStatus> status;
-    downloader.download({trickling.address("Tavrin-Data(HI).zip"), folder.filePath("Tavrin/HI"), "Tavrin-Data(HI).zip"},
+    watched.download({trickling.address("Tavrin-Data(HI).zip"), folder.filePath("Tavrin/HI"), "Tavrin-Data(HI).zip"},
                         [this](double fraction) { fractions.push_back(fraction); },
                         [&](DownloadStatus final) { status = final; });
     ASSERT_TRUE(testing::waitUntil([&] { return !fractions.empty() && fractions.back() >= 0.25; }));

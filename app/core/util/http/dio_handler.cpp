@@ -39,8 +39,8 @@ void DioHandler::initialize(ServerSettings settings)
     if (httpClient_)
         throw AppError(QStringLiteral("The HTTP client is already set up"));
     httpClient_ = std::make_unique<HttpClient>(
-        settings, [this](HttpRequest& request) { addAccessToken(request, session_.get().accessToken()); }, *scheduler_);
-    clientWithoutSession_ = std::make_unique<HttpClient>(settings, HttpClient::RequestStep(), *scheduler_);
+        settings, [this](HttpRequest& request) { addAccessToken(request, session_.get().accessToken()); });
+    clientWithoutSession_ = std::make_unique<HttpClient>(settings);
     httpClient_->setErrorStep([this](const HttpRequest& request, const HttpClientFailure& failure, HttpClient::Completion passOn) {
         handleFailure(request, failure, std::move(passOn));
     });
@@ -53,10 +53,6 @@ void DioHandler::setPlatform(Scheduler* scheduler, PushMessaging* pushMessaging)
 {
     static auto* defaultPushMessaging = new NoPushMessaging;
     scheduler_ = scheduler ? scheduler : &sharedQtScheduler();
-    for (HttpClient* client : {httpClient_.get(), clientWithoutSession_.get()}) {
-        if (client)
-            client->setScheduler(*scheduler_);
-    }
     pushNotificationService_ =
         std::make_unique<PushNotificationService>(pushMessaging ? *pushMessaging : *defaultPushMessaging, *scheduler_);
 }

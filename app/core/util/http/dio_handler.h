@@ -46,9 +46,8 @@ public:
     // session (the version check).
     HttpClient& clientWithoutSession() const;
 
-    // The platform services the session renewal waits and asks with, and the scheduler the
-    // clients keep their requests' bounds on. The application sets them at start; nullptr
-    // restores the defaults (Qt timers, the desktop's push messaging).
+    // The platform services the session renewal waits and asks with. The application sets them
+    // at start; nullptr restores the defaults (Qt timers, the desktop's push messaging).
     void setPlatform(Scheduler* scheduler, PushMessaging* pushMessaging);
     // The session the requests carry and the renewal refreshes or ends; home installs it at
     // start. Until then sending a request and the renewal's steps throw AppError.

@@ -27,7 +27,8 @@ public:
     // otherwise (such as a second sending).
     using ErrorStep = std::function<void(const HttpRequest&, const HttpClientFailure&, Completion passOn)>;
 
-    // The requests' bounds are kept on the scheduler's time.
+    // The requests' bounds are kept on the scheduler's time: the network's, real time, unless a
+    // test hands in its own.
     explicit HttpClient(ServerSettings settings, RequestStep requestStep = {}, Scheduler& scheduler = sharedQtScheduler());
 
     HttpClient(const HttpClient&) = delete;
@@ -37,8 +38,6 @@ public:
     // For requests sent from now on; kStalledTransferLimit until set.
     void setStallLimit(std::chrono::milliseconds limit);
     void setErrorStep(ErrorStep step) { errorStep_ = std::move(step); }
-    // For requests sent from now on.
-    void setScheduler(Scheduler& scheduler) { scheduler_ = &scheduler; }
 
     // The completion runs once, later, on the UI thread; never after the client is destroyed
     // (its pending replies go with it).

@@ -102,14 +102,14 @@ protected:
     void start() { start(downloader); }
 
     // Runs the UI thread (real network, workers, virtual-time tasks due now) until `done` holds.
-    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(60))
+    bool runUntil(const std::function<bool()>& done)
     {
         return waitUntil(
             [&] {
                 scheduler.runPending();
                 return done();
             },
-            limit);
+            std::chrono::seconds(60));
     }
 
     // Stores the sample course through a whole sync, then forgets what that run published.

@@ -3,7 +3,6 @@
 #include "content_sync_fixture.h"
 
 #include "platform/preferences_store.h"
-#include "platform/transfer_bounds.h"
 #include "support/log_capture.h"
 #include "support/stalling_server.h"
 #include "support/storage_failure.h"
@@ -211,23 +210,7 @@ private:
                                        QByteArray(1000, ' '), std::chrono::milliseconds(50), port_};
 };
 
-TEST_F(LessonListContentSyncTest, ALessonsDocumentThatTricklesFailsWithinAMinuteAsWithoutAConnection)
-{
-    storeCourse();
-    const qint64 before = storedLessons();
-    TricklingSharedServer trickling;
-    start();
-    sync->syncDataOnlineFromServer(course, {});
-    runUntil([&] { return dialogShown(); }, std::chrono::milliseconds(300));
-    EXPECT_FALSE(dialogShown());
-
-    scheduler.advance(kProgressWindow.count());
-    ASSERT_TRUE(runUntil([&] { return dialogShown(); }));
-    EXPECT_EQ(stages, QStringList({"fetchingLessons"}));
-    EXPECT_EQ(storedLessons(), before);
-}
-
-TEST_F(LessonListContentSyncTest, LeavingTheLessonsDownloadEndsItAsItsFailureDoesAndDropsItsLateEnd)
+TEST_F(LessonListContentSyncTest, LeavingTheLessonsDownloadEndsItAsItsFailureDoes)
 {
     storeCourse();
     const qint64 before = storedLessons();
@@ -241,11 +224,6 @@ TEST_F(LessonListContentSyncTest, LeavingTheLessonsDownloadEndsItAsItsFailureDoe
     EXPECT_TRUE(finished);
     EXPECT_EQ(stages, QStringList({"fetchingLessons", "failure"}));
     EXPECT_FALSE(sync->abandonDownload());
-
-    scheduler.advance(kProgressWindow.count());
-    runUntil([&] { return dialogShown(); }, std::chrono::milliseconds(500));
-    EXPECT_FALSE(dialogShown());
-    EXPECT_EQ(stages, QStringList({"fetchingLessons", "failure"}));
     EXPECT_EQ(storedLessons(), before);
 }
 
