@@ -2,6 +2,7 @@
 
 #include "platform/diagnostic_log.h"
 #include "platform/scheduler.h"
+#include "platform/transfer_watch.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -17,9 +18,15 @@ constexpr int notFoundStatus = 404;
 // One download: the reply, the temporary file it streams into and the caller's listeners.
 class QtDownload final : public DownloadHandle {
 public:
-    QtDownload(QNetworkReply* reply, std::unique_ptr<QSaveFile> file, FileDownloader::ProgressListener progress,
-               FileDownloader::Completion completion)
-        : reply_(reply), file_(std::move(file)), progress_(std::move(progress)), completion_(std::move(completion))
+    QtDownload(Scheduler& scheduler, QNetworkReply* reply, std::unique_ptr<QSaveFile> file,
+               FileDownloader::ProgressListener progress, FileDownloader::Completion completion)
+        : reply_(reply),
+          file_(std::move(file)),
+          progress_(std::move(progress)),
+          completion_(std::move(completion)),
+          // An archive is large and its size the server's to choose: neither a whole time nor a
+          // size bounds it, only steady progress (the extraction bounds what it unpacks to).
+          watch_(scheduler, *reply, TransferBounds{std::nullopt, std::nullopt, true})
     {
     }
 
@@ -33,6 +40,7 @@ public:
     void receive()
     {
         const QByteArray chunk = reply_->readAll();
+        watch_.onArrived(chunk.size());
         if (!writeFailed_ && file_->write(chunk) != chunk.size()) {
             writeFailed_ = true;
             logDeveloper(QStringLiteral("The download cannot be written: ") + file_->errorString());
@@ -67,13 +75,18 @@ private:
             return DownloadStatus::cancelled;
         if (writeFailed_)
             return DownloadStatus::failed;
+        if (!watch_.breach().isEmpty()) {
+            logDeveloper(QStringLiteral("The download failed: ") + watch_.breach());
+            return DownloadStatus::failed;
+        }
         if (reply_->error() == QNetworkReply::NoError) {
             receive();
             return writeFailed_ ? DownloadStatus::failed : DownloadStatus::completed;
         }
         if (reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == notFoundStatus)
             return DownloadStatus::notFound;
-        // Neither the learner nor a full disk cancelled it: Qt did, when the stall limit passed.
+        // Neither the learner, a full disk nor the progress rule cancelled it: Qt did, when the
+        // stall limit passed.
         if (reply_->error() == QNetworkReply::OperationCanceledError)
             logDeveloper(QStringLiteral("The download failed: the server sent nothing for too long"));
         else
@@ -93,6 +106,7 @@ private:
     FileDownloader::Completion completion_;
     bool cancelled_ = false;
     bool writeFailed_ = false;
+    TransferWatch watch_;
 };
 
 // A download that ended before it began; cancelling it changes nothing.
@@ -103,8 +117,8 @@ public:
 
 }  // namespace
 
-QtFileDownloader::QtFileDownloader(Scheduler& scheduler, std::chrono::milliseconds stallLimit)
-    : scheduler_(scheduler), manager_(std::make_unique<QNetworkAccessManager>())
+QtFileDownloader::QtFileDownloader(Scheduler& scheduler, std::chrono::milliseconds stallLimit, Scheduler& boundsScheduler)
+    : scheduler_(scheduler), boundsScheduler_(boundsScheduler), manager_(std::make_unique<QNetworkAccessManager>())
 {
     manager_->setTransferTimeout(static_cast<int>(stallLimit.count()));
 }
@@ -123,7 +137,7 @@ std::shared_ptr<DownloadHandle> QtFileDownloader::download(const DownloadTask& t
     QNetworkRequest request(task.address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager_->get(request);
-    auto download = std::make_shared<QtDownload>(reply, std::move(file), std::move(progress), std::move(completion));
+    auto download = std::make_shared<QtDownload>(boundsScheduler_, reply, std::move(file), std::move(progress), std::move(completion));
     // The reply's connections keep the download alive until it has finished; the reply goes
     // with the manager when the downloader is destroyed first.
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [raw = download.get()] { raw->receive(); });

@@ -11,13 +11,13 @@ namespace tavrinex::testing {
 
 // A server that accepts every connection, sends `atOnce`, then `byteByByte` one byte every
 // `pace`, and then falls silent, holding the connection open. With nothing to send it accepts
-// and never answers. The connections go with it.
+// and never answers. The connections go with it. It listens on `port`, or on a free one.
 class StallingServer {
 public:
     explicit StallingServer(QByteArray atOnce = {}, QByteArray byteByByte = {},
-                            std::chrono::milliseconds pace = std::chrono::milliseconds(100))
+                            std::chrono::milliseconds pace = std::chrono::milliseconds(100), quint16 port = 0)
     {
-        listener_.listen(QHostAddress::LocalHost);
+        listener_.listen(QHostAddress::LocalHost, port);
         QObject::connect(&listener_, &QTcpServer::newConnection, &listener_, [this, atOnce, byteByByte, pace] {
             while (QTcpSocket* socket = listener_.nextPendingConnection()) {
                 socket->write(atOnce);

@@ -1,6 +1,8 @@
 // The archive downloader against the fake server, which serves the sample course's archive.
 #include "platform/qt_file_downloader.h"
 
+#include "platform/transfer_bounds.h"
+
 #include "fake_server/fake_server.h"
 #include "fake_server/sample_course_routes.h"
 #include "support/event_loop_wait.h"
@@ -137,6 +139,30 @@ TEST_F(QtFileDownloaderTest, ASlowDownloadThatKeepsComingIsNotCutShort)
     ASSERT_TRUE(testing::waitUntil([&] { return status.has_value(); }));
     EXPECT_EQ(status, DownloadStatus::completed);
     EXPECT_EQ(fileBytes(target()), body);
+}
+
+TEST_F(QtFileDownloaderTest, ADownloadFailsOnceAMinuteBringsLessThanTheProgressRuleAsks)
+{
+    // Enough for the first minute, then a byte every 50 ms: never silent for the stall limit.
+    const qint64 length = 4 * kLeastProgressPerWindow;
+    testing::StallingServer trickling("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n" +
+                                          QByteArray(kLeastProgressPerWindow, 'x'),
+                                      QByteArray(1000, 'y'), std::chrono::milliseconds(50));
+    QtFileDownloader watched(scheduler, kStalledTransferLimit, scheduler);
+    placeOldArchive();
+    std::optional<DownloadStatus> status;
+    watched.download({trickling.address("Tavrin-Data(HI).zip"), folder.filePath("Tavrin/HI"), "Tavrin-Data(HI).zip"},
+                        [this](double fraction) { fractions.push_back(fraction); },
+                        [&](DownloadStatus final) { status = final; });
+    ASSERT_TRUE(testing::waitUntil([&] { return !fractions.empty() && fractions.back() >= 0.25; }));
+
+    scheduler.advance(kProgressWindow.count());
+    testing::waitUntil([&] { return status.has_value(); }, std::chrono::milliseconds(200));
+    EXPECT_FALSE(status.has_value());
+    scheduler.advance(kProgressWindow.count());
+    ASSERT_TRUE(testing::waitUntil([&] { return status.has_value(); }));
+    EXPECT_EQ(status, DownloadStatus::failed);
+    EXPECT_EQ(fileBytes(target()), "old archive");
 }
 
 TEST_F(QtFileDownloaderTest, ACancelledDownloadEndsAsCancelledAndWritesNothing)

@@ -4,6 +4,7 @@
 #include "core/util/http/json_document_check.h"
 #include "platform/stalled_transfer_limit.h"
 #include "platform/unwritable_storage_error.h"
+#include "platform/transfer_watch.h"
 
 #include <QNetworkReply>
 
@@ -150,7 +151,8 @@ Outcome<HttpAnswer> failed(Kind kind, const QString& message, std::optional<Http
     return Outcome<HttpAnswer>::failure(std::make_exception_ptr(HttpClientFailure(kind, message, std::move(answer))));
 }
 
-Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, ArrivingBody& body, std::chrono::milliseconds stallLimit)
+Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, ArrivingBody& body, const TransferWatch& watch,
+                              std::chrono::milliseconds stallLimit)
 {
     // A body the disk could not take is the host's to tell, as any data that cannot be stored.
     if (isStorageFailure(body.failure()))
@@ -164,7 +166,9 @@ Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, ArrivingBody& body, std::chr
     }
     HttpAnswer answer;
     answer.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // The client cancels no request itself: Qt cancels one when the stall limit passes.
+    if (!watch.breach().isEmpty())
+        return failed(Kind::ConnectionError, watch.breach());
+    // Otherwise only Qt cancels a request: when the stall limit passes.
     if (reply.error() == QNetworkReply::OperationCanceledError)
         return failed(Kind::ConnectionError, QStringLiteral("The server sent nothing for %1 ms").arg(stallLimit.count()));
     if (answer.status == 0) {
@@ -207,8 +211,8 @@ QNetworkRequest networkRequest(const ServerSettings& settings, const HttpRequest
 
 }  // namespace
 
-HttpClient::HttpClient(ServerSettings settings, RequestStep requestStep)
-    : settings_(std::move(settings)), requestStep_(std::move(requestStep))
+HttpClient::HttpClient(ServerSettings settings, RequestStep requestStep, Scheduler& scheduler)
+    : settings_(std::move(settings)), requestStep_(std::move(requestStep)), scheduler_(&scheduler)
 {
     setStallLimit(kStalledTransferLimit);
 }
@@ -243,10 +247,15 @@ void HttpClient::send(HttpRequest request, Completion completion)
     // The body is taken as it arrives: left in the reply until the end, a large answer is held
     // in Qt's buffers and then once more whole.
     auto body = std::make_shared<ArrivingBody>(request.keepsBodyInFile);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { body->take(*reply); });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, body, request, completion, stallLimit] {
+    auto watch = std::make_shared<TransferWatch>(*scheduler_, *reply, request.bounds);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, watch] {
+        const qint64 arriving = reply->bytesAvailable();
+        body->take(*reply);
+        watch->onArrived(arriving);
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, body, watch, request, completion, stallLimit] {
         reply->deleteLater();
-        deliver(request, outcomeOf(*reply, *body, stallLimit), completion);
+        deliver(request, outcomeOf(*reply, *body, *watch, stallLimit), completion);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/util/http/http_message.h"
 #include "core/util/http/server_settings.h"
 #include "platform/outcome.h"
+#include "platform/qt_scheduler.h"
 
 #include <QNetworkAccessManager>
 
@@ -13,8 +14,9 @@ namespace tavrinex {
 
 // An HTTP client on Qt Network for the UI thread: certificates verified, a status from 200 to
 // 299 completes a request and any other status fails it with the answer attached. A request
-// through which nothing has passed for the stall limit fails as a server out of reach does
-// (a connection error); there is no limit on a request's whole time.
+// through which nothing has passed for the stall limit, or that passes its own bounds
+// (`HttpRequest::bounds`: a whole time, a size, steady progress), fails as a server out of reach
+// does (a connection error).
 // An optional request step adjusts every request before it goes out; an optional error step
 // sees every failure first and decides what the caller receives.
 class HttpClient {
@@ -25,7 +27,9 @@ public:
     // otherwise (such as a second sending).
     using ErrorStep = std::function<void(const HttpRequest&, const HttpClientFailure&, Completion passOn)>;
 
-    explicit HttpClient(ServerSettings settings, RequestStep requestStep = {});
+    // The requests' bounds are kept on the scheduler's time: the network's, real time, unless a
+    // test hands in its own.
+    explicit HttpClient(ServerSettings settings, RequestStep requestStep = {}, Scheduler& scheduler = sharedQtScheduler());
 
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -45,6 +49,7 @@ private:
     ServerSettings settings_;
     RequestStep requestStep_;
     ErrorStep errorStep_;
+    Scheduler* scheduler_;
     QNetworkAccessManager manager_;
 };
 

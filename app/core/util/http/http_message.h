@@ -2,6 +2,7 @@
 
 #include "core/util/http/body_file.h"
 #include "platform/app_error.h"
+#include "platform/transfer_bounds.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,6 +28,8 @@ struct HttpRequest {
     // 299 is then written to a temporary file as it arrives (`HttpAnswer::bodyFile`), never held
     // in memory, and only checked (a malformed one fails all the same).
     bool keepsBodyInFile = false;
+    // Besides the client's stall limit; a request that passes them fails as a connection error.
+    TransferBounds bounds{kSmallAnswerTimeLimit};
 
     // Replaces a header of the same name (compared without case) or adds it at the end.
     void setHeader(const QByteArray& name, const QByteArray& value);

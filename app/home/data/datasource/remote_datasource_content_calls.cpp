@@ -1,5 +1,6 @@
 #include "home/data/datasource/remote_datasource.h"
 
+#include "core/util/content/lessons_document_byte_limit.h"
 #include "core/util/http/dio_handler.h"
 #include "core/util/http/raising_call.h"
 #include "home/data/model/download_media_model.h"
@@ -19,6 +20,10 @@ using othermaster_data_model::OtherMasterModel;
 // The dictionary addresses carry this query for every course: the server takes the course from
 // the "Locale" header and ignores the query, so it is sent exactly as the server expects it.
 const QString dictionaryQuery = QStringLiteral("?Locale=HI?Accept=application/json&Api-Key=");
+
+// The lessons document of a 1,000-lesson course (about 355 MB) arrives in two hours down a line
+// of 0.4 Mbit/s; a slower line still keeps the progress rule, and the learner can leave sooner.
+constexpr std::chrono::milliseconds lessonsDocumentTimeLimit = std::chrono::hours(2);
 
 // "Api-Key", then "Locale" when a course is given, then "Accept".
 HttpRequest contentRequest(const HttpClient& client, const QString& path, const std::optional<QString>& courseLanguage)
@@ -53,6 +58,7 @@ void HomeRemoteDatasource::fetchLessonListFromServer(const QString& courseLangua
     // there one at a time, never all held at once.
     HttpRequest request = contentRequest(client, QStringLiteral("dictionary/lessons") + dictionaryQuery, courseLanguage);
     request.keepsBodyInFile = true;
+    request.bounds = {lessonsDocumentTimeLimit, lessonsDocumentByteLimit(), true};
     sendRaisingCall<LessonModel>(client, std::move(request),
                                  {QStringLiteral("Fetch lesson list from server API Response: "),
                                   QStringLiteral("Error in fetching lesson list from server")},

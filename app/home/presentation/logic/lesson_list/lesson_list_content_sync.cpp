@@ -270,6 +270,15 @@ void LessonListContentSync::publishReadyList(std::vector<LessonTableData> rows, 
     hooks_.onReadyList(reload, guard_.wrap([this, done] { finish(done); }));
 }
 
+bool LessonListContentSync::abandonDownload()
+{
+    const std::function<void()> abandon = std::exchange(abandonDownload_, {});
+    if (!abandon)
+        return false;
+    abandon();
+    return true;
+}
+
 void LessonListContentSync::publish(FetchDataFromServerState record)
 {
     fetchDataFromServerState.set(std::move(record));

@@ -117,6 +117,10 @@ public:
     // the lesson list's own step. A course without lessons ends with the failure record.
     void showImportedCourse(const QString& courseLanguage, Done done = {});
 
+    // The learner leaves the download under way (the lessons document or the archive): it ends
+    // as its failure does. False when no download is under way.
+    bool abandonDownload();
+
     // Publishes a stage of a step outside this pipeline (the offline import's).
     void publish(FetchDataFromServerState record);
 
@@ -186,6 +190,8 @@ private:
     std::vector<std::weak_ptr<SpokenProgress>> spokenRuns_;
     // Every download started, so that none outlives this object.
     std::vector<std::shared_ptr<DownloadHandle>> downloads_;
+    // Ends the download under way as its failure; empty while none is.
+    std::function<void()> abandonDownload_;
     LifetimeGuard guard_;
 };
 

@@ -49,14 +49,18 @@ void LessonListContentSync::downloadZipFile(const QString& address, const QStrin
     const DownloadTask task{archiveAddress, toFileSystemPath(courseArchiveFolder(support, courseLanguage)),
                             courseArchiveFileName(courseLanguage)};
     auto progress = startSpokenProgress(downloadMediaProgress, false);
-    downloads_.push_back(services_.downloader.download(
+    auto download = services_.downloader.download(
         task, guard_.wrap([progress](double fraction) { progress->onProgress(fraction); }),
         guard_.wrap([this, progress, completion](DownloadStatus status) {
+            abandonDownload_ = {};
             progress->close();
             if (status == DownloadStatus::completed)
                 logDeveloper(QStringLiteral("Zip File Downloaded"));
             completion(status == DownloadStatus::completed);
-        })));
+        }));
+    downloads_.push_back(download);
+    // Cancelled, it ends as a failed download does.
+    abandonDownload_ = [download] { download->cancel(); };
 }
 
 void LessonListContentSync::extractZipFile(const QString& courseLanguage, std::function<void(bool)> completion)

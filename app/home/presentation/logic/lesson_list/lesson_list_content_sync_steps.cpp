@@ -83,10 +83,21 @@ void LessonListContentSync::fetchLessons(const QString& courseLanguage, WithoutC
         return;
     }
     publish(FetchDataFromServerState::fetchingLessonsRecord());
+    // Whichever comes first, the answer or the learner leaving, ends the step; the other is dropped.
+    auto waiting = std::make_shared<bool>(true);
+    abandonDownload_ = [this, waiting, completion] {
+        *waiting = false;
+        logDeveloper(QStringLiteral("The lessons download was left before it ended"));
+        publish(FetchDataFromServerState::failureRecord());
+        completion(std::nullopt);
+    };
     FetchLessonDataFromServerUsecase(services_.repository)
         .call(courseLanguage,
-              guard_.wrap([this, courseLanguage, withoutConnection,
+              guard_.wrap([this, waiting, courseLanguage, withoutConnection,
                            completion](Outcome<LessonModelBaseEntity> lessons) {
+                  if (!std::exchange(*waiting, false))
+                      return;
+                  abandonDownload_ = {};
                   if (lessons.hasValue()) {
                       completion(std::move(lessons).value());
                       return;

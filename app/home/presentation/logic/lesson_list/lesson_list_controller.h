@@ -186,6 +186,8 @@ public:
     void openMoreOptions();
     // A key pressed on the list that stands for a command of the menu's hidden items.
     void onHiddenCommandKey(int key, Qt::KeyboardModifiers modifiers);
+    // Escape or F4 leave a download under way as its failure does; true when the key was used so.
+    bool onDownloadLeaveKey(int key, Qt::KeyboardModifiers modifiers);
     // The hidden command "sync data offline": the course loaded from an offline content package.
     void syncDataOffline();
     // "Try Again" after a package that could not be read: the stored course loads again.

@@ -27,6 +27,12 @@ void LessonListController::onHiddenCommandKey(int key, Qt::KeyboardModifiers mod
         onPopupMenuItemSelected(*item);
 }
 
+bool LessonListController::onDownloadLeaveKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    return (key == Qt::Key_Escape || key == Qt::Key_F4) && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           contentSync_.abandonDownload();
+}
+
 void LessonListController::pushAndWait(Route route, std::function<void()> closed)
 {
     services_.navigator.pushForResult(std::move(route), guard_.wrap([closed](const QVariant&) { closed(); }));

@@ -128,11 +128,11 @@ void WelcomeToSublessonScreenController::saveCurrentUserProgressFromServer(Step 
                                         .accuracy = 0,
                                         .score = 0};
         SaveUserProgressInDbUsecase(services_.repository).call(progressCompanionOf(row));
+        // The introduction goes on without the server's answer, which a slow line can hold back
+        // for long: the record stays among the unsent ones until the server has taken it.
         SaveCurrentUserProgressOnServerUseCase(services_.repository)
-            .call({row}, guard_.wrap([this, done](const Outcome<APIResponse>&) {
-                saveBusy_ = false;
-                done();
-            }));
+            .call({row}, guard_.wrap([this](const Outcome<APIResponse>&) { saveBusy_ = false; }));
+        done();
     } catch (const std::exception& error) {
         if (handOnStorageFailure(std::current_exception(), *services_.screen.services.scheduler))
             return;

@@ -68,6 +68,8 @@ private:
     void init();
     void setDubiousKeyFeature(const QString& routeName);
     void setupTts();
+    // Saves the sub-lesson's start locally, starts its upload and then runs `done`, without
+    // waiting for the server's answer.
     void saveCurrentUserProgressFromServer(Step done);
 
     // The spoken sequence, each step after the one before has ended.

@@ -262,6 +262,10 @@ LessonRowsView* LessonListScreen::rowsView() const { return rowsView_; }
 
 void LessonListScreen::keyPressEvent(QKeyEvent* event)
 {
+    if (controller_->onDownloadLeaveKey(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
     controller_->onHiddenCommandKey(event->key(), event->modifiers());
     QWidget::keyPressEvent(event);
 }

@@ -212,6 +212,31 @@ TEST_F(ContentCallsTest, BadAnswersFailWithoutCrashing)
     }
 }
 
+TEST_F(ContentCallsTest, ALessonsDocumentLargerThanItsSettingFailsAsWithoutAConnection)
+{
+    const qint64 sampleSize = QFile(QString::fromStdString(fake::sampleCourseFolder()) + "/HI/lessons.json").size();
+    ASSERT_GT(sampleSize, 0);
+    for (const qint64 limit : {sampleSize - 1, sampleSize}) {
+        SCOPED_TRACE(limit);
+        qputenv("TAVRINEX_MAX_LESSONS_DOCUMENT_BYTES", QByteArray::number(limit));
+        const auto outcome = awaitResult<Outcome<LessonModel>>(
+            [&](auto done) { datasource.fetchLessonListFromServer(QStringLiteral("HI"), done); });
+        qunsetenv("TAVRINEX_MAX_LESSONS_DOCUMENT_BYTES");
+
+        bool connectionError = false;
+        if (!outcome.hasValue()) {
+            try {
+                std::rethrow_exception(outcome.error());
+            } catch (const HttpClientFailure& failure) {
+                connectionError = failure.kind() == HttpClientFailure::Kind::ConnectionError;
+            } catch (...) {
+            }
+        }
+        EXPECT_EQ(connectionError, limit < sampleSize) << failureText(outcome).toStdString();
+        EXPECT_EQ(outcome.hasValue(), limit == sampleSize);
+    }
+}
+
 TEST_F(ContentCallsTest, ArchiveAddressIsTheTopLevelZipFileMember)
 {
     server.enqueueAnswer("GET", "generate_zip_content", {200, R"({"zip_file":"https://files.example/Tavrin-Data(HI).zip"})"});

@@ -17,6 +17,7 @@
 #include "support/fake_text_to_speech.h"
 #include "support/log_capture.h"
 #include "support/offline_package.h"
+#include "support/stalling_server.h"
 #include "support/stored_lesson_course.h"
 #include "support/event_loop_wait.h"
 #include "support/test_server.h"
@@ -178,6 +179,26 @@ TEST_F(LessonListScreenTest, EachLoadStateShowsItsTextsAndTheFirstTakesTheFocus)
         QPushButton* button = screen().findChild<QPushButton*>();
         EXPECT_EQ(button && button->isVisibleTo(&screen()) && button->text() == "Try Again", c.tryAgain);
         EXPECT_FALSE(screen().header().isVisibleTo(&screen()));
+    }
+}
+
+TEST_F(LessonListScreenTest, EscapeOrF4LeavesAStuckLessonsDownloadAsItsFailureDoes)
+{
+    const quint16 port = QUrl(QString::fromStdString(sharedTestServer().baseUrl())).port();
+    SharedServerOutage outage;
+    StallingServer silent({}, {}, std::chrono::milliseconds(100), port);
+    StoredLessonCourse::signIn();
+    StoredLessonCourse::chooseCourse();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_F4}) {
+        SCOPED_TRACE(key);
+        open();
+        ASSERT_TRUE(waitUntil([this] {
+            scheduler.runPending();
+            return shownTexts() == QStringList{"Downloading Data"};
+        }));
+
+        press(key);
+        EXPECT_EQ(shownTexts(), QStringList({"Something went wrong", " Please restart the application"}));
     }
 }
 

@@ -98,5 +98,19 @@ TEST_F(ArchiveDownloadTest, ProgressIsSpokenUntilTheDownloadEndsAndOnlyCompleted
     }
 }
 
+TEST_F(ArchiveDownloadTest, LeavingTheDownloadCancelsItAndEndsTheStepAsAFailureWithItsProgressSilent)
+{
+    EXPECT_FALSE(sync->abandonDownload());
+    download("https://content.example.org/zip");
+    fakeDownloader.sendProgress(0.1);
+
+    EXPECT_TRUE(sync->abandonDownload());
+    EXPECT_FALSE(fakeDownloader.isRunning());
+    EXPECT_EQ(result, false);
+    scheduler.advance(9000);
+    EXPECT_TRUE(speech.spokenTexts().isEmpty());
+    EXPECT_FALSE(sync->abandonDownload());
+}
+
 }  // namespace
 }  // namespace tavrinex

@@ -4,6 +4,7 @@
 
 #include "platform/preferences_store.h"
 #include "support/log_capture.h"
+#include "support/stalling_server.h"
 #include "support/storage_failure.h"
 #include "support/table_rows.h"
 
@@ -272,6 +273,36 @@ TEST_F(LessonListContentSyncTest, RetryFetchesAgainAsOftenAsAskedAndGoesOnOnceTh
     EXPECT_EQ(stages, QStringList({"fetchingLessons", "failure", "fetchingLessons", "failure"}) + onlineStages);
     EXPECT_EQ(testing::sharedTestServer().requests("GET", "dictionary/lessons").size(), 1u);
     EXPECT_EQ(reloads, std::vector<bool>{true});
+}
+
+// The shared server's address held by a server that sends the head of a lessons document and
+// then a byte every 50 ms: never silent for the stall limit.
+class TricklingSharedServer {
+public:
+    TricklingSharedServer() : port_(QUrl(QString::fromStdString(testing::sharedTestServer().baseUrl())).port()) {}
+
+private:
+    quint16 port_;
+    testing::SharedServerOutage outage_;
+    testing::StallingServer trickling_{"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n",
+                                       QByteArray(1000, ' '), std::chrono::milliseconds(50), port_};
+};
+
+TEST_F(LessonListContentSyncTest, LeavingTheLessonsDownloadEndsItAsItsFailureDoes)
+{
+    storeCourse();
+    const qint64 before = storedLessons();
+    TricklingSharedServer trickling;
+    start();
+    EXPECT_FALSE(sync->abandonDownload());
+    bool finished = false;
+    sync->syncDataOnlineFromServer(course, [&] { finished = true; });
+
+    EXPECT_TRUE(sync->abandonDownload());
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(stages, QStringList({"fetchingLessons", "failure"}));
+    EXPECT_FALSE(sync->abandonDownload());
+    EXPECT_EQ(storedLessons(), before);
 }
 
 TEST_F(LessonListContentSyncTest, AFailedConfigurationFetchLeavesTheStoredCourseAsItWas)

@@ -5,6 +5,7 @@
 #include "home/data/datasource/local_sf_storage.h"
 #include "platform/preferences_store.h"
 #include "support/qstring_printer.h"
+#include "support/stalling_server.h"
 #include "support/welcome_lesson.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,9 @@ TEST_F(WelcomeControllerTest, TheThirdOfFourSavesItsStartThenPlaysTuneHalfDoneIn
     EXPECT_EQ(saved->lesson_id, lessonId);
     EXPECT_EQ(saved->lesson_name, "Middle row");
     EXPECT_EQ(saved->language, "hi");
-    EXPECT_EQ(testing::sharedTestServer().requests("POST", "user_progress_trackings").size(), 1U);
+    // The upload goes on while the tune plays.
+    EXPECT_TRUE(testing::waitUntil(
+        [] { return testing::sharedTestServer().requests("POST", "user_progress_trackings").size() == 1U; }));
     EXPECT_EQ(tunePlayer().playedBytes().back(), tune());
 
     tunePlayer().finishPlaying();
@@ -129,6 +132,19 @@ TEST_F(WelcomeControllerTest, TheThirdOfFourSavesItsStartThenPlaysTuneHalfDoneIn
     EXPECT_TRUE(welcome->pressEnterPromptShown.value());
     ASSERT_EQ(pressEnterPlayer().playedBytes().size(), 1U);
     EXPECT_EQ(pressEnterPlayer().playedBytes().back(), testing::StoredLessonCourse::pressEnterRecording());
+}
+
+TEST_F(WelcomeControllerTest, TheStartTunePlaysWithoutWaitingForTheServersAnswerToTheUpload)
+{
+    startLessonAt(0, 2);
+    const quint16 port = QUrl(QString::fromStdString(testing::sharedTestServer().baseUrl())).port();
+    testing::SharedServerOutage outage;
+    testing::StallingServer silent({}, {}, std::chrono::milliseconds(100), port);
+    auto welcome = open();
+
+    // Before the stall limit would have let a silent server go.
+    ASSERT_TRUE(untilTheTunePlays(tunePlayer()));
+    EXPECT_TRUE(database().fetchCurrentSublessonProgressFromLocalDB());
 }
 
 TEST_F(WelcomeControllerTest, ThePercentageIsSaidWithoutDecimalsWhenWholeAndNotAtAllAtTheFirstSubLesson)
