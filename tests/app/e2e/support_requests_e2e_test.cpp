@@ -53,6 +53,8 @@ TEST_F(SupportRequestsEndToEndTest, ALessonRequestIsSentFromTheFormShownInTheLis
     EXPECT_EQ(focusedElement().role, QAccessible::ComboBox);
     press(Qt::Key_Down);
     press(Qt::Key_Down);
+    // The search follows once the screen reader has had the time to say the reason.
+    ASSERT_TRUE(runUntilFocusedOn("Search by lesson number"));
     ASSERT_EQ(focusedElement(), (AccessibleElement{QAccessible::EditableText, "Search by lesson number", true}));
     type("3");
     press(Qt::Key_Tab);

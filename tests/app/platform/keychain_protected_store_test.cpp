@@ -19,14 +19,20 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
-// A D-Bus session bus of our own, the process's session bus for as long as it runs.
+// A D-Bus session bus of our own, the process's session bus for as long as it runs. What it
+// starts on demand (the desktop's own keyring, once no other Secret Service is on the bus) gets a
+// temporary home, so the user's keyrings, unlocked ones included, never answer a test.
 class PrivateSessionBus {
 public:
     bool start()
     {
         const QString bus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (bus.isEmpty())
+        if (bus.isEmpty() || !home_.isValid())
             return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            environment.insert(QString::fromLatin1(name), home_.path());
+        bus_.setProcessEnvironment(environment);
         bus_.start(bus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         if (!bus_.waitForReadyRead(10'000))
             return false;
@@ -42,6 +48,7 @@ public:
     }
 
 private:
+    QTemporaryDir home_;
     QProcess bus_;
 };
 

@@ -253,7 +253,8 @@ TEST_F(SharedDialogsTest, AppBarAndMenuButtonHaveStandardRolesAndTheMenuOpensThe
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items.first()->text(), "Accessibility Option");
     items.first()->trigger();
-    EXPECT_EQ(accessibleElement(navigator.topWidget()), (AccessibleElement{QAccessible::Dialog, "", true}));
+    // The theme dialog speaks for itself: the screen reader is told nothing of it.
+    EXPECT_TRUE(isHiddenFromScreenReader(*navigator.topWidget()));
 }
 
 }  // namespace
