@@ -1,24 +1,31 @@
 // The lesson list's content sync of the sample course scaled to 10 and 100 lessons (x 10
 // sub-lessons x 5 tasks x 10 sub-tasks), and to 1,000 lessons with TAVRINEX_BENCH_1000_LESSONS=1
-// (its sync alone takes about half a minute) and 10,000 with TAVRINEX_BENCH_10000_LESSONS=1, in one run so
-// that the growth shows side by side. The fake server runs as a process of its own, so only the
-// program's side counts. For each size: the time from choosing the course to the ready list (the
-// benchmark's time), this process's resident memory before it ("before_mb"), at its peak during the
-// sync and at the ready list ("sync_peak_mb", "sync_final_mb"), then at its peak while the stored
-// course is chosen again and after ("open_peak_mb", "open_final_mb"), then at its peak while the
-// lesson list's rows are shown and the course's first lesson starts as the learner starts it from
-// there, through the program's screens and audio (lesson_run_rig.h), and while that lesson runs
-// over the list, its opening instruction under way and its first task waiting for keys
-// ("lesson_peak_mb", "lesson_mb"). The lesson's welcome screen plays its recordings in real time, a
-// few seconds for each size. The sizes run in growing order in one process.
+// (its sync alone takes about half a minute) and 10,000 with TAVRINEX_BENCH_10000_LESSONS=1 (about
+// five minutes, and its lessons document is above the program's default bound, which is raised
+// for it), in one run so that the growth shows side by side. The fake server runs as a process of
+// its own, so only the program's side counts. For each size: the time from choosing the course to
+// the ready list (the benchmark's time), this process's resident memory before it ("before_mb"),
+// at its peak during the sync and at the ready list ("sync_peak_mb", "sync_final_mb"), then at its
+// peak while the stored course is chosen again and after ("open_peak_mb", "open_final_mb"), then
+// at its peak while the lesson list's rows are shown and the course's first lesson starts as the
+// learner starts it from there, through the program's screens and audio (lesson_run_rig.h), and
+// while that lesson runs over the list, its opening instruction under way and its first task
+// waiting for keys ("lesson_peak_mb", "lesson_mb", and of it what live allocations hold,
+// "lesson_heap_mb": the resident figure also counts what the allocator kept of the sizes before).
+// The lesson's welcome screen plays its recordings in real time, a few seconds for each size.
+// The sizes run in growing order in one process.
 #include "lesson_list_sync_rig.h"
 #include "lesson_run_rig.h"
 #include "resident_memory.h"
 
+#include "core/util/content/lessons_document_byte_limit.h"
+
+#include <QFileInfo>
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -82,7 +89,15 @@ class ServedCourse {
 public:
     ServedCourse() { useCourseServer(server_.baseUrl()); }
 
-    void serve(int lessons) { writeScaledLessonsFile(courseRoot_.filePath(QStringLiteral("HI/lessons.json")), lessons); }
+    void serve(int lessons)
+    {
+        const QString document = courseRoot_.filePath(QStringLiteral("HI/lessons.json"));
+        writeScaledLessonsFile(document, lessons);
+        // The largest course's document is beyond the program's default bound for a lessons
+        // document: raised to it, as a learner's setting would.
+        const qint64 bound = std::max(QFileInfo(document).size(), defaultLessonsDocumentByteLimit);
+        qputenv("TAVRINEX_MAX_LESSONS_DOCUMENT_BYTES", QByteArray::number(bound));
+    }
 
 private:
     SupportFolder support_;
@@ -131,6 +146,7 @@ void courseSync(benchmark::State& state)
         made.lesson.startFirstLesson(made.sync.lessons());
         state.counters["lesson_peak_mb"] = residentMegabytes("VmHWM:");
         state.counters["lesson_mb"] = residentMegabytes("VmRSS:");
+        state.counters["lesson_heap_mb"] = heapInUseMegabytes();
         made.lesson.leaveLesson();
     }
 }

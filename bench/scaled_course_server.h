@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -30,10 +31,13 @@ inline const char* const apiKey = "0123456789abcdef0123456789abcdef";
 
 inline void runEventsUntil(const std::function<bool()>& done)
 {
-    const QDeadlineTimer deadline(std::chrono::minutes(10));
+    // A 10,000-lesson course's sync alone takes several minutes.
+    const QDeadlineTimer deadline(std::chrono::minutes(30));
     while (!done()) {
-        if (deadline.hasExpired())
+        if (deadline.hasExpired()) {
+            std::fputs("Gave up waiting: what the benchmark waited for did not happen in 30 minutes\n", stderr);
             std::abort();
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
 }

@@ -40,6 +40,13 @@ void NotificationListScreenAndroid::render(const NotificationListState& state)
     const bool endRow = body == PagedListBody::rows && controller_.pages().hasMorePages();
     if (shownBody_ == body && (body != PagedListBody::rows || (rows == shownRows_ && endRow == shownEndRow_)))
         return;
+    if (shownBody_ == body && body == PagedListBody::rows && rowsAddedBelow(shownRows_, rows)) {
+        const int had = static_cast<int>(shownRows_.size());
+        shownRows_ = rows;
+        shownEndRow_ = endRow;
+        page_.growRows(had, static_cast<int>(rows.size()), [&](int index) { return buildRow(rows[static_cast<std::size_t>(index)], index); }, endRow);
+        return;
+    }
     // The focused row keeps the focus across a rebuild, by its place; the learner who went past
     // the last row goes on at the first row of the next page.
     QString focusedRow;
@@ -97,6 +104,7 @@ QWidget* NotificationListScreenAndroid::buildRow(const NotificationDetailsModel&
     heading->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; padding: 4px; font-weight: bold; }"
                                           "QPushButton:focus { border: 2px solid palette(highlight); }"));
     column->addWidget(heading);
+    row->setFocusProxy(heading);
     auto* line = new QHBoxLayout;
     line->addWidget(new QLabel(notification.description, row), 1);
     line->addWidget(new QLabel(notificationCreatedOnText(notification.createdAt), row));

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,6 +37,22 @@ void NextPageWatch::forget()
 {
     endRow_ = nullptr;
     busy_ = nullptr;
+}
+
+void NextPageWatch::replaceEndRow(const std::function<QWidget&()>& addRows, const std::function<void(QWidget&)>& moveFocus)
+{
+    const QPointer<QWidget> leaving = endRow_;
+    forget();
+    // Out of its layout first, still shown and focused, so that the rows take its place.
+    if (leaving && leaving->parentWidget() && leaving->parentWidget()->layout())
+        leaving->parentWidget()->layout()->removeWidget(leaving);
+    QWidget& first = addRows();
+    if (!leaving)
+        return;
+    if (leaving->hasFocus())
+        moveFocus(first);
+    leaving->hide();
+    leaving->deleteLater();
 }
 
 bool NextPageWatch::endRowFocused() const { return endRow_ && endRow_->hasFocus(); }

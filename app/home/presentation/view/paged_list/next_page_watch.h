@@ -3,13 +3,22 @@
 #include <QObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 class QProgressBar;
 class QScrollArea;
 class QWidget;
 
 namespace tavrinex {
+
+// Whether next only adds rows below the shown ones, as a page that arrived does.
+template <typename Row>
+bool rowsAddedBelow(const std::vector<Row>& shown, const std::vector<Row>& next)
+{
+    return !shown.empty() && next.size() > shown.size() && std::equal(shown.begin(), shown.end(), next.begin());
+}
 
 // When a server list asks for its next page: whenever the learner could go past the rows loaded
 // so far. That is when the trailing loading row comes into view (the rows do not fill the view,
@@ -25,6 +34,11 @@ public:
     QWidget* makeEndRow(QScrollArea& scroll, QWidget* parent);
     // The rows are gone: no end row until the next is made.
     void forget();
+    // A page's rows join the list in the end row's place: addRows places and shows them and
+    // returns the first. The learner on the end row goes on there through moveFocus (the focus
+    // passes through nothing between, which the screen reader would say), and the end row goes;
+    // makeEndRow makes the next one.
+    void replaceEndRow(const std::function<QWidget&()>& addRows, const std::function<void(QWidget&)>& moveFocus);
     bool endRowFocused() const;
     // Whether a page is being fetched: the end row is busy only then.
     void showFetching(bool fetching);

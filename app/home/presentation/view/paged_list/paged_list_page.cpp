@@ -34,6 +34,8 @@ PagedListPage::Frame PagedListPage::buildFrame(QWidget& screen, const QString& t
 void PagedListPage::clear()
 {
     nextPage_.forget();
+    rowsArea_ = nullptr;
+    rowsColumn_ = nullptr;
     while (QLayoutItem* item = body_.takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             focus_.release(*widget);
@@ -59,20 +61,58 @@ QScrollArea* PagedListPage::buildRows(int count, const std::function<QWidget*(in
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    for (int index = 0; index < count; ++index) {
+    rowsColumn_ = new QVBoxLayout(list);
+    rowsColumn_->addStretch();
+    rowsArea_ = scroll;
+    addRows(0, count, buildRow);
+    if (endRow)
+        addEndRow();
+    scroll->setWidget(list);
+    return scroll;
+}
+
+void PagedListPage::growRows(int had, int count, const std::function<QWidget*(int index)>& buildRow, bool endRow)
+{
+    nextPage_.replaceEndRow(
+        [&]() -> QWidget& {
+            const AddedRows added = addRows(had, count, buildRow);
+            for (QWidget* shown : added.widgets)
+                shown->show();
+            return *added.firstRow;
+        },
+        [this](QWidget& first) { focus_.move(&first); });
+    if (endRow) {
+        addEndRow()->show();
+        nextPage_.askIfEndRowReached();
+    }
+}
+
+// Before the column's closing stretch, each row after a divider but the first.
+PagedListPage::AddedRows PagedListPage::addRows(int from, int count, const std::function<QWidget*(int index)>& buildRow)
+{
+    AddedRows added;
+    QWidget* list = rowsColumn_->parentWidget();
+    for (int index = from; index < count; ++index) {
         if (index > 0) {
             auto* divider = new QFrame(list);
             divider->setFrameShape(QFrame::HLine);
-            column->addWidget(divider);
+            rowsColumn_->insertWidget(rowsColumn_->count() - 1, divider);
+            added.widgets.push_back(divider);
         }
-        column->addWidget(buildRow(index));
+        QWidget* row = buildRow(index);
+        rowsColumn_->insertWidget(rowsColumn_->count() - 1, row);
+        added.widgets.push_back(row);
+        if (!added.firstRow)
+            added.firstRow = row;
     }
-    if (endRow)
-        column->addWidget(nextPage_.makeEndRow(*scroll, list), 0, Qt::AlignHCenter);
-    column->addStretch();
-    scroll->setWidget(list);
-    return scroll;
+    return added;
+}
+
+QWidget* PagedListPage::addEndRow()
+{
+    QWidget* row = nextPage_.makeEndRow(*rowsArea_, rowsColumn_->parentWidget());
+    rowsColumn_->insertWidget(rowsColumn_->count() - 1, row, 0, Qt::AlignHCenter);
+    return row;
 }
 
 }  // namespace tavrinex

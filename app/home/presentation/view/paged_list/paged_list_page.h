@@ -3,9 +3,12 @@
 #include "home/presentation/view/paged_list/next_page_watch.h"
 #include "home/presentation/view/support_requests/screen_focus.h"
 
-#include <functional>
+#include <QPointer>
+#include <QScrollArea>
 
-class QScrollArea;
+#include <functional>
+#include <vector>
+
 class QVBoxLayout;
 class QWidget;
 
@@ -29,12 +32,24 @@ public:
     void showNow();
     // The rows one under another with dividers between them, and the loading row when endRow.
     QScrollArea* buildRows(int count, const std::function<QWidget*(int index)>& buildRow, bool endRow);
+    // The rows from `had` to `count` join the rows built, in place: the focus stays where it is,
+    // or, on the loading row, goes on at the first of them.
+    void growRows(int had, int count, const std::function<QWidget*(int index)>& buildRow, bool endRow);
     bool endRowFocused() const { return nextPage_.endRowFocused(); }
     void askForNextPageIfEndRowShown() { nextPage_.askIfEndRowReached(); }
     // Every render: whether a page is being fetched.
     void showFetching(bool fetching) { nextPage_.showFetching(fetching); }
 
 private:
+    struct AddedRows {
+        QWidget* firstRow = nullptr;
+        // The rows and their dividers.
+        std::vector<QWidget*> widgets;
+    };
+    AddedRows addRows(int from, int count, const std::function<QWidget*(int index)>& buildRow);
+    // The loading row, below the rows.
+    QWidget* addEndRow();
+
     struct Frame {
         QWidget& title;
         QVBoxLayout& body;
@@ -46,6 +61,9 @@ private:
     QVBoxLayout& body_;
     ScreenFocus focus_;
     NextPageWatch nextPage_;
+    // The scroll area of the rows built and the column in it.
+    QPointer<QScrollArea> rowsArea_;
+    QVBoxLayout* rowsColumn_ = nullptr;
 };
 
 }  // namespace tavrinex

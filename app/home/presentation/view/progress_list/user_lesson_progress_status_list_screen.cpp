@@ -85,6 +85,13 @@ void UserLessonProgressStatusListScreen::render()
                withRows && controller_.pages().hasMorePages()};
     if (shown_ == next)
         return;
+    if (extendsShownRows(next)) {
+        // Shown first: asking for the next page renders again before growTable returns.
+        const std::size_t had = shown_->rows.size();
+        shown_ = std::move(next);
+        growTable(had);
+        return;
+    }
     clearBody();
     shown_ = next;
 
@@ -138,6 +145,7 @@ void UserLessonProgressStatusListScreen::clearBody()
         focusedCell_ = QApplication::focusWidget()->objectName();
     nextPage_.forget();
     scroll_ = nullptr;
+    grid_ = nullptr;
     statusLine_ = nullptr;
     while (QLayoutItem* item = body_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
@@ -163,23 +171,66 @@ QWidget* UserLessonProgressStatusListScreen::buildTable(const std::vector<Progre
     scroll_->setWidgetResizable(true);
     scroll_->setFocusPolicy(Qt::NoFocus);
     auto* table = new QWidget;
-    auto* grid = new QGridLayout(table);
-    grid->setSpacing(0);
+    grid_ = new QGridLayout(table);
+    grid_->setSpacing(0);
     int column = 0;
     for (const ProgressColumn kind : progressColumns) {
         const QString text = progressHeaderText(kind);
         QWidget* header = cell(text, text, false, QStringLiteral("header %1").arg(column));
         header->setStyleSheet(header->styleSheet() + QStringLiteral("QLabel { background: #E0E0E0; font-weight: bold; }"));
-        grid->addWidget(header, 0, column++);
+        grid_->addWidget(header, 0, column++);
     }
-    for (std::size_t index = 0; index < rows.size(); ++index) {
+    addRows(rows, 0);
+    if (endRow)
+        grid_->addWidget(nextPage_.makeEndRow(*scroll_, table), static_cast<int>(rows.size()) + 1, 0, Qt::AlignCenter);
+    grid_->setRowStretch(static_cast<int>(rows.size()) + 2, 1);
+    scroll_->setWidget(table);
+    // The cells speak themselves as they gain the focus: the screen reader says nothing of them.
+    hideFromScreenReader(*scroll_);
+    return scroll_;
+}
+
+bool UserLessonProgressStatusListScreen::extendsShownRows(const Shown& next) const
+{
+    return shown_ && scroll_ && grid_ && shown_->body == PagedListBody::rows && next.body == PagedListBody::rows &&
+           rowsAddedBelow(shown_->rows, next.rows);
+}
+
+// A page that arrived joins the rows in place: a rebuilt table would take the focus from the
+// learner's cell through the title, which the screen reader would say again.
+void UserLessonProgressStatusListScreen::growTable(std::size_t had)
+{
+    const Shown& next = *shown_;
+    grid_->setRowStretch(static_cast<int>(had) + 2, 0);
+    nextPage_.replaceEndRow(
+        [&]() -> QWidget& {
+            const std::vector<QWidget*> added = addRows(next.rows, had);
+            for (QWidget* cell : added)
+                cell->show();
+            return *added.front();
+        },
+        [this](QWidget& first) { focus_->move(&first); });
+    if (next.endRow) {
+        QWidget* endRow = nextPage_.makeEndRow(*scroll_, scroll_->widget());
+        grid_->addWidget(endRow, static_cast<int>(next.rows.size()) + 1, 0, Qt::AlignCenter);
+        endRow->show();
+    }
+    grid_->setRowStretch(static_cast<int>(next.rows.size()) + 2, 1);
+    if (next.endRow)
+        nextPage_.askIfEndRowReached();
+}
+
+std::vector<QWidget*> UserLessonProgressStatusListScreen::addRows(const std::vector<ProgressRow>& rows, std::size_t from)
+{
+    std::vector<QWidget*> added;
+    for (std::size_t index = from; index < rows.size(); ++index) {
         const int line = static_cast<int>(index) + 1;
-        column = 0;
+        int column = 0;
         for (const ProgressColumn kind : progressColumns) {
             const QString name = cellName(index, column);
             if (kind != ProgressColumn::showAttempts) {
-                grid->addWidget(cell(progressCellText(kind, rows[index]), progressCellAnnouncement(kind, rows[index]), false, name),
-                                line, column++);
+                added.push_back(cell(progressCellText(kind, rows[index]), progressCellAnnouncement(kind, rows[index]), false, name));
+                grid_->addWidget(added.back(), line, column++);
                 continue;
             }
             // The cell speaks at once; its button after the pause, as the other cells.
@@ -192,16 +243,11 @@ QWidget* UserLessonProgressStatusListScreen::buildTable(const std::vector<Progre
             show->setObjectName(QStringLiteral("show %1").arg(index));
             show->installEventFilter(this);
             layout->addWidget(show);
-            grid->addWidget(holder, line, column++);
+            added.push_back(holder);
+            grid_->addWidget(holder, line, column++);
         }
     }
-    if (endRow)
-        grid->addWidget(nextPage_.makeEndRow(*scroll_, table), static_cast<int>(rows.size()) + 1, 0, Qt::AlignCenter);
-    grid->setRowStretch(static_cast<int>(rows.size()) + 2, 1);
-    scroll_->setWidget(table);
-    // The cells speak themselves as they gain the focus: the screen reader says nothing of them.
-    hideFromScreenReader(*scroll_);
-    return scroll_;
+    return added;
 }
 
 bool UserLessonProgressStatusListScreen::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QWidget>
 
+class QGridLayout;
 class QVBoxLayout;
 
 namespace tavrinex {
@@ -42,6 +43,12 @@ private:
     void clearBody();
     QLineEdit* buildSearch();
     QWidget* buildTable(const std::vector<ProgressRow>& rows, bool endRow);
+    // Whether next only adds rows below the rows shown.
+    bool extendsShownRows(const Shown& next) const;
+    // Adds the rows of shown_ below the `had` rows in the table.
+    void growTable(std::size_t had);
+    // The cells of rows from `from` on, placed in the table; returns the row's cell holders.
+    std::vector<QWidget*> addRows(const std::vector<ProgressRow>& rows, std::size_t from);
     QWidget* cell(const QString& text, const QString& announcement, bool atOnce, const QString& name);
 
     ScreenContext& context_;
@@ -55,6 +62,8 @@ private:
     QVBoxLayout* body_ = nullptr;
     QPointer<QLineEdit> search_;
     QPointer<QScrollArea> scroll_;
+    // The table's grid inside scroll_.
+    QGridLayout* grid_ = nullptr;
     // The empty or failure line shown, if any.
     QPointer<QWidget> statusLine_;
     std::optional<Shown> shown_;

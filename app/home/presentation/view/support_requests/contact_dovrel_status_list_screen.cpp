@@ -49,6 +49,13 @@ void ContactDovrelStatusListScreen::showBody(PagedListBody body, const ContactDo
     const bool endRow = body == PagedListBody::rows && controller_.pages().hasMorePages();
     if (shownBody_ == body && (body != PagedListBody::rows || (rows == shownRows_ && endRow == shownEndRow_)))
         return;
+    if (shownBody_ == body && body == PagedListBody::rows && rowsAddedBelow(shownRows_, rows)) {
+        const int had = static_cast<int>(shownRows_.size());
+        shownRows_ = rows;
+        shownEndRow_ = endRow;
+        page_.growRows(had, static_cast<int>(rows.size()), [&](int index) { return buildRow(rows[static_cast<std::size_t>(index)], index); }, endRow);
+        return;
+    }
     // The learner who reached the end row goes on at the first row of the new page; while it
     // loads, the last row holds the focus.
     if (page_.endRowFocused())
@@ -122,6 +129,7 @@ QWidget* ContactDovrelStatusListScreen::buildRow(const ContactDovrelDetailsModel
     heading->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; padding: 4px; }"
                                           "QPushButton:focus { border: 2px solid palette(highlight); }"));
     column->addWidget(heading);
+    row->setFocusProxy(heading);
     auto* line = new QHBoxLayout;
     line->addWidget(new QLabel(QStringLiteral("Status: "), row));
     line->addWidget(new StatusChip(request.status, row));

@@ -160,6 +160,21 @@ TEST_F(ProgressAndNotificationScreensTest, EveryProgressRecordIsHeardByTabAloneA
     ASSERT_TRUE(runUntil([&] { return screen->searchField()->isVisible(); }));
     ASSERT_TRUE(settled());
 
+    // A page that arrives never takes the focus from the table to the title (the screen reader
+    // would say the screen's name again).
+    const auto inTable = [](const QWidget* widget) {
+        for (; widget; widget = widget->parentWidget()) {
+            if (qobject_cast<const QScrollArea*>(widget))
+                return true;
+        }
+        return false;
+    };
+    int titleFocusedFromTable = 0;
+    const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget* old, QWidget* now) {
+        if (inTable(old) && now && now->accessibleName() == QStringLiteral("Your Progress Screen"))
+            ++titleFocusedFromTable;
+    });
+
     // Each page's cells, one Tab at a time; past the last row the next page comes.
     for (int press = 0; press < 400; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -169,6 +184,8 @@ TEST_F(ProgressAndNotificationScreensTest, EveryProgressRecordIsHeardByTabAloneA
         for (auto* bar : screen->findChildren<QProgressBar*>())
             ASSERT_FALSE(bar->isVisibleTo(screen)) << "press " << press;
     }
+    QObject::disconnect(watch);
+    EXPECT_EQ(titleFocusedFromTable, 0);
     std::set<int> heard;
     const QRegularExpression lessonNumber(QStringLiteral("^Lesson Number (\\d+)$"));
     for (const QString& text : speech.engines().at(0)->spokenTexts()) {
@@ -207,8 +224,17 @@ TEST_F(ProgressAndNotificationScreensTest, TabPastTheLastNotificationGoesOnAtThe
     navigator.push(notificationListRoute(context));
     ASSERT_TRUE(runUntil([&] { return button("Notice 3") != nullptr; }));
     button("Notice 3")->setFocus();
+    // The page joins the rows: the focus goes from the loading row to its first row, not
+    // through the title, which the screen reader would say.
+    QStringList focused;
+    const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        if (now)
+            focused << now->accessibleName();
+    });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(runUntil([&] { return focusedElement().name == "Notice 2"; }));
+    QObject::disconnect(watch);
+    EXPECT_FALSE(focused.contains("Notifications list screen")) << focused.join(" | ").toStdString();
     EXPECT_EQ(server.requests("GET", "notifications").size(), 2U);
 }
 

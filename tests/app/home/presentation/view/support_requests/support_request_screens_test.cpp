@@ -129,7 +129,15 @@ TEST_F(SupportRequestScreensTest, TheListOpensOnCreateRequestAndShowsEachRequest
     QWidget* endRow = endRowOf();
     ASSERT_NE(endRow, nullptr);
     endRow->setFocus();
+    // The page joins the rows: the focus never passes through the title.
+    QStringList focused;
+    const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        if (now)
+            focused << now->accessibleName();
+    });
     ASSERT_TRUE(waitUntil([&] { return screen->controller().pages().pageNumber() == 2 && !screen->controller().listState().value().loading; }));
+    QObject::disconnect(watch);
+    EXPECT_FALSE(focused.contains("Contact Dovrel Request's List Screen")) << focused.join(" | ").toStdString();
     ASSERT_TRUE(focusedOn(QAccessible::Button, "#R11 \n \n App  related issue"));
     EXPECT_EQ(endRowOf(), nullptr);
     EXPECT_EQ(server.requests("GET", "complaints").size(), 2U);
