@@ -10,10 +10,9 @@
 // at its peak while the lesson list's rows are shown and the course's first lesson starts as the
 // learner starts it from there, through the program's screens and audio (lesson_run_rig.h), and
 // while that lesson runs over the list, its opening instruction under way and its first task
-// waiting for keys ("lesson_peak_mb", "lesson_mb", and of it what live allocations hold,
-// "lesson_heap_mb": the resident figure also counts what the allocator kept of the sizes before).
-// The lesson's welcome screen plays its recordings in real time, a few seconds for each size.
-// The sizes run in growing order in one process.
+// waiting for keys ("lesson_peak_mb", "lesson_mb"). The lesson's welcome screen plays its
+// recordings in real time, a few seconds for each size. The sizes run in growing order in one
+// process.
 #include "lesson_list_sync_rig.h"
 #include "lesson_run_rig.h"
 #include "resident_memory.h"
@@ -146,7 +145,6 @@ void courseSync(benchmark::State& state)
         made.lesson.startFirstLesson(made.sync.lessons());
         state.counters["lesson_peak_mb"] = residentMegabytes("VmHWM:");
         state.counters["lesson_mb"] = residentMegabytes("VmRSS:");
-        state.counters["lesson_heap_mb"] = heapInUseMegabytes();
         made.lesson.leaveLesson();
     }
 }

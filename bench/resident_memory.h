@@ -1,8 +1,6 @@
 #pragma once
 
 // What the benchmark's process holds in memory, from Linux's /proc.
-#include <malloc.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -17,14 +15,6 @@ inline double residentMegabytes(const std::string& field)
         if (line.rfind(field, 0) == 0)
             return std::stod(line.substr(field.size())) / 1024.0;
     std::abort();
-}
-
-// What this process's live allocations hold in MB, without what the allocator keeps of freed
-// memory (which the resident figure counts): glibc's own count.
-inline double heapInUseMegabytes()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 }  // namespace tavrinex::bench

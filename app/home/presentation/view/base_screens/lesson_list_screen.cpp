@@ -217,7 +217,7 @@ void LessonListScreen::moveFocus(LessonListFocus target)
                                 static_cast<QWidget*>(header_->moreOptionsButton())}) {
             if (!button->hasFocus())
                 continue;
-            if (rowsView_ && rowsView_->row(controller_->currentLessonIndex))
+            if (rowsView_ && controller_->currentLessonIndex >= 0 && controller_->currentLessonIndex < rowsView_->rowCount())
                 rowsView_->focusRow(controller_->currentLessonIndex);
             else
                 button->clearFocus();

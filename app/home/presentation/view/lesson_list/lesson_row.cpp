@@ -29,12 +29,22 @@ const QImage& lockImage()
 
 }  // namespace
 
+LessonRow::Content LessonRow::Content::of(const LessonBaseEntity& lesson)
+{
+    return {QString::number(lesson.number.value_or(0)) + QLatin1Char('.'), lesson.name.value_or(QString()), lesson.isLocked};
+}
+
 LessonRow::LessonRow(const LessonBaseEntity& lesson, std::function<void()> focused, std::function<void()> activated,
                      QWidget* parent)
+    : LessonRow(Content::of(lesson), std::move(focused), std::move(activated), parent)
+{
+}
+
+LessonRow::LessonRow(Content content, std::function<void()> focused, std::function<void()> activated, QWidget* parent)
     : QFrame(parent),
-      number_(QString::number(lesson.number.value_or(0)) + QLatin1Char('.')),
-      name_(lesson.name.value_or(QString())),
-      locked_(lesson.isLocked && !lockImage().isNull()),
+      number_(std::move(content.number)),
+      name_(std::move(content.name)),
+      locked_(content.locked && !lockImage().isNull()),
       focused_(std::move(focused)),
       activated_(std::move(activated))
 {
@@ -59,7 +69,7 @@ const LessonRow::Places& LessonRow::places() const
     found.nameWidth = metrics.horizontalAdvance(name_);
     found.lockLeft = found.nameLeft + found.nameWidth + spacing;
     const int right = locked_ ? found.lockLeft + lockSide : found.nameLeft + found.nameWidth;
-    const int height = std::max(metrics.height(), locked_ ? lockSide : 0);
+    const int height = std::max(metrics.height(), lockSide);
     found.size = QSize(right + margins.right(), margins.top() + height + margins.bottom());
     places_ = found;
     return *places_;

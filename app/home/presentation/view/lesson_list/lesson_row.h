@@ -10,13 +10,24 @@
 namespace tavrinex {
 
 // One lesson of the list: its number with a full stop, its name and, when it is locked, a grey
-// lock. It takes the focus; Enter activates it. The row draws its texts itself rather than
+// lock. It takes the focus; Enter activates it. Every row is as high as a locked one, so that a
+// list can place the rows it has not made. The row draws its texts itself rather than
 // holding a label and a layout each: a course has thousands of rows, and they cost the list's
 // time and memory in proportion.
 class LessonRow final : public QFrame {
 public:
+    // What a row shows.
+    struct Content {
+        // With its full stop.
+        QString number;
+        QString name;
+        bool locked = false;
+        static Content of(const LessonBaseEntity& lesson);
+    };
+
     LessonRow(const LessonBaseEntity& lesson, std::function<void()> focused, std::function<void()> activated,
               QWidget* parent = nullptr);
+    LessonRow(Content content, std::function<void()> focused, std::function<void()> activated, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -2,13 +2,12 @@
 
 #include "core/util/dialogs/announcement_field.h"
 #include "home/presentation/logic/lesson_list/lesson_rows.h"
-#include "home/presentation/view/components/row_column.h"
-#include "home/presentation/view/lesson_list/lesson_row.h"
 #include "home/presentation/view/lesson_list/sponsor_panel.h"
 #include "platform/screen_reader_hiding.h"
 
 #include <QApplication>
 #include <QEasingCurve>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QPropertyAnimation>
@@ -19,8 +18,16 @@
 #include <algorithm>
 
 namespace tavrinex {
+namespace {
+
+// Rows made beyond each edge of the view: a course of a few dozen lessons has all its rows made,
+// and an arrow key never waits for a row to be made.
+constexpr int rowsBeyondView = 100;
+
+}  // namespace
 
 // The rows' column: Up and Down move between the rows, Tab and Shift+Tab leave for the header.
+// The rows stand in it at their places, without a layout.
 class LessonRowsView::RowsList final : public QWidget {
 public:
     explicit RowsList(LessonRowsView& view) : view_(view) {}
@@ -34,7 +41,7 @@ protected:
             QWidget::keyPressEvent(event);
             return;
         }
-        view_.focusRow(std::clamp(focused + step, 0, static_cast<int>(view_.rows_.size()) - 1));
+        view_.focusRow(std::clamp(focused + step, 0, view_.rowCount() - 1));
     }
 
     bool focusNextPrevChild(bool next) override
@@ -44,11 +51,30 @@ protected:
         return true;
     }
 
+    bool event(QEvent* event) override
+    {
+        // A row's font or style changed its height (it asks its parent to lay it out again).
+        if (event->type() == QEvent::LayoutRequest)
+            view_.placeRowsAgain();
+        return QWidget::event(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        for (const int index : view_.madeRows_)
+            view_.rows_[std::size_t(index)]->resize(width(), view_.rowHeight());
+    }
+
 private:
     int focusedRow() const
     {
-        const auto found = std::find(view_.rows_.begin(), view_.rows_.end(), QApplication::focusWidget());
-        return found == view_.rows_.end() ? -1 : static_cast<int>(found - view_.rows_.begin());
+        const QWidget* focused = QApplication::focusWidget();
+        for (const int index : view_.madeRows_) {
+            if (view_.rows_[std::size_t(index)] == focused)
+                return index;
+        }
+        return -1;
     }
 
     LessonRowsView& view_;
@@ -62,9 +88,7 @@ LessonRowsView::LessonRowsView(Actions actions, bool darkTheme, QWidget* parent)
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidget(rowsList_);
     hideFromScreenReader(*scrollArea_);
-    rowsLayout_ = new QVBoxLayout(rowsList_);
-    rowsLayout_->setSpacing(0);
-    rowsLayout_->addStretch();
+    connect(scrollArea_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showRowsInView(); });
 
     column_ = new QVBoxLayout(this);
     column_->addWidget(scrollArea_, 1);
@@ -80,11 +104,11 @@ void LessonRowsView::showLessons(const std::vector<LessonBaseEntity>& lessons, b
     if (QWidget* focused = QApplication::focusWidget();
         focused && (rowsList_->isAncestorOf(focused) || focused == message_))
         rowsList_->setFocus();
-    // Hidden first, so that the rows go without each one changing what is on screen.
-    if (rowsColumn_)
-        rowsColumn_->hide();
-    delete rowsColumn_;
+    for (const int index : madeRows_)
+        delete rows_[std::size_t(index)];
+    madeRows_.clear();
     rows_.clear();
+    lessons_.clear();
     delete message_;
     delete spinner_;
 
@@ -106,28 +130,21 @@ void LessonRowsView::showLessons(const std::vector<LessonBaseEntity>& lessons, b
         scrollArea_->hide();
         return;
     }
+    lessons_.reserve(lessons.size());
+    for (const LessonBaseEntity& lesson : lessons)
+        lessons_.push_back(LessonRow::Content::of(lesson));
+    rows_.assign(lessons_.size(), nullptr);
     scrollArea_->show();
-    // Built before the column is shown: each row shown in a list on screen would lay out every row.
-    auto* column = new RowColumn(rowsList_);
-    for (std::size_t i = 0; i < lessons.size(); ++i) {
-        const int index = static_cast<int>(i);
-        rows_.push_back(column->addRow<LessonRow>(
-            lessons[i],
-            [this, index] {
-                scrollArea_->ensureWidgetVisible(rows_[std::size_t(index)], 0, 0);
-                actions_.rowFocused(index);
-            },
-            [this, index] { actions_.rowActivated(index); }));
-    }
-    rowsLayout_->insertWidget(0, column);
-    column->show();
-    rowsColumn_ = column;
+    // The first row gives the height of every row.
+    makeRow(0);
+    rowsList_->setFixedHeight(rowCount() * rowHeight());
+    showRowsInView();
 }
 
-QWidget* LessonRowsView::focusTarget(int currentRow) const
+QWidget* LessonRowsView::focusTarget(int currentRow)
 {
-    if (LessonRow* current = row(currentRow))
-        return current;
+    if (currentRow >= 0 && currentRow < rowCount())
+        return makeRow(currentRow);
     if (message_)
         return message_;
     return rowsList_;
@@ -135,27 +152,98 @@ QWidget* LessonRowsView::focusTarget(int currentRow) const
 
 LessonRow* LessonRowsView::row(int index) const
 {
-    return index >= 0 && index < static_cast<int>(rows_.size()) ? rows_[std::size_t(index)] : nullptr;
+    return index >= 0 && index < rowCount() ? rows_[std::size_t(index)] : nullptr;
 }
 
 void LessonRowsView::focusRow(int index)
 {
-    if (LessonRow* target = row(index))
-        target->setFocus(Qt::OtherFocusReason);
+    if (index >= 0 && index < rowCount())
+        makeRow(index)->setFocus(Qt::OtherFocusReason);
 }
 
 void LessonRowsView::scrollToRow(int index)
 {
-    const LessonRow* first = row(0);
-    const int rowHeight = first && first->testAttribute(Qt::WA_WState_Visible) && first->height() > 0
-                              ? first->height()
-                              : defaultRowHeight;
-    scrollTarget_ = std::max(0, index * rowHeight);
+    scrollTarget_ = std::max(0, index * rowHeight());
     auto* animation = new QPropertyAnimation(scrollArea_->verticalScrollBar(), "value", this);
     animation->setDuration(300);
     animation->setEasingCurve(QEasingCurve::InBounce);
     animation->setEndValue(scrollTarget_);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+int LessonRowsView::rowHeight() const
+{
+    if (rowHeight_ == 0 && !madeRows_.empty()) {
+        LessonRow& any = *rows_[std::size_t(madeRows_.front())];
+        any.ensurePolished();
+        rowHeight_ = any.sizeHint().height();
+    }
+    return rowHeight_ > 0 ? rowHeight_ : defaultRowHeight;
+}
+
+void LessonRowsView::showRowsInView()
+{
+    if (rows_.empty())
+        return;
+    const int height = rowHeight();
+    const int top = scrollArea_->verticalScrollBar()->value();
+    const int viewHeight = std::max(scrollArea_->viewport()->height(), height);
+    const int first = std::max(0, top / height - rowsBeyondView);
+    const int last = std::min(rowCount() - 1, (top + viewHeight) / height + rowsBeyondView);
+    const QWidget* focused = QApplication::focusWidget();
+    std::vector<int> kept;
+    for (const int index : madeRows_) {
+        LessonRow*& made = rows_[std::size_t(index)];
+        if ((index >= first && index <= last) || made == focused) {
+            kept.push_back(index);
+            continue;
+        }
+        delete made;
+        made = nullptr;
+    }
+    madeRows_ = std::move(kept);
+    for (int index = first; index <= last; ++index)
+        makeRow(index);
+}
+
+LessonRow* LessonRowsView::makeRow(int index)
+{
+    LessonRow*& made = rows_[std::size_t(index)];
+    if (made)
+        return made;
+    made = new LessonRow(
+        lessons_[std::size_t(index)],
+        [this, index] {
+            scrollArea_->ensureWidgetVisible(rows_[std::size_t(index)], 0, 0);
+            actions_.rowFocused(index);
+        },
+        [this, index] { actions_.rowActivated(index); }, rowsList_);
+    madeRows_.push_back(index);
+    const int height = rowHeight();
+    made->setGeometry(0, index * height, rowsList_->width(), height);
+    made->show();
+    return made;
+}
+
+void LessonRowsView::placeRowsAgain()
+{
+    if (rows_.empty())
+        return;
+    const int before = rowHeight_;
+    rowHeight_ = 0;
+    const int height = rowHeight();
+    if (height == before)
+        return;
+    rowsList_->setFixedHeight(rowCount() * height);
+    for (const int index : madeRows_)
+        rows_[std::size_t(index)]->setGeometry(0, index * height, rowsList_->width(), height);
+    showRowsInView();
+}
+
+void LessonRowsView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    showRowsInView();
 }
 
 }  // namespace tavrinex

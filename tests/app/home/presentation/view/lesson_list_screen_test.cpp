@@ -111,13 +111,7 @@ protected:
                 texts << field->announcement();
         return texts;
     }
-    int shownRows() const
-    {
-        int count = 0;
-        while (rows().row(count))
-            ++count;
-        return count;
-    }
+    int shownRows() const { return rows().rowCount(); }
     FakeAudioPlayer& namePlayer() const { return *players.players().front(); }
 
     VirtualScheduler scheduler;

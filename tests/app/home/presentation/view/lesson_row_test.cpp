@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 using namespace tavrinex;
 using namespace tavrinex::testing;
@@ -95,9 +97,10 @@ TEST(LessonRow, RowsShowTheThemesTextColourAndSize)
     }
 }
 
-// A course of thousands of lessons: each lesson adds one widget to the list, whatever the
-// course's size, and a rebuild leaves nothing of the rows before it.
-TEST(LessonRowsView, EachLessonCostsOneWidgetAndARebuildFreesTheRowsBefore)
+// A course of thousands of lessons: only the rows in and near the view are made, so the list's
+// widgets do not grow with the course, and a rebuild leaves nothing of the rows before it. The
+// arrow keys still reach every row, far from the first, and the focused row is in view.
+TEST(LessonRowsView, OnlyTheRowsNearTheViewAreMadeAndTheKeysReachEveryRow)
 {
     QWidget root;
     root.resize(600, 400);
@@ -119,9 +122,27 @@ TEST(LessonRowsView, EachLessonCostsOneWidgetAndARebuildFreesTheRowsBefore)
     };
     const qsizetype small = shownWidgets(100);
     const qsizetype large = shownWidgets(2000);
-    // One row a lesson, and the blocks that hold them a few dozen each.
-    EXPECT_LE(large - small, 1900 + 1900 / 32);
+    EXPECT_EQ(shownWidgets(10000), large);
     EXPECT_EQ(shownWidgets(100), small);
+
+    shownWidgets(10000);
+    view->focusRow(5000);
+    QApplication::processEvents();
+    for (const auto& [key, presses, expected] : {std::tuple{Qt::Key_Down, 150, 5150}, std::tuple{Qt::Key_Up, 300, 4850}}) {
+        for (int press = 0; press < presses; ++press)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+        ASSERT_NE(view->row(expected), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), view->row(expected));
+        EXPECT_FALSE(view->row(expected)->visibleRegion().isEmpty());
+        // A few hundred rows at most, of the course's ten thousand.
+        EXPECT_LT(QApplication::allWidgets().size(), small + 400);
+    }
+    view->focusRow(9999);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), view->row(9999));
+    EXPECT_EQ(view->row(0), nullptr);
 }
 
 }  // namespace
