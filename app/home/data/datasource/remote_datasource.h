@@ -372,8 +372,6 @@ private:
     // The objects the upload sends for the rows, in their order.
     static JsonValue progressObjectsOf(const std::vector<UserProgressTableData>& rows);
     // The upload itself, with the course as its "Locale" (none: no header).
-    void postProgress(const std::vector<UserProgressTableData>& rows, const std::optional<QString>& locale,
-                      ResponseCompletion completion);
     void postProgressObjects(const JsonValue& objects, const std::optional<QString>& locale,
                              StatusSeeingCompletion completion);
 
