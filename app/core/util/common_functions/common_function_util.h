@@ -84,7 +84,9 @@ public:
     static IntegerOrReal cleanDouble(double value);
     // Records the sub-lesson just finished as "completed" for the running lesson
     // (Constants::activeLessonIndex), locally and then on the server, and completes once, on
-    // the UI thread, whatever either gives. What is saved is taken when the call starts.
+    // the UI thread, as soon as the device holds it (or the save failed and was logged): the
+    // upload goes on behind and keeps the record unsent until the server takes it. What is saved
+    // is taken when the call starts.
     void saveCurrentUserProgressOnServerAndDatabase(bool lessonCompleted, const QString& subLessonId, double accuracy,
                                                     double score, double speed, std::function<void()> completion);
 

@@ -95,17 +95,19 @@ void CommonFunctionUtil::saveCurrentUserProgressOnServerAndDatabase(bool lessonC
                                         .accuracy = accuracy,
                                         .score = score};
         progressStore_.get().saveUserProgressInDb(progressCompanionOf(row));
-        // Whatever the server answers, the lesson goes on.
-        progressStore_.get().saveCurrentUserProgressOnServer({row}, [completion](const Outcome<APIResponse>&) {
-            completion();
+        // The lesson goes on once the device holds the record: a slow or silent server must not
+        // hold the next sub-lesson back. The record stays unsent until the server has taken it.
+        progressStore_.get().saveCurrentUserProgressOnServer({row}, [](const Outcome<APIResponse>& outcome) {
+            if (!outcome.hasValue() || outcome.value().success() == nullptr)
+                logDeveloper(u"The server did not take the progress just saved; it stays unsent"_s);
         });
     } catch (const UnwritableStorageError&) {
         // Not a lesson's fault to pass over: the learner must know that progress is not kept.
         throw;
     } catch (const std::exception& error) {
         logDeveloper(u"The progress was not saved: "_s + QString::fromUtf8(error.what()));
-        completion();
     }
+    completion();
 }
 
 }  // namespace tavrinex

@@ -21,6 +21,7 @@
 
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -343,8 +344,9 @@ public:
     // ---- Progress, notification, support-request and certificate calls.
     // Ids and page numbers go into the address percent-encoded.
 
-    // Kept as unsent progress until the server acknowledges it (see above); once it is, the
-    // other unsent records are sent before the completion runs.
+    // Kept as unsent progress until the server acknowledges it (see above); uploaded once the
+    // saves before it have had their answers; once it is acknowledged, the other unsent records
+    // are sent before the completion runs.
     void saveCurrentSublessonProgressOnServer(const std::vector<UserProgressTableData>& rows,
                                               ResponseCompletion completion);
     // Without a page number the unsent progress is sent first, then the whole list is asked for,
@@ -370,8 +372,6 @@ private:
     // The objects the upload sends for the rows, in their order.
     static JsonValue progressObjectsOf(const std::vector<UserProgressTableData>& rows);
     // The upload itself, with the course as its "Locale" (none: no header).
-    void postProgress(const std::vector<UserProgressTableData>& rows, const std::optional<QString>& locale,
-                      ResponseCompletion completion);
     void postProgressObjects(const JsonValue& objects, const std::optional<QString>& locale,
                              StatusSeeingCompletion completion);
 
@@ -389,9 +389,15 @@ private:
     void sendUnsentBatches(std::shared_ptr<const std::vector<UnsentBatch>> batches, std::size_t next,
                            std::function<void()> done);
     void restoreUnsentProgressOf(std::int64_t learner);
+    // Runs a new save's upload once the saves before it have had their answers, so the server
+    // takes the learner's saves in the order made; `upload` calls what it is given when answered.
+    void uploadSaveInTurn(std::function<void(std::function<void()> answered)> upload);
+    void startNextSaveUpload();
 
-    // The unsent records whose upload is under way.
+    // The unsent records whose upload is under way or waits its turn.
     std::set<qint64> unsentInFlight_;
+    std::deque<std::function<void(std::function<void()>)>> savesWaiting_;
+    bool saveUploading_ = false;
 
     class LazyConnection;
     std::unique_ptr<LazyConnection> connection_;

@@ -29,15 +29,6 @@ JsonValue HomeRemoteDatasource::progressObjectsOf(const std::vector<UserProgress
     return progressUploadBody(rows, clock)["data"];
 }
 
-void HomeRemoteDatasource::postProgress(const std::vector<UserProgressTableData>& rows,
-                                        const std::optional<QString>& locale, ResponseCompletion completion)
-{
-    postProgressObjects(progressObjectsOf(rows), locale,
-                        [completion = std::move(completion)](Outcome<APIResponse> outcome, std::optional<int>) {
-                            completion(std::move(outcome));
-                        });
-}
-
 void HomeRemoteDatasource::postProgressObjects(const JsonValue& objects, const std::optional<QString>& locale,
                                                StatusSeeingCompletion completion)
 {

@@ -48,26 +48,22 @@ void HomeRemoteDatasource::loginUser(const QString& password, const QString& use
 
 void HomeRemoteDatasource::logoutUser(ResponseCompletion completion)
 {
-    std::vector<UserProgressTableData> progress;
-    try {
-        progress = getProgressOfCurrentUser();
-    } catch (...) {
-        completion(Outcome<APIResponse>::failure(std::current_exception()));
+    if (!LocalSfStorage().getCurrentCourseLanguage()) {
+        completion(Outcome<APIResponse>::failure(
+            std::make_exception_ptr(AppError(QStringLiteral("No course language is stored")))));
         return;
     }
-    // While the learner is still signed in, what the server has not acknowledged goes first;
-    // whatever it still lacks stays the learner's, for their next login. The logout goes on
-    // whatever the uploads give. The course's rows are uploaded as they are, once: they are not
-    // kept as unsent progress.
-    sendUnsentProgress([this, progress, completion = std::move(completion)] {
-        postProgress(progress, storedCourseLanguage(), [this, completion](const Outcome<APIResponse>&) {
-            send(ServerRequest::standard("DELETE", QStringLiteral("sessions/destroy"), marathiLocale),
-                 [this](const HttpAnswer& answer) -> std::any {
-                     deleteAllProgressAfterLogout();
-                     return answer.data;
-                 },
-                 completion);
-        });
+    // While the learner is still signed in, what the server has not acknowledged goes, each
+    // record as first sent; whatever it still lacks stays the learner's, for their next login.
+    // The other progress rows are the server's already (taken or pulled): sent again they would
+    // be stored twice. The logout goes on whatever the uploads give.
+    sendUnsentProgress([this, completion = std::move(completion)] {
+        send(ServerRequest::standard("DELETE", QStringLiteral("sessions/destroy"), marathiLocale),
+             [this](const HttpAnswer& answer) -> std::any {
+                 deleteAllProgressAfterLogout();
+                 return answer.data;
+             },
+             completion);
     });
 }
 

@@ -125,12 +125,34 @@ void HomeRemoteDatasource::saveCurrentSublessonProgressOnServer(const std::vecto
         reportDatabaseError(error);
         batch.ids.clear();
     }
-    postUnsentBatch(batch, [this, completion = std::move(completion)](Outcome<APIResponse> outcome) {
-        // The server answers again: what waited for it goes now.
-        if (!outcome.hasValue() || outcome.value().success() == nullptr)
-            return completion(std::move(outcome));
-        sendUnsentProgress([completion, outcome = std::move(outcome)] { completion(outcome); });
+    // Waiting its turn it counts as under way, so a resend of the unsent records leaves it alone.
+    unsentInFlight_.insert(batch.ids.begin(), batch.ids.end());
+    uploadSaveInTurn([this, batch, completion = std::move(completion)](std::function<void()> answered) {
+        postUnsentBatch(batch, [this, completion, answered](Outcome<APIResponse> outcome) {
+            answered();
+            // The server answers again: what waited for it goes now.
+            if (!outcome.hasValue() || outcome.value().success() == nullptr)
+                return completion(std::move(outcome));
+            sendUnsentProgress([completion, outcome = std::move(outcome)] { completion(outcome); });
+        });
     });
+}
+
+void HomeRemoteDatasource::uploadSaveInTurn(std::function<void(std::function<void()> answered)> upload)
+{
+    savesWaiting_.push_back(std::move(upload));
+    if (!saveUploading_)
+        startNextSaveUpload();
+}
+
+void HomeRemoteDatasource::startNextSaveUpload()
+{
+    saveUploading_ = !savesWaiting_.empty();
+    if (!saveUploading_)
+        return;
+    const auto upload = std::move(savesWaiting_.front());
+    savesWaiting_.pop_front();
+    upload([this] { startNextSaveUpload(); });
 }
 
 void HomeRemoteDatasource::postUnsentBatch(const UnsentBatch& batch, ResponseCompletion completion)

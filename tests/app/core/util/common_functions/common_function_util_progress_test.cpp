@@ -62,7 +62,7 @@ protected:
             .lesson_completed = 0, .last_update_at_server = QDateTime::currentDateTime(),
             .last_update_at_local = QDateTime::currentDateTime(), .speed = 0.0, .accuracy = 0.0, .score = 0.0});
     }
-    // Saves and waits for the save to complete.
+    // Saves, and waits for the save to complete and for the server to take its upload.
     void save(bool lessonCompleted, const QString& subLessonId, double accuracy, double score, double speed,
               const std::function<void()>& whileSaving = {})
     {
@@ -72,6 +72,7 @@ protected:
         if (whileSaving)
             whileSaving();
         ASSERT_TRUE(testing::waitUntil([&] { return done; }));
+        ASSERT_TRUE(testing::waitUntil([] { return database().unsentProgressTable().select().empty(); }));
     }
     std::vector<nlohmann::json> uploaded() const
     {
@@ -193,6 +194,26 @@ TEST_F(LessonProgressTest, EachSaveCarriesTheApplicationClocksTime)
         EXPECT_EQ(rows[i].last_update_at_server, QDateTime::fromSecsSinceEpoch(expected[i].seconds));
         EXPECT_EQ(sent[i]["created_time"], expected[i].sent);
     }
+}
+
+TEST_F(LessonProgressTest, ASaveCompletesOnceOnTheDeviceBeforeTheServerAnswersAndUploadsInOrder)
+{
+    Constants::listOfLessonTableData = {{.serverId = "L1", .name = "Home row"}};
+    int completions = 0;
+    for (const char* subLesson : {"S1", "S2", "S3"})
+        util().saveCurrentUserProgressOnServerAndDatabase(true, subLesson, 90, 0, 20, [&] { ++completions; });
+
+    // No answer can have come yet: the next sub-lesson never waits for the server.
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(database().userProgressTable().select().size(), 3U);
+    EXPECT_EQ(database().unsentProgressTable().select().size(), 3U);
+
+    // The uploads go on behind, one after the other, in the order saved.
+    ASSERT_TRUE(testing::waitUntil([] { return database().unsentProgressTable().select().empty(); }));
+    const auto requests = server.requests("POST", "user_progress_trackings");
+    ASSERT_EQ(requests.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(nlohmann::json::parse(requests[i].body)["data"][0]["sub_lesson_id"], "S" + std::to_string(i + 1));
 }
 
 TEST_F(LessonProgressTest, SaveWithoutLessonsOrCourseStoresEmptyTexts)

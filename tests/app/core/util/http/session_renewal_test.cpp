@@ -188,7 +188,8 @@ TEST_F(SessionRenewalTest, A410EndsTheSessionAndLeavesTheLoginScreenAlone)
     const auto outcome = testing::awaitCall<APIResponse>([](Completion c) { HomeRemoteDatasource::instance().fetchNotificationList("1", c); });
 
     EXPECT_EQ(testing::failureValue(outcome), (APIFailedResponse{"Session ended", 400}));
-    EXPECT_EQ(sent("POST", "user_progress_trackings").size(), 1U);
+    // Nothing is unsent: the device's progress rows are the server's already.
+    EXPECT_TRUE(sent("POST", "user_progress_trackings").empty());
     EXPECT_EQ(sent("DELETE", "sessions/destroy").size(), 1U);
     EXPECT_TRUE(progress.rows().empty());
     EXPECT_FALSE(storage.isUserSessionLive());

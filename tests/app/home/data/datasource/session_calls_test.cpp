@@ -178,7 +178,7 @@ protected:
     testing::ProgressTable progress;
 };
 
-TEST_F(LogoutTest, SendsWhatTheServerLacksAndTheCoursesProgressThenDeletesTheRowsButKeepsWhatItStillLacks)
+TEST_F(LogoutTest, SendsOnlyWhatTheServerLacksThenDeletesTheRowsButKeepsWhatItStillLacks)
 {
     // As an older program kept it: no learner, no record as sent, not refused.
     testing::insertRow<UnsentProgressTable>(datasource.database(), {{"language", "hi"},
@@ -190,11 +190,11 @@ TEST_F(LogoutTest, SendsWhatTheServerLacksAndTheCoursesProgressThenDeletesTheRow
     const auto outcome = run([&](Completion c) { datasource.logoutUser(c); });
 
     EXPECT_EQ(testing::successValue<JsonValue>(outcome)["message"], "Logged out");
+    // The course's rows are the server's already: sent again they would be stored twice.
     const auto uploads = server.requests("POST", "user_progress_trackings");
-    ASSERT_EQ(uploads.size(), 2u);
+    ASSERT_EQ(uploads.size(), 1u);
     EXPECT_THAT(uploads[0].body, ::testing::HasSubstr(R"("sub_lesson_id":"10")"));
-    EXPECT_THAT(uploads[1].body, ::testing::HasSubstr(R"("sub_lesson_id":"9")"));
-    EXPECT_THAT(uploads[1].body, ::testing::Not(::testing::HasSubstr(R"("sub_lesson_id":"4")")));
+    EXPECT_THAT(uploads[0].body, ::testing::Not(::testing::HasSubstr(R"("sub_lesson_id":"9")")));
     onlyRequest("DELETE", "sessions/destroy");
     EXPECT_TRUE(progress.rows().empty());
     // The server never got it: it stays the learner's, for their next login.

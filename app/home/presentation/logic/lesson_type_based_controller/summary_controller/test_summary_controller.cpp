@@ -154,14 +154,12 @@ TestSummaryController::TestKind TestSummaryController::testKind() const
 void TestSummaryController::saveThenShow()
 {
     Constants::lessonListNeedsRefresh = true;
-    saveWait_ = services_.lesson.scheduler.runAfter(longestSaveWait, guard_.wrap([this] { showAndPlay(); }));
     CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(
         true, runningSubLessonId(), accuracy_, scoreRating_, speed_, guard_.wrap([this] { showAndPlay(); }));
 }
 
 void TestSummaryController::showAndPlay()
 {
-    saveWait_.cancel();
     if (view.value().shown)
         return;
     audio_.setSounds(sounds_);
@@ -337,7 +335,6 @@ void TestSummaryController::onResumeAfterGettingFocusAgain()
 void TestSummaryController::dispose()
 {
     guard_.release();
-    saveWait_.cancel();
     dialogTimer_.cancel();
     audio_.dispose();
     stopKeyboardListener();

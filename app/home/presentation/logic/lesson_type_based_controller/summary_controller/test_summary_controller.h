@@ -44,8 +44,6 @@ public:
     using RetryStep = std::function<void()>;
 
     static constexpr std::chrono::milliseconds dialogDelay{200};
-    // A save whose server part never answers must not keep the learner in silence.
-    static constexpr std::chrono::milliseconds longestSaveWait{10'000};
 
     TestSummaryController(TestSummaryServices services, NextStep onNext, RetryStep onRetry, double accuracy,
                           double speed);
@@ -107,7 +105,6 @@ private:
     bool keyboardHandlerAdded_ = false;
     Subscription keyHandler_;
     std::unique_ptr<ShortcutKeyImplementation> shortcut_;
-    TimerHandle saveWait_;
     TimerHandle dialogTimer_;
     LifetimeGuard guard_;
 };

@@ -6,6 +6,7 @@
 #include "core/util/common_functions/progress_row.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "platform/qt_file_downloader.h"
+#include "support/log_capture.h"
 
 using namespace tavrinex;
 using namespace tavrinex::testing;
@@ -48,9 +49,12 @@ protected:
         sharedTestServer().enqueueAnswer("POST", progressRoute, serverError);
         Constants::activeLessonIndex = 3;
         bool saved = false;
+        tavrinex::testing::LogCapture log;
         CommonFunctionUtil::shared().saveCurrentUserProgressOnServerAndDatabase(true, subLessonId(), 90.0, 0, 12.0,
                                                                               [&] { saved = true; });
-        ASSERT_TRUE(waitUntil([&] { return saved; }));
+        ASSERT_TRUE(saved);
+        // The lesson went on at once; the upload's failure comes behind it.
+        ASSERT_TRUE(waitUntil([&] { return log.lines(LogChannel::Developer).join(u'\n').contains(QStringLiteral("stays unsent")); }));
     }
     void refreshContent()
     {

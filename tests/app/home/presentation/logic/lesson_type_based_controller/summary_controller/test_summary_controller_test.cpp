@@ -107,7 +107,7 @@ protected:
         summary->startKeyboardListener();
         fixture.scheduler.runPending();
     }
-    // Runs the event loop until the save has reached the server and the result is shown.
+    // Runs the event loop until the result is shown.
     void waitUntilShown()
     {
         ASSERT_TRUE(testing::waitUntil([&] { return summary->view.value().shown; }));
@@ -159,7 +159,6 @@ TEST_F(TestSummaryControllerTest, APassedTestIsSavedBeforeItsResultIsShownAndHea
     EXPECT_EQ(summary->scoreRating(), 63);
     EXPECT_EQ(summary->grade(), TestGrade::average);
     EXPECT_TRUE(Constants::lessonListNeedsRefresh);
-    EXPECT_FALSE(summary->view.value().shown);
     EXPECT_TRUE(spoken().isEmpty());
 
     waitUntilShown();
@@ -169,6 +168,8 @@ TEST_F(TestSummaryControllerTest, APassedTestIsSavedBeforeItsResultIsShownAndHea
     EXPECT_EQ(rows[0].lesson_completed, 1);
     EXPECT_EQ(rows[0].score, 63.0);
     EXPECT_EQ(rows[0].accuracy, 96.5);
+    ASSERT_TRUE(testing::waitUntil(
+        [] { return !testing::sharedTestServer().requests("POST", "user_progress_trackings").empty(); }));
     EXPECT_EQ(testing::sharedTestServer().requests("POST", "user_progress_trackings").size(), 1u);
     EXPECT_EQ(summary->view.value(), (TestSummaryViewState{true, 63, "Average", "Keep going"}));
 
@@ -256,14 +257,12 @@ TEST_F(TestSummaryControllerTest, ASideSoundOrFeedbackThatCannotPlayIsFollowedOr
     EXPECT_EQ(feedbackPlayer().state(), PlayerState::completed);
 }
 
-TEST_F(TestSummaryControllerTest, ASaveWhoseServerNeverAnswersStillShowsAndPlaysAfterTenSeconds)
+TEST_F(TestSummaryControllerTest, TheResultIsShownAndPlayedOnceSavedOnTheDeviceWithoutTheServersAnswer)
 {
     start(8, 8);
     // The event loop does not run, so the server's answer cannot arrive.
-    fixture.scheduler.advance(9'999);
-    EXPECT_FALSE(summary->view.value().shown);
-    fixture.scheduler.advance(1);
     EXPECT_TRUE(summary->view.value().shown);
+    EXPECT_EQ(database().userProgressTable().select().size(), 1u);
     fixture.scheduler.advance(50);
     EXPECT_EQ(spoken(), QStringList{"Test Score : Good"});
 
