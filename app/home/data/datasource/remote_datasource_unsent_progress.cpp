@@ -113,8 +113,8 @@ void HomeRemoteDatasource::saveCurrentSublessonProgressOnServer(const std::vecto
                                                                 ResponseCompletion completion)
 {
     UnsentBatch batch{.locale = storedCourseLanguage(), .objects = progressObjectsOf(rows)};
+    const std::optional<std::int64_t> learner = LocalSfStorage().fetchCurrentActiveUserId();
     try {
-        const std::optional<std::int64_t> learner = LocalSfStorage().fetchCurrentActiveUserId();
         transaction([&] {
             for (std::size_t index = 0; index < rows.size(); ++index)
                 batch.ids.push_back(
@@ -127,7 +127,16 @@ void HomeRemoteDatasource::saveCurrentSublessonProgressOnServer(const std::vecto
     }
     // Waiting its turn it counts as under way, so a resend of the unsent records leaves it alone.
     unsentInFlight_.insert(batch.ids.begin(), batch.ids.end());
-    uploadSaveInTurn([this, batch, completion = std::move(completion)](std::function<void()> answered) {
+    uploadSaveInTurn([this, batch, learner, completion = std::move(completion)](std::function<void()> answered) {
+        // Another learner signed in meanwhile: the record waits, unsent, for its own learner's
+        // next login rather than going to the account now signed in.
+        if (LocalSfStorage().fetchCurrentActiveUserId() != learner) {
+            for (const qint64 id : batch.ids)
+                unsentInFlight_.erase(id);
+            answered();
+            return completion(Outcome<APIResponse>::failure(
+                std::make_exception_ptr(AppError(QStringLiteral("The learner who saved the progress is signed out")))));
+        }
         postUnsentBatch(batch, [this, completion, answered](Outcome<APIResponse> outcome) {
             answered();
             // The server answers again: what waited for it goes now.

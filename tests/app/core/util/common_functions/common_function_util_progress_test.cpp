@@ -216,6 +216,30 @@ TEST_F(LessonProgressTest, ASaveCompletesOnceOnTheDeviceBeforeTheServerAnswersAn
         EXPECT_EQ(nlohmann::json::parse(requests[i].body)["data"][0]["sub_lesson_id"], "S" + std::to_string(i + 1));
 }
 
+TEST_F(LessonProgressTest, ASaveWaitingItsTurnWhenAnotherLearnerSignsInStaysUnsentForItsOwnLearner)
+{
+    Constants::listOfLessonTableData = {{.serverId = "L1", .name = "Home row"}};
+    stores.preferences.set("user_id_client_release_2", std::int64_t(7));
+    util().saveCurrentUserProgressOnServerAndDatabase(true, "S1", 90, 0, 20, [] {});
+    util().saveCurrentUserProgressOnServerAndDatabase(true, "S2", 90, 0, 20, [] {});
+    // Signed out and another learner in before the first upload's answer; theirs comes after.
+    stores.preferences.set("user_id_client_release_2", std::int64_t(8));
+    util().saveCurrentUserProgressOnServerAndDatabase(true, "S3", 90, 0, 20, [] {});
+
+    const auto sent = [this] {
+        QStringList subLessons;
+        for (const auto& request : server.requests("POST", "user_progress_trackings"))
+            subLessons << QString::fromStdString(nlohmann::json::parse(request.body)["data"][0]["sub_lesson_id"]);
+        return subLessons;
+    };
+    ASSERT_TRUE(testing::waitUntil(
+        [&] { return sent().contains("S3") && database().unsentProgressTable().select().size() == 1U; }));
+    EXPECT_EQ(sent(), QStringList({"S1", "S3"}));
+    const auto waiting = database().unsentProgressTable().select();
+    ASSERT_EQ(waiting.size(), 1U);
+    EXPECT_EQ(waiting[0].user_id, std::optional<qint64>(7));
+}
+
 TEST_F(LessonProgressTest, SaveWithoutLessonsOrCourseStoresEmptyTexts)
 {
     stores.preferences.remove("current_course_language_client_release_2");
