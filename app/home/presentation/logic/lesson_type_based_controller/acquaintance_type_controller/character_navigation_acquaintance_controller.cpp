@@ -13,7 +13,6 @@ LessonTypePolicy CharacterNavigationAcquaintanceController::policy()
 {
     LessonTypePolicy policy;
     policy.restartIdleOnMove = false;
-    policy.saveAwaitedAfterSpokenSuccess = false;
     return policy;
 }
 

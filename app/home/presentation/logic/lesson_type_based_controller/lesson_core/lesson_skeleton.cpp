@@ -438,7 +438,7 @@ void LessonSkeleton::playSublessonInstructionAndMoveToNextScreen()
     const QString successText = contentText(subLesson.infoSuccess);
     putRecord(record_.subLessonSucceeded(successText), RecordChange::success);
     presentSuccess(successText, settings_.subLessonSuccessFolder, subLesson.infoSuccessAudio,
-                   [this](bool spoken) { finishSubLesson(spoken); });
+                   [this](bool) { finishSubLesson(); });
 }
 
 void LessonSkeleton::keepCompletionAtProgramEnd()
@@ -449,13 +449,13 @@ void LessonSkeleton::keepCompletionAtProgramEnd()
     // save, come once the success has been heard. Should the program end first, it is saved then.
     dueCompletion_ = screen_.programEnd->atEnd(guard_.wrap([this] {
         pendingSuccess_ = nullptr;
-        finisher_.record(finishSteps(false));
+        finisher_.record(finishSteps());
     }));
 }
 
-void LessonSkeleton::finishSubLesson(bool successSpoken) { finisher_.finish(finishSteps(successSpoken)); }
+void LessonSkeleton::finishSubLesson() { finisher_.finish(finishSteps()); }
 
-SubLessonFinisher::Steps LessonSkeleton::finishSteps(bool successSpoken)
+SubLessonFinisher::Steps LessonSkeleton::finishSteps()
 {
     SubLessonFinisher::Step releaseKeyboard;
     if (policy_.keyboardReleaseAtEnd.count() > 0) {
@@ -467,7 +467,6 @@ SubLessonFinisher::Steps LessonSkeleton::finishSteps(bool successSpoken)
     return {.disposeAudioObject = [this] { disposeAudioObject(); },
             .stopKeyboardListener = [this] { stopKeyboardListener(); },
             .lessonEnd = [this](ScreenContext&) { lessonCompleted(); },
-            .saveAwaited = policy_.saveAwaited && (!successSpoken || policy_.saveAwaitedAfterSpokenSuccess),
             .figures = subLessonFigures(),
             .savesLastSubLesson = policy_.savesLastSubLesson,
             .releaseKeyboard = std::move(releaseKeyboard),

@@ -176,7 +176,7 @@ protected:
     // After a right answer: the sub-task's success, then the next sub-task, task or the end.
     void moveToNextTask_SubTask_SubLesson();
     // The end step of the sub-lesson: saved, then the next sub-lesson or the next lesson.
-    void finishSubLesson(bool successSpoken = false);
+    void finishSubLesson();
     // Judges keyCode as the answer; the caller has set Constants::evaluationInProgress.
     void evaluateUserInput(const QString& keyCode);
     void putRecord(LessonRecord record, RecordChange change);
@@ -199,7 +199,7 @@ private:
     void playSublessonInstructionAndMoveToNextScreen();
     // From the last answer's success on: the program's end saves the sub-lesson's end.
     void keepCompletionAtProgramEnd();
-    SubLessonFinisher::Steps finishSteps(bool successSpoken);
+    SubLessonFinisher::Steps finishSteps();
     ShownInstructions shownInstructions() const;
     LessonKeyCommands keyCommands();
     void resetIdleForKey();

@@ -32,16 +32,12 @@ struct LessonTypePolicy {
     bool markInstructionPlayersAfterRecordedSuccess = false;
     // The move to the next step restarts the idle timer.
     bool restartIdleOnMove = true;
-    // The next sub-lesson or lesson opens only once the progress is saved.
-    bool saveAwaited = true;
     // The lesson's last sub-lesson is saved at its end; a test's summary saves the lesson instead.
     bool savesLastSubLesson = true;
     // From the end of a sub-lesson to the keyboard's release.
     std::chrono::milliseconds keyboardReleaseAtEnd{0};
     // Shift+F2 skips the sub-lesson; a test cannot be skipped.
     bool skipsSubLesson = true;
-    // ... also when the sub-lesson's success text was spoken in place of its recording.
-    bool saveAwaitedAfterSpokenSuccess = true;
     // A sub-lesson's success text and recording come before its end.
     bool subLessonSuccess = true;
     // Players beyond the eight every lesson has (beep, position, reinforcement).

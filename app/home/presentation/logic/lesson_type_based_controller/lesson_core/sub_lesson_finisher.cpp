@@ -54,12 +54,8 @@ void SubLessonFinisher::finish(const Steps& steps)
     };
     if (!ending.saved)
         return next();
-    if (steps.saveAwaited) {
-        save(ending, steps.figures, guard_.wrap(std::move(next)));
-        return;
-    }
-    save(ending, steps.figures, [] {});
-    next();
+    // The save completes once the device holds the progress; its upload goes on behind.
+    save(ending, steps.figures, guard_.wrap(std::move(next)));
 }
 
 }  // namespace tavrinex

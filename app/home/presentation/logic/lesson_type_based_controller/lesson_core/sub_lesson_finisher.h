@@ -29,8 +29,6 @@ public:
         Step disposeAudioObject;
         Step stopKeyboardListener;
         LessonEnd lessonEnd;
-        // Whether the next screen waits until the progress is saved.
-        bool saveAwaited = true;
         SubLessonFigures figures;
         // Whether the lesson's last sub-lesson is recorded here.
         bool savesLastSubLesson = true;

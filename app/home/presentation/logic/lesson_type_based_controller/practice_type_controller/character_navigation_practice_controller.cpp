@@ -17,7 +17,6 @@ CharacterNavigationPracticeController::CharacterNavigationPracticeController(Les
 TextBoxPolicy CharacterNavigationPracticeController::policy()
 {
     TextBoxPolicy policy = textBoxPracticePolicy();
-    policy.lesson.saveAwaited = false;
     return policy;
 }
 

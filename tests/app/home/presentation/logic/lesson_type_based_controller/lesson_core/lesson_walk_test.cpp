@@ -195,52 +195,49 @@ TEST_F(LessonWalkTest, TheEndOfTheSubLessonSavesItAndOpensTheNextOnesWelcome)
     EXPECT_EQ(rows[0].lesson_completed, 0);
 }
 
-TEST_F(LessonWalkTest, TheLastSubLessonSavesTheLessonAsCompletedAndStartsTheNextLessonWhenTheSaveIsAwaitedOrNot)
+TEST_F(LessonWalkTest, TheLastSubLessonSavesTheLessonAsCompletedAndStartsTheNextLesson)
 {
-    for (const bool saveAwaited : {true, false}) {
-        SCOPED_TRACE(saveAwaited);
-        Constants::resetLessonSession();
-        testing::sharedTestServer().reset();
-        HomeRemoteDatasource::instance().deleteAllProgressAfterLogout();
-        Constants::lessonIdList = {"L1", "L2"};
-        Constants::listOfLessonTableData = {{.serverId = "L1", .number = 1, .name = "Keys"},
-                                            {.serverId = "L2", .number = 2, .name = "Rows"}};
-        Constants::activeLessonIndex = 0;
-        const QString subLesson = saveAwaited ? "S1" : "S2";
-        fx.runSubLessons({subLesson});
-        fx.storeTasks(subLesson, {{"Task", "null", {{"Enter", "Press Enter"}}}});
-        testing::insertRow<SubLessonTable>(HomeRemoteDatasource::instance().database(),
-                                           {{"server_id", "S21"}, {"lesson_id", "L2"}, {"course_language_id", "HI"}});
-        welcomeScreens.clear();
-        start({.saveAwaited = saveAwaited});
-        answer(enterKey);
-        fx.scheduler.advance(50);
-        fx.newestSpeech().finishSpeaking();
-        hearFeedback();
-        // No success texts: the sub-lesson's empty success speech ends it.
-        fx.scheduler.advance(50);
-        EXPECT_TRUE(shown.back().showSublessonInfoSuccess);
-        fx.scheduler.advance(50);
-        EXPECT_FALSE(handlerAdded);
-        EXPECT_EQ(player(LessonPlayer::subTask).state(), PlayerState::released);
+    Constants::resetLessonSession();
+    testing::sharedTestServer().reset();
+    HomeRemoteDatasource::instance().deleteAllProgressAfterLogout();
+    Constants::lessonIdList = {"L1", "L2"};
+    Constants::listOfLessonTableData = {{.serverId = "L1", .number = 1, .name = "Keys"},
+                                        {.serverId = "L2", .number = 2, .name = "Rows"}};
+    Constants::activeLessonIndex = 0;
+    const QString subLesson = "S1";
+    fx.runSubLessons({subLesson});
+    fx.storeTasks(subLesson, {{"Task", "null", {{"Enter", "Press Enter"}}}});
+    testing::insertRow<SubLessonTable>(HomeRemoteDatasource::instance().database(),
+                                       {{"server_id", "S21"}, {"lesson_id", "L2"}, {"course_language_id", "HI"}});
+    welcomeScreens.clear();
+    start({});
+    answer(enterKey);
+    fx.scheduler.advance(50);
+    fx.newestSpeech().finishSpeaking();
+    hearFeedback();
+    // No success texts: the sub-lesson's empty success speech ends it.
+    fx.scheduler.advance(50);
+    EXPECT_TRUE(shown.back().showSublessonInfoSuccess);
+    fx.scheduler.advance(50);
+    EXPECT_FALSE(handlerAdded);
+    EXPECT_EQ(player(LessonPlayer::subTask).state(), PlayerState::released);
 
-        ASSERT_TRUE(testing::waitUntil([&] {
-            return !welcomeScreens.empty() &&
-                   !testing::sharedTestServer().requests("POST", "user_progress_trackings").empty();
-        }));
-        EXPECT_EQ(welcomeScreens, std::vector<bool>{true});
-        EXPECT_EQ(Constants::activeLessonIndex, 1);
-        // The save names the lesson just finished, however late it is sent.
-        const auto rows = HomeRemoteDatasource::instance().userProgressTable().select();
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0].lesson_id, "L1");
-        EXPECT_EQ(rows[0].sublesson_id, subLesson);
-        EXPECT_EQ(rows[0].lesson_completed, 1);
-        const auto sent = testing::sharedTestServer().requests("POST", "user_progress_trackings");
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_NE(sent[0].body.find("L1"), std::string::npos);
-        lesson.reset();
-    }
+    ASSERT_TRUE(testing::waitUntil([&] {
+        return !welcomeScreens.empty() &&
+               !testing::sharedTestServer().requests("POST", "user_progress_trackings").empty();
+    }));
+    EXPECT_EQ(welcomeScreens, std::vector<bool>{true});
+    EXPECT_EQ(Constants::activeLessonIndex, 1);
+    // The save names the lesson just finished, however late it is sent.
+    const auto rows = HomeRemoteDatasource::instance().userProgressTable().select();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].lesson_id, "L1");
+    EXPECT_EQ(rows[0].sublesson_id, subLesson);
+    EXPECT_EQ(rows[0].lesson_completed, 1);
+    const auto sent = testing::sharedTestServer().requests("POST", "user_progress_trackings");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].body.find("L1"), std::string::npos);
+    lesson.reset();
 }
 
 TEST_F(LessonWalkTest, TheProgramsEndSavesTheSubLessonOnceFromItsLastAnswersSuccessOnAndNothingBefore)
