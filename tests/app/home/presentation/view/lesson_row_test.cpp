@@ -145,4 +145,32 @@ TEST(LessonRowsView, OnlyTheRowsNearTheViewAreMadeAndTheKeysReachEveryRow)
     EXPECT_EQ(view->row(0), nullptr);
 }
 
+// A larger text size makes every row higher: the rows made move to their new places, and those
+// made later stand at them too.
+TEST(LessonRowsView, ANewTextSizePlacesEveryRowAgain)
+{
+    QWidget root;
+    applyTheme(root, ThemeData{.fontSize = 16});
+    root.resize(600, 400);
+    auto* view = new LessonRowsView({[](int) {}, [](int) {}, [] {}, [] {}}, false, &root);
+    (new QVBoxLayout(&root))->addWidget(view);
+    showActive(root);
+    std::vector<LessonBaseEntity> lessons;
+    for (int number = 1; number <= 1000; ++number)
+        lessons.push_back(lesson(number, u"अक्षर परिचय %1"_s.arg(number)));
+    view->showLessons(lessons, false, true);
+    QApplication::processEvents();
+    const int smallHeight = view->row(0)->height();
+
+    applyTheme(root, ThemeData{.fontSize = 40});
+    QApplication::processEvents();
+    const int largeHeight = view->row(0)->height();
+    EXPECT_GT(largeHeight, smallHeight);
+    EXPECT_EQ(view->row(1)->y(), largeHeight);
+    view->focusRow(700);
+    QApplication::processEvents();
+    EXPECT_EQ(view->row(700)->y(), 700 * largeHeight);
+    EXPECT_EQ(view->row(700)->height(), largeHeight);
+}
+
 }  // namespace
