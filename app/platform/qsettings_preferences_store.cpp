@@ -60,7 +60,10 @@ std::optional<PreferenceValue> decode(const QString& stored)
 void setAsideIfDamaged(const QString& filePath)
 {
     {
+        // Qt reads only the section headers on opening; a damaged line inside a section shows
+        // when the section is read, at the latest when the next write merges the file.
         const QSettings probe(filePath, QSettings::IniFormat);
+        probe.allKeys();
         if (probe.status() != QSettings::FormatError)
             return;
     }

@@ -20,7 +20,7 @@ trap cleanup EXIT
 support="$work/support"
 set_aside="$support/Tavrin/TavrinContent/(HI)/Tavrin-Data(HI)/.replaced-Ab12Cd"
 mkdir -p "$set_aside" "$work/tmp"
-head -c 4096 /dev/urandom >"$support/Tavrin.lock"
+head -c 4096 /dev/urandom >"$support/Tavrinex.lock"
 printf '[General]\ncourse_language="\\"HI\\""\n' >"$support/preferences.ini"
 # Random bytes that leave a section header unclosed: a file Qt cannot read as INI.
 python3 -c 'import random, sys; r = random.Random(2); sys.stdout.buffer.write(bytes(r.randrange(256) for _ in range(65536)) + b"\n[")' \

@@ -90,32 +90,49 @@ TEST_F(QSettingsPreferencesStoreTest, WritesThatCannotReachTheFileThrowTheStorag
 
 TEST_F(QSettingsPreferencesStoreTest, ADamagedFileIsKeptAsideAndThePreferencesStartAgain)
 {
-    QSettingsPreferencesStore(file).set(QStringLiteral("course_language"), QStringLiteral("HI"));
-    QFile damaged(file);
-    ASSERT_TRUE(damaged.open(QIODevice::Append));
-    std::mt19937 generator(9);
-    QByteArray noise;
-    for (int i = 0; i < 64 * 1024; ++i)
-        noise.append(char(generator()));
-    noise.append("\n[");  // a section header left open: Qt cannot read the file as INI
-    damaged.write(noise);
-    damaged.close();
-    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
-    const QByteArray damagedBytes = damaged.readAll();
-    damaged.close();
+    // 64 kB of random bytes appended: Qt finds some damages on opening (a section header left
+    // open), others only when it reads the sections, as every write does.
+    const struct {
+        const char* name;
+        unsigned seed;
+        const char* tail;
+    } cases[] = {
+        {"a section header left open", 9, "\n["},
+        {"random bytes only", 2, ""},
+        {"other random bytes only", 5, ""},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        QTemporaryDir caseFolder;
+        const QString caseFile = caseFolder.filePath(QStringLiteral("preferences.ini"));
+        QSettingsPreferencesStore(caseFile).set(QStringLiteral("course_language"), QStringLiteral("HI"));
+        QFile damaged(caseFile);
+        ASSERT_TRUE(damaged.open(QIODevice::Append));
+        std::mt19937 generator(damage.seed);
+        QByteArray noise;
+        for (int i = 0; i < 64 * 1024; ++i)
+            noise.append(char(generator()));
+        noise.append(damage.tail);
+        damaged.write(noise);
+        damaged.close();
+        ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+        const QByteArray damagedBytes = damaged.readAll();
+        damaged.close();
 
-    testing::LogCapture log;
-    QSettingsPreferencesStore store(file);
-    EXPECT_EQ(store.getString(QStringLiteral("course_language")), std::nullopt);
-    EXPECT_NO_THROW(store.set(QStringLiteral("font_size"), 26.0));
-    EXPECT_EQ(QSettingsPreferencesStore(file).read(QStringLiteral("font_size")), PreferenceValue(26.0));
+        testing::LogCapture log;
+        QSettingsPreferencesStore store(caseFile);
+        EXPECT_EQ(store.getString(QStringLiteral("course_language")), std::nullopt);
+        EXPECT_NO_THROW(store.set(QStringLiteral("font_size"), 26.0));
+        EXPECT_EQ(QSettingsPreferencesStore(caseFile).read(QStringLiteral("font_size")), PreferenceValue(26.0));
 
-    const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("preferences.ini.damaged-*")}, QDir::Files);
-    ASSERT_EQ(aside.size(), 1);
-    QFile kept(folder.filePath(aside.front()));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), damagedBytes);
-    EXPECT_TRUE(log.allLines().filter(QStringLiteral("cannot be read; it is kept as")).size() == 1);
+        const QStringList aside =
+            QDir(caseFolder.path()).entryList({QStringLiteral("preferences.ini.damaged-*")}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(caseFolder.filePath(aside.front()));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damagedBytes);
+        EXPECT_TRUE(log.allLines().filter(QStringLiteral("cannot be read; it is kept as")).size() == 1);
+    }
 }
 
 TEST_F(QSettingsPreferencesStoreTest, TheFileIsMadeForItsOwnerOnlyAndStaysSoThroughRewrites)
