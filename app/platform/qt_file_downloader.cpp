@@ -137,6 +137,7 @@ std::shared_ptr<DownloadHandle> QtFileDownloader::download(const DownloadTask& t
     QNetworkRequest request(task.address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = manager_->get(request);
+    reply->setReadBufferSize(kFileBodyReadAhead);
     auto download = std::make_shared<QtDownload>(boundsScheduler_, reply, std::move(file), std::move(progress), std::move(completion));
     // The reply's connections keep the download alive until it has finished; the reply goes
     // with the manager when the downloader is destroyed first.

@@ -29,4 +29,8 @@ inline constexpr std::chrono::milliseconds kSmallAnswerTimeLimit = std::chrono::
 inline constexpr std::chrono::milliseconds kProgressWindow = std::chrono::minutes(1);
 inline constexpr qint64 kLeastProgressPerWindow = 64 * 1024;
 
+// How far the network's own thread may read ahead of a body written to a file. Unbounded, it reads
+// a fast answer into memory faster than the file takes it.
+inline constexpr qint64 kFileBodyReadAhead = qint64(1) << 20;
+
 }  // namespace tavrinex

@@ -6,6 +6,7 @@
 #include "fake_server/fake_server.h"
 #include "fake_server/sample_course_routes.h"
 #include "support/event_loop_wait.h"
+#include "support/flooding_server.h"
 #include "support/qstring_printer.h"
 #include "support/stalling_server.h"
 #include "support/test_server.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace tavrinex {
 namespace {
@@ -188,6 +191,24 @@ TEST_F(QtFileDownloaderTest, AFolderThatCannotBeMadeFailsLaterNotDuringTheCall)
 
     scheduler.runPending();
     EXPECT_EQ(status, DownloadStatus::failed);
+}
+
+TEST_F(QtFileDownloaderTest, TheArchiveIsReadFromTheNetworkNoFasterThanItIsStored)
+{
+    // The network reads on a thread of its own: were it to read ahead of the thread that writes
+    // the file, a fast server would fill memory with what is not stored yet.
+    const qint64 length = qint64(128) << 20;
+    testing::FloodingServer flooding(
+        "HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n",
+        length);
+    downloader.download({flooding.address().resolved(QUrl("/Tavrin-Data(HI).zip")), folder.filePath("Tavrin/HI"),
+                         "Tavrin-Data(HI).zip"},
+                        [](double) {}, [](DownloadStatus) {});
+    ASSERT_TRUE(testing::waitUntil([&flooding] { return flooding.taken() > 0; }));
+
+    // This thread busy, as while it writes a large piece to disk.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LT(flooding.taken(), length / 4);
 }
 
 }  // namespace

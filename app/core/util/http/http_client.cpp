@@ -246,10 +246,8 @@ void HttpClient::send(HttpRequest request, Completion completion)
     const std::chrono::milliseconds stallLimit(manager_.transferTimeout());
     // The body is taken as it arrives: left in the reply until the end, a large answer is held
     // in Qt's buffers and then once more whole.
-    // The network reads on a thread of its own; unbounded, it reads a fast answer into memory
-    // faster than the body is stored.
     if (request.keepsBodyInFile)
-        reply->setReadBufferSize(qint64(1) << 20);
+        reply->setReadBufferSize(kFileBodyReadAhead);
     auto body = std::make_shared<ArrivingBody>(request.keepsBodyInFile);
     auto watch = std::make_shared<TransferWatch>(*scheduler_, *reply, request.bounds);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, watch] {
