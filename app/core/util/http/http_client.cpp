@@ -244,10 +244,10 @@ void HttpClient::send(HttpRequest request, Completion completion)
         sendsLength ? manager_.sendCustomRequest(networkRequest(settings_, request), request.method, request.body.value_or(QByteArray()))
                     : manager_.sendCustomRequest(networkRequest(settings_, request), request.method);
     const std::chrono::milliseconds stallLimit(manager_.transferTimeout());
-    // The body is taken as it arrives: left in the reply until the end, a large answer is held
-    // in Qt's buffers and then once more whole.
     if (request.keepsBodyInFile)
         reply->setReadBufferSize(kFileBodyReadAhead);
+    // The body is taken as it arrives: left in the reply until the end, a large answer is held
+    // in Qt's buffers and then once more whole.
     auto body = std::make_shared<ArrivingBody>(request.keepsBodyInFile);
     auto watch = std::make_shared<TransferWatch>(*scheduler_, *reply, request.bounds);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, watch] {

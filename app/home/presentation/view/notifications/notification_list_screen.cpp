@@ -40,11 +40,10 @@ void NotificationListScreenAndroid::render(const NotificationListState& state)
     const bool endRow = body == PagedListBody::rows && controller_.pages().hasMorePages();
     if (shownBody_ == body && (body != PagedListBody::rows || (rows == shownRows_ && endRow == shownEndRow_)))
         return;
-    if (shownBody_ == body && body == PagedListBody::rows && rowsAddedBelow(shownRows_, rows)) {
-        const int had = static_cast<int>(shownRows_.size());
-        shownRows_ = rows;
+    if (shownBody_ == body && body == PagedListBody::rows &&
+        page_.growRowsIfAdded(shownRows_, rows, endRow,
+                              [this](const NotificationDetailsModel& row, int index) { return buildRow(row, index); })) {
         shownEndRow_ = endRow;
-        page_.growRows(had, static_cast<int>(rows.size()), [&](int index) { return buildRow(rows[static_cast<std::size_t>(index)], index); }, endRow);
         return;
     }
     // The focused row keeps the focus across a rebuild, by its place; the learner who went past

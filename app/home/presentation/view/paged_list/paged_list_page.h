@@ -35,6 +35,19 @@ public:
     // The rows from `had` to `count` join the rows built, in place: the focus stays where it is,
     // or, on the loading row, goes on at the first of them.
     void growRows(int had, int count, const std::function<QWidget*(int index)>& buildRow, bool endRow);
+    // When next only adds rows below `shown`, as a page that arrived does: they join in place
+    // (growRows), `shown` becomes next, and true.
+    template <typename Row, typename BuildRow>
+    bool growRowsIfAdded(std::vector<Row>& shown, const std::vector<Row>& next, bool endRow, BuildRow buildRow)
+    {
+        if (!rowsAddedBelow(shown, next))
+            return false;
+        const int had = static_cast<int>(shown.size());
+        shown = next;
+        growRows(had, static_cast<int>(next.size()),
+                 [&](int index) { return buildRow(next[static_cast<std::size_t>(index)], index); }, endRow);
+        return true;
+    }
     bool endRowFocused() const { return nextPage_.endRowFocused(); }
     void askForNextPageIfEndRowShown() { nextPage_.askIfEndRowReached(); }
     // Every render: whether a page is being fetched.

@@ -49,11 +49,10 @@ void ContactDovrelStatusListScreen::showBody(PagedListBody body, const ContactDo
     const bool endRow = body == PagedListBody::rows && controller_.pages().hasMorePages();
     if (shownBody_ == body && (body != PagedListBody::rows || (rows == shownRows_ && endRow == shownEndRow_)))
         return;
-    if (shownBody_ == body && body == PagedListBody::rows && rowsAddedBelow(shownRows_, rows)) {
-        const int had = static_cast<int>(shownRows_.size());
-        shownRows_ = rows;
+    if (shownBody_ == body && body == PagedListBody::rows &&
+        page_.growRowsIfAdded(shownRows_, rows, endRow,
+                              [this](const ContactDovrelDetailsModel& row, int index) { return buildRow(row, index); })) {
         shownEndRow_ = endRow;
-        page_.growRows(had, static_cast<int>(rows.size()), [&](int index) { return buildRow(rows[static_cast<std::size_t>(index)], index); }, endRow);
         return;
     }
     // The learner who reached the end row goes on at the first row of the new page; while it
