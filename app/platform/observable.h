@@ -3,6 +3,7 @@
 #include "platform/listener_list.h"
 
 #include <concepts>
+#include <memory>
 #include <utility>
 
 namespace tavrinex {
@@ -15,26 +16,28 @@ public:
     using Listener = std::function<void(const T&)>;
 
     Observable() = default;
-    explicit Observable(T initial) : value_(std::move(initial)) {}
+    explicit Observable(T initial) : value_(std::make_shared<const T>(std::move(initial))) {}
 
-    const T& value() const { return value_; }
+    const T& value() const { return *value_; }
 
     void set(T next)
     {
         if constexpr (std::equality_comparable<T>) {
-            if (next == value_)
+            if (next == *value_)
                 return;
         }
-        value_ = std::move(next);
-        const T current = value_;  // a listener may set again while we notify
-        listeners_.notify(current);
+        value_ = std::make_shared<const T>(std::move(next));
+        // A listener may set again while we notify: the value notified lives on until all have
+        // it, shared rather than copied (a list of thousands of lessons is a value too).
+        const std::shared_ptr<const T> current = value_;
+        listeners_.notify(*current);
     }
 
     // Copies the value, lets the caller change the copy and publishes it.
     template <typename Change>
     void update(Change change)
     {
-        T next = value_;
+        T next = *value_;
         change(next);
         set(std::move(next));
     }
@@ -42,7 +45,7 @@ public:
     [[nodiscard]] Subscription subscribe(Listener listener) { return listeners_.add(std::move(listener)); }
 
 private:
-    T value_{};
+    std::shared_ptr<const T> value_ = std::make_shared<const T>();
     ListenerList<T> listeners_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace tavrinex {
@@ -19,7 +20,20 @@ class SqlExecutor {
 public:
     virtual ~SqlExecutor() = default;
     virtual StatementOutcome execute(const QString& sql, const SqlValues& parameters = {}) = 0;
-    virtual std::vector<ResultRow> query(const QString& sql, const SqlValues& parameters = {}) = 0;
+
+    // Hands each result row to `visit` as it is read, so that a large result is never held whole
+    // (its rows held at once cost several times the records made of them). `visit` must not run
+    // SQL on this executor; the row it gets is valid only during the call.
+    using RowVisitor = std::function<void(const ResultRow&)>;
+    virtual void forEachRow(const QString& sql, const SqlValues& parameters, const RowVisitor& visit) = 0;
+
+    // Every result row at once: for results known to be small.
+    std::vector<ResultRow> query(const QString& sql, const SqlValues& parameters = {})
+    {
+        std::vector<ResultRow> rows;
+        forEachRow(sql, parameters, [&rows](const ResultRow& row) { rows.push_back(row); });
+        return rows;
+    }
 };
 
 }  // namespace tavrinex

@@ -4,6 +4,8 @@
 #include "platform/owner_only_file.h"
 #include "platform/unwritable_storage_error.h"
 
+#include <QStringList>
+
 #include <sqlite3.h>
 
 #include <memory>
@@ -159,22 +161,23 @@ StatementOutcome SqliteConnection::execute(const QString& sql, const SqlValues& 
     return {sqlite3_last_insert_rowid(handle_), sqlite3_changes(handle_)};
 }
 
-std::vector<ResultRow> SqliteConnection::query(const QString& sql, const SqlValues& parameters)
+void SqliteConnection::forEachRow(const QString& sql, const SqlValues& parameters, const RowVisitor& visit)
 {
     const StatementUse statement(handle_, this->statement(sql), parameters);
     const int columnCount = sqlite3_column_count(statement.get());
-    std::vector<ResultRow> rows;
+    QStringList labels;
+    for (int column = 0; column < columnCount; ++column)
+        labels << QString::fromUtf8(sqlite3_column_name(statement.get(), column));
+    // One row object refilled for every row: its labels and slots are made once.
+    ResultRow row;
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        ResultRow row;
         for (int column = 0; column < columnCount; ++column)
-            row.insert(QString::fromUtf8(sqlite3_column_name(statement.get(), column)),
-                       columnValue(statement.get(), column));
-        rows.push_back(std::move(row));
+            row.insert(labels[column], columnValue(statement.get(), column));
+        visit(row);
     }
     if (result != SQLITE_DONE)
         throwSqliteError(handle_);
-    return rows;
 }
 
 int SqliteConnection::userVersion()

@@ -29,7 +29,7 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     StatementOutcome execute(const QString& sql, const SqlValues& parameters = {}) override;
-    std::vector<ResultRow> query(const QString& sql, const SqlValues& parameters = {}) override;
+    void forEachRow(const QString& sql, const SqlValues& parameters, const RowVisitor& visit) override;
 
     // The schema version kept in the file's header (PRAGMA user_version).
     int userVersion();

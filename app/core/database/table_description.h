@@ -70,8 +70,8 @@ public:
     std::vector<Data> select(const Condition<Table>& where = {}, const Ordering<Table>& order = {}) const
     {
         std::vector<Data> rows;
-        for (const ResultRow& row : executor_.query(selectStatement(aliasedName(), where.sql, order.sql()), where.parameters))
-            rows.push_back(map(row));
+        executor_.forEachRow(selectStatement(aliasedName(), where.sql, order.sql()), where.parameters,
+                             [&rows](const ResultRow& row) { rows.push_back(map(row)); });
         return rows;
     }
 

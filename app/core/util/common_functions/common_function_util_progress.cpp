@@ -27,7 +27,7 @@ std::optional<qsizetype> positionOf(const std::vector<SubLessonTableData>& subLe
 // lesson index is outside the loaded list.
 std::optional<LessonTableData> runningLesson()
 {
-    const std::vector<LessonTableData> lessons = Constants::listOfLessonTableData;
+    const std::vector<LessonTableData>& lessons = Constants::listOfLessonTableData;
     if (lessons.empty())
         return std::nullopt;
     const int index = Constants::activeLessonIndex;

@@ -76,7 +76,7 @@ void Constants::moveToNextLesson(ScreenContext& context)
         const std::optional<QString> courseLanguage = getCurrentCourseLanguage();
         if (!courseLanguage)
             return backToLessonList(context.navigator, u"No course language is stored"_s);
-        const LessonTableData lesson = std::vector<LessonTableData>(listOfLessonTableData).at(std::size_t(next));
+        const LessonTableData lesson = listOfLessonTableData.at(std::size_t(next));
         std::vector<SubLessonTableData> subLessons =
             LessonFlowQueries::installed().fetchSubLessonList(*courseLanguage, lessonIds[next]);
         if (subLessons.empty())

@@ -22,9 +22,9 @@ public:
     {
         return open().execute(sql, parameters);
     }
-    std::vector<ResultRow> query(const QString& sql, const SqlValues& parameters) override
+    void forEachRow(const QString& sql, const SqlValues& parameters, const RowVisitor& visit) override
     {
-        return open().query(sql, parameters);
+        open().forEachRow(sql, parameters, visit);
     }
 
     void transaction(const std::function<void()>& work) { open().transaction(work); }

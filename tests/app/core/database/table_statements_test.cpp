@@ -289,6 +289,28 @@ TEST(SqliteConnectionTransaction, ANestedFailureUndoesOnlyItsOwnWork)
     EXPECT_EQ(lessons, (std::vector<QString>{"1", "3"}));
 }
 
+// Rows are read one at a time into one reused row: each row read keeps its own values, a NULL
+// among them.
+TEST(SqliteConnectionRows, EachRowKeepsItsOwnValuesWhetherCollectedOrVisited)
+{
+    QTemporaryDir folder;
+    SqliteConnection connection(folder.filePath("rows.db"));
+    connection.execute("CREATE TABLE t(a TEXT)");
+    for (const SqlValue& value : {SqlValue(QString("x")), SqlValue(), SqlValue(QString("y"))})
+        connection.execute("INSERT INTO t(a) VALUES (?)", {value});
+    const std::vector<SqlValue> expected{QString("x"), SqlValue(), QString("y")};
+
+    std::vector<SqlValue> collected;
+    for (const ResultRow& row : connection.query("SELECT a FROM t ORDER BY rowid"))
+        collected.push_back(row.value("a"));
+    std::vector<SqlValue> visited;
+    connection.forEachRow("SELECT a FROM t ORDER BY rowid", {},
+                          [&](const ResultRow& row) { visited.push_back(row.value("a")); });
+
+    EXPECT_EQ(collected, expected);
+    EXPECT_EQ(visited, expected);
+}
+
 // Statements are kept compiled between uses; a finished one must hold no lock and no values.
 TEST(SqliteConnectionStatements, AReusedStatementTakesNewValuesAndLeavesNoLock)
 {

@@ -148,10 +148,13 @@ public:
 
     // The lessons of the rows as the list shows them, with their lock marks; the course's rows
     // when none are given.
-    std::vector<LessonBaseEntity> updateLessonListBeforeDisplayForLockedLessons(
-        const std::optional<std::vector<LessonTableData>>& rows = std::nullopt);
-    void preloadData(const std::vector<LessonTableData>& rows, std::function<void()> done);
-    void reloadDataAfterChangeLanguage(const std::vector<LessonTableData>& rows, std::function<void()> done);
+    std::vector<LessonBaseEntity> updateLessonListBeforeDisplayForLockedLessons();
+    std::vector<LessonBaseEntity> updateLessonListBeforeDisplayForLockedLessons(const std::vector<LessonTableData>& rows);
+    // The course's rows as they were when the list was asked for, shared by the steps that follow
+    // rather than copied into each (a course has thousands).
+    using RowsSnapshot = std::shared_ptr<const std::vector<LessonTableData>>;
+    void preloadData(RowsSnapshot rows, std::function<void()> done);
+    void reloadDataAfterChangeLanguage(RowsSnapshot rows, std::function<void()> done);
     // Lesson id and sub-lesson id of the newest progress row of the course; none without one.
     std::optional<std::pair<qint64, qint64>> getCurrentUserProgressFromLocaldb();
     // Stores the server's current progress records; `done` whatever the server answers.

@@ -14,11 +14,11 @@ void LessonListController::filterList(const QString& text)
 
 void LessonListController::onNavigatingToSubLesson(bool afterNewContent, std::function<void()> done)
 {
-    const std::vector<LessonTableData> rows = Constants::listOfLessonTableData;
-    if (rows.empty()) {
+    if (Constants::listOfLessonTableData.empty()) {
         done();
         return;
     }
+    const RowsSnapshot rows = std::make_shared<const std::vector<LessonTableData>>(Constants::listOfLessonTableData);
     auto findCurrentLesson = guard_.wrap([this, rows, done] {
         currentLessonIndex = 0;
         std::optional<std::pair<qint64, qint64>> progress = getCurrentUserProgressFromLocaldb();
@@ -28,7 +28,7 @@ void LessonListController::onNavigatingToSubLesson(bool afterNewContent, std::fu
             done();
             return;
         }
-        currentLessonIndex = positionOfLesson(rows, progress->first);
+        currentLessonIndex = positionOfLesson(*rows, progress->first);
         nextFrame_ = services_.scheduler.runAfterNextFrame(guard_.wrap([this] {
             jumpAndFocusToFirstItemInLessonList();
             scrollRequests_.notify(currentLessonIndex);
@@ -58,7 +58,7 @@ void LessonListController::playLessonNameAudio(int index, const QString& text, c
 
 void LessonListController::onLessonRowFocused(int row)
 {
-    const std::vector<LessonBaseEntity> shown = lessonList.value();
+    const std::vector<LessonBaseEntity>& shown = lessonList.value();
     if (speakingSuppressed || row < 0 || row >= static_cast<int>(shown.size()))
         return;
     const LessonBaseEntity& lesson = shown[std::size_t(row)];
@@ -67,7 +67,7 @@ void LessonListController::onLessonRowFocused(int row)
 
 void LessonListController::onLessonRowActivated(int row)
 {
-    const std::vector<LessonBaseEntity> shown = lessonList.value();
+    const std::vector<LessonBaseEntity>& shown = lessonList.value();
     if (!services_.isTopScreen() || row < 0 || row >= static_cast<int>(shown.size()))
         return;
     checkLessonIsLocked(loadedPositionOfLesson(contentSync_.fetchDataFromServerState.value().lessons(), shown[std::size_t(row)]));

@@ -26,10 +26,14 @@ QString errorText(const std::exception& error) { return QString::fromUtf8(error.
 
 }  // namespace
 
-std::vector<LessonBaseEntity> LessonListController::updateLessonListBeforeDisplayForLockedLessons(
-    const std::optional<std::vector<LessonTableData>>& rows)
+std::vector<LessonBaseEntity> LessonListController::updateLessonListBeforeDisplayForLockedLessons()
 {
-    const std::vector<LessonTableData> shown = rows.value_or(Constants::listOfLessonTableData);
+    return updateLessonListBeforeDisplayForLockedLessons(Constants::listOfLessonTableData);
+}
+
+std::vector<LessonBaseEntity> LessonListController::updateLessonListBeforeDisplayForLockedLessons(
+    const std::vector<LessonTableData>& shown)
+{
     try {
         std::vector<LessonBaseEntity> lessons = convertDBModelIntoLessonModel(shown, toDateTime(services_.clock.now()));
         if (!storedSignedInUser().lessonLockingFlag)
@@ -46,10 +50,10 @@ std::vector<LessonBaseEntity> LessonListController::updateLessonListBeforeDispla
     }
 }
 
-void LessonListController::preloadData(const std::vector<LessonTableData>& rows, std::function<void()> done)
+void LessonListController::preloadData(RowsSnapshot rows, std::function<void()> done)
 {
     auto showLocks = guard_.wrap([this, rows, done] {
-        lessonList.set(updateLessonListBeforeDisplayForLockedLessons(rows));
+        lessonList.set(updateLessonListBeforeDisplayForLockedLessons(*rows));
         done();
     });
     if (getCurrentUserProgressFromLocaldb()) {
@@ -60,13 +64,12 @@ void LessonListController::preloadData(const std::vector<LessonTableData>& rows,
     reloadDataAfterChangeLanguage(rows, showLocks);
 }
 
-void LessonListController::reloadDataAfterChangeLanguage(const std::vector<LessonTableData>& rows,
-                                                         std::function<void()> done)
+void LessonListController::reloadDataAfterChangeLanguage(RowsSnapshot rows, std::function<void()> done)
 {
     fetchUserProgressStatusListFromServer(guard_.wrap([this, rows, done] {
         getCurrentUserProgressFromServer(guard_.wrap([this, rows, done] {
             getCurrentUserProgressFromLocaldb();
-            lessonList.set(updateLessonListBeforeDisplayForLockedLessons(rows));
+            lessonList.set(updateLessonListBeforeDisplayForLockedLessons(*rows));
             done();
         }));
     }));
@@ -95,7 +98,7 @@ void LessonListController::checkLessonIsLocked(int index)
     int open = index;
     std::optional<int> testToPass;
     try {
-        const std::vector<LessonTableData> all = Constants::listOfLessonTableData;
+        const std::vector<LessonTableData>& all = Constants::listOfLessonTableData;
         const int position = positionOfServerId(all, id);
         if (position < 0)
             throw AppError(QStringLiteral("No lesson has the id ") + id);

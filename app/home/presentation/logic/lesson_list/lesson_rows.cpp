@@ -36,8 +36,7 @@ QString lessonRowText(const LessonBaseEntity& lesson)
     return QString::number(lesson.number.value_or(0)) + QStringLiteral(". ") + lesson.name.value_or(QString());
 }
 
-std::vector<LessonBaseEntity> lessonsMatchingSearch(const std::vector<LessonBaseEntity>& lessons,
-                                                    const QString& searchText)
+std::vector<LessonBaseEntity> lessonsMatchingSearch(std::vector<LessonBaseEntity> lessons, const QString& searchText)
 {
     if (searchText.isEmpty())
         return lessons;

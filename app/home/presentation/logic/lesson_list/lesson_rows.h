@@ -26,8 +26,7 @@ inline const QString noLessonFoundText = QStringLiteral("No Lesson Found");
 
 // The lessons whose number, written in decimal, is the search text: "05" finds nothing. An
 // empty text keeps every lesson.
-std::vector<LessonBaseEntity> lessonsMatchingSearch(const std::vector<LessonBaseEntity>& lessons,
-                                                    const QString& searchText);
+std::vector<LessonBaseEntity> lessonsMatchingSearch(std::vector<LessonBaseEntity> lessons, const QString& searchText);
 
 // Position of the row whose server id is the lesson id written in decimal; -1 when none is.
 int positionOfLesson(const std::vector<LessonTableData>& rows, qint64 lessonId);

@@ -25,7 +25,7 @@ SubLessonTableData currentSubLesson()
 
 QString runningLessonName()
 {
-    const std::vector<LessonTableData> lessons = Constants::listOfLessonTableData;
+    const std::vector<LessonTableData>& lessons = Constants::listOfLessonTableData;
     const auto index = std::size_t(Constants::activeLessonIndex);
     return index < lessons.size() ? lessons[index].name : QString();
 }

@@ -47,7 +47,7 @@ LessonPickerDialog::LessonPickerDialog(ContactDovrelController& controller, Navi
     scroll_->setMaximumHeight(300);
     auto* list = new QWidget;
     auto* rows = new QVBoxLayout(list);
-    const std::vector<LessonTableData> lessons = Constants::listOfLessonTableData;
+    const std::vector<LessonTableData>& lessons = Constants::listOfLessonTableData;
     for (std::size_t index = 0; index < lessons.size(); ++index) {
         const LessonTableData lesson = lessons[index];
         auto* row = new ActionButton(QString::number(lesson.number) + QStringLiteral(". ") + lesson.name,
