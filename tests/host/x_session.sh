@@ -1,9 +1,9 @@
 # Helpers of the tests that run the program on a display of their own; sourced, not run.
 
 # start_xvfb FIRST LAST: starts Xvfb on the first free display number in FIRST..LAST, exports
-# DISPLAY and sets xvfb to its process id. A server that ends before it answers lost its number
-# to another one started at the same moment: the next number is tried. A slow start (a loaded
-# machine) is waited for up to 30 s.
+# DISPLAY and sets xvfb to its process id. A server that ends before it answers, or whose number
+# is locked by another server, lost its number to one started at the same moment: the next
+# number is tried. A slow start (a loaded machine) is waited for up to 30 s.
 start_xvfb() {
   local number
   for number in $(seq "$1" "$2"); do
@@ -12,7 +12,11 @@ start_xvfb() {
     xvfb=$!
     export DISPLAY=":$number"
     for _ in $(seq 300); do
-      xdpyinfo >/dev/null 2>&1 && return 0
+      if xdpyinfo >/dev/null 2>&1; then
+        # The answer may come from another program's server that took the number first.
+        [[ "$(tr -d ' \n' < "/tmp/.X$number-lock" 2>/dev/null)" == "$xvfb" ]] && return 0
+        break
+      fi
       kill -0 "$xvfb" 2>/dev/null || break
       sleep 0.1
     done
