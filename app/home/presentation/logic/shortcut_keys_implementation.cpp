@@ -114,11 +114,12 @@ void ShortcutKeyImplementation::returnFromGameAndTestList(const QVariant& result
     run(lesson_.disposeAudioObject);
 }
 
-void ShortcutKeyImplementation::skipCurrentSublesson(LessonEnd lessonEnd)
+void ShortcutKeyImplementation::skipCurrentSublesson(LessonEnd lessonEnd, bool savedAhead)
 {
     finisher_.finish({.disposeAudioObject = lesson_.disposeAudioObject,
                       .stopKeyboardListener = lesson_.stopKeyboardListener,
-                      .lessonEnd = std::move(lessonEnd)});
+                      .lessonEnd = std::move(lessonEnd),
+                      .savedAhead = savedAhead});
 }
 
 }  // namespace tavrinex

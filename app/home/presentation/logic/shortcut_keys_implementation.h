@@ -69,9 +69,10 @@ public:
     // Starts the running lesson again at its first sub-lesson; its progress stays.
     void restartCurrentLesson();
     void stopCurrentPlayingAudios();
-    // Records the running sub-lesson as completed with zero figures and opens the next one's
-    // welcome screen, or, after the lesson's last, calls lessonEnd with the lesson's screen.
-    void skipCurrentSublesson(LessonEnd lessonEnd);
+    // Records the running sub-lesson as completed with zero figures (unless savedAhead: its
+    // record is on the device already) and opens the next one's welcome screen, or, after the
+    // lesson's last, calls lessonEnd with the lesson's screen.
+    void skipCurrentSublesson(LessonEnd lessonEnd, bool savedAhead = false);
 
     // Says each word of text and then each of its characters (UTF-16 units), the next item
     // when the player reports the last one completed. perItem runs before every item.

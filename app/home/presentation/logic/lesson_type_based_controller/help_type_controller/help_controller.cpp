@@ -80,7 +80,7 @@ bool HelpController::ownCommand(const QString& keyCode)
     if (keyCode != named_keys::shiftF2 || Constants::evaluationInProgress)
         return false;
     taps().setExecuteWork(false);
-    shortcuts().skipCurrentSublesson([this](ScreenContext&) { moveToNextLessonOnCompletionOfCurrentLesson(); });
+    skipSubLesson();
     return true;
 }
 

@@ -103,8 +103,7 @@ LessonKeyCommands LessonSkeleton::keyCommands()
         .skipSubLesson =
             [this] {
                 if (policy_.skipsSubLesson)
-                    shortcuts_.skipCurrentSublesson(
-                        [this](ScreenContext&) { moveToNextLessonOnCompletionOfCurrentLesson(); });
+                    skipSubLesson();
             },
         .repeatLast = [this] { repeatLastPlayedAudio(); },
         .repeatInstructions = [this] { record_.task ? playTaskAndSubTaskAudio() : playSubTaskAudio(); },
@@ -322,7 +321,7 @@ void LessonSkeleton::moveToNextTask_SubTask_SubLesson()
     if (next == WalkCase::lastSubTask && !again) {
         idle_.stop();
         players_.release(LessonPlayer::idleScenario);
-        keepCompletionAtProgramEnd();
+        saveCompletionAhead();
     }
     const SubTaskTableData* subTask = walk_.subTask();
     if (!subTask) {
@@ -441,19 +440,21 @@ void LessonSkeleton::playSublessonInstructionAndMoveToNextScreen()
                    [this](bool) { finishSubLesson(); });
 }
 
-void LessonSkeleton::keepCompletionAtProgramEnd()
+void LessonSkeleton::saveCompletionAhead()
 {
-    if (!screen_.programEnd)
-        return;
-    // The learner has answered the last sub-task and hears so: the sub-lesson's end, and its
-    // save, come once the success has been heard. Should the program end first, it is saved then.
-    dueCompletion_ = screen_.programEnd->atEnd(guard_.wrap([this] {
-        pendingSuccess_ = nullptr;
-        finisher_.record(finishSteps());
-    }));
+    // The learner hears that the sub-lesson is done: a power cut during the success must not
+    // lose it, so it is on the device, and on its way to the server, before the success sounds.
+    finisher_.record(finishSteps());
+    completionSaved_ = true;
 }
 
 void LessonSkeleton::finishSubLesson() { finisher_.finish(finishSteps()); }
+
+void LessonSkeleton::skipSubLesson()
+{
+    shortcuts_.skipCurrentSublesson([this](ScreenContext&) { moveToNextLessonOnCompletionOfCurrentLesson(); },
+                                    completionSaved_);
+}
 
 SubLessonFinisher::Steps LessonSkeleton::finishSteps()
 {
@@ -467,10 +468,12 @@ SubLessonFinisher::Steps LessonSkeleton::finishSteps()
     return {.disposeAudioObject = [this] { disposeAudioObject(); },
             .stopKeyboardListener = [this] { stopKeyboardListener(); },
             .lessonEnd = [this](ScreenContext&) { lessonCompleted(); },
-            .figures = subLessonFigures(),
+            // Figures are read only for a save still to come.
+            .figures = completionSaved_ ? SubLessonFigures{} : subLessonFigures(),
             .savesLastSubLesson = policy_.savesLastSubLesson,
             .releaseKeyboard = std::move(releaseKeyboard),
-            .lastCompletes = policy_.lastSubLessonCompletes};
+            .lastCompletes = policy_.lastSubLessonCompletes,
+            .savedAhead = completionSaved_};
 }
 
 void LessonSkeleton::moveToNextLessonOnCompletionOfCurrentLesson() { Constants::moveToNextLesson(screen_); }
@@ -535,7 +538,6 @@ void LessonSkeleton::disposeAudioObject()
     unblock_.cancel();
     helpReplay_.cancel();
     helpKeys_.cancel();
-    dueCompletion_.cancel();
     pendingSuccess_ = nullptr;
     successCompletions_.clear();
     router_.dispose();

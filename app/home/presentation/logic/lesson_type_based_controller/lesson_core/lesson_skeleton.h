@@ -177,6 +177,8 @@ protected:
     void moveToNextTask_SubTask_SubLesson();
     // The end step of the sub-lesson: saved, then the next sub-lesson or the next lesson.
     void finishSubLesson();
+    // Shift+F2: the sub-lesson ends as skipped.
+    void skipSubLesson();
     // Judges keyCode as the answer; the caller has set Constants::evaluationInProgress.
     void evaluateUserInput(const QString& keyCode);
     void putRecord(LessonRecord record, RecordChange change);
@@ -197,8 +199,8 @@ private:
     void nextSubTask();
     void nextTask(bool spoken);
     void playSublessonInstructionAndMoveToNextScreen();
-    // From the last answer's success on: the program's end saves the sub-lesson's end.
-    void keepCompletionAtProgramEnd();
+    // The last answer's success begins: the sub-lesson's end is saved now, not after it.
+    void saveCompletionAhead();
     SubLessonFinisher::Steps finishSteps();
     ShownInstructions shownInstructions() const;
     LessonKeyCommands keyCommands();
@@ -213,6 +215,8 @@ private:
     TaskWalk walk_;
     int wrongAttemptCount_ = 0;
     bool disposed_ = false;
+    // The sub-lesson's record is on the device; its end, or a skip, saves nothing more.
+    bool completionSaved_ = false;
     // The step that follows a success being heard; kept so a list opened over it cannot lose it.
     std::function<void()> pendingSuccess_;
 
@@ -230,7 +234,6 @@ private:
     TimerHandle unblock_;
     TimerHandle helpReplay_;
     TimerHandle helpKeys_;
-    TimerHandle dueCompletion_;
     LifetimeGuard guard_;
 };
 

@@ -13,7 +13,7 @@ SubLessonFinisher::Ending SubLessonFinisher::endingOf(const Steps& steps)
     Ending ending;
     ending.subLessonId = index < subLessons.size() ? subLessons[index].serverId : QString();
     ending.lastSubLesson = index + 1 >= subLessons.size();
-    ending.saved = !ending.lastSubLesson || steps.savesLastSubLesson;
+    ending.saved = !steps.savedAhead && (!ending.lastSubLesson || steps.savesLastSubLesson);
     ending.completed = ending.lastSubLesson && steps.lastCompletes;
     return ending;
 }

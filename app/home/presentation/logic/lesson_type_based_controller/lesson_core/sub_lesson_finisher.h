@@ -18,8 +18,8 @@ struct SubLessonFigures {
 // Ends the running sub-lesson, however it ends (its last answer, or skipped): frees the
 // keyboard, silences and releases the lesson, removes its key handler, records the sub-lesson
 // (completed when it is the lesson's last) with its figures, then opens the next sub-lesson's
-// welcome screen or, after the lesson's last, runs lessonEnd. When the program ends before the
-// sub-lesson's end has come, `record` saves what `finish` would, and nothing else.
+// welcome screen or, after the lesson's last, runs lessonEnd. `record` saves what `finish` would,
+// and nothing else, ahead of the end; the end then passes `savedAhead` and saves nothing more.
 class SubLessonFinisher {
 public:
     using Step = std::function<void()>;
@@ -36,6 +36,8 @@ public:
         Step releaseKeyboard;
         // Whether the lesson's last sub-lesson is recorded as completed (the help lesson's is not).
         bool lastCompletes = true;
+        // The sub-lesson's record was saved ahead of its end (`record`).
+        bool savedAhead = false;
     };
 
     explicit SubLessonFinisher(ScreenContext& screen) : screen_(screen) {}

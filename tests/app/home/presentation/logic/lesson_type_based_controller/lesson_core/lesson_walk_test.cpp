@@ -13,7 +13,17 @@ using testing::enterKey;
 using testing::letterA;
 using testing::letterK;
 
-class LessonWalkTest : public testing::LessonTest {};
+class LessonWalkTest : public testing::LessonTest {
+protected:
+    // Enter, the right answer: its name spoken, then the right dialog heard.
+    void answerEnter()
+    {
+        answer(enterKey);
+        fx.scheduler.advance(50);
+        fx.newestSpeech().finishSpeaking();
+        hearFeedback();
+    }
+};
 
 TEST_F(LessonWalkTest, ASubLessonThatCannotRunShowsTheLoadFailedRecordAndKeysStillReachIt)
 {
@@ -153,10 +163,7 @@ TEST_F(LessonWalkTest, SuccessTextsHoldingNullAreNeitherShownNorSpoken)
     fx.storeTasks("S1", {{"Task", "null", {{"Enter", "Press Enter", "null", "NULL"}, {"Enter", "Again"}}}});
     start();
     hearInstructions();
-    answer(enterKey);
-    fx.scheduler.advance(50);
-    fx.newestSpeech().finishSpeaking();
-    hearFeedback();
+    answerEnter();
     EXPECT_FALSE(shown.back().showSubTaskInfoSuccess);
     fx.scheduler.advance(50);
     EXPECT_EQ(shown.back().subTask->instruction, "Again");
@@ -172,10 +179,7 @@ TEST_F(LessonWalkTest, TheEndOfTheSubLessonSavesItAndOpensTheNextOnesWelcome)
                                 {.serverId = "S2"}};
     start();
     hearInstructions();
-    answer(enterKey);
-    fx.scheduler.advance(50);
-    fx.newestSpeech().finishSpeaking();
-    hearFeedback();
+    answerEnter();
     fx.scheduler.advance(50);
     fx.newestSpeech().finishSpeaking();
     EXPECT_TRUE(shown.back().showSublessonInfoSuccess);
@@ -211,10 +215,7 @@ TEST_F(LessonWalkTest, TheLastSubLessonSavesTheLessonAsCompletedAndStartsTheNext
                                        {{"server_id", "S21"}, {"lesson_id", "L2"}, {"course_language_id", "HI"}});
     welcomeScreens.clear();
     start({});
-    answer(enterKey);
-    fx.scheduler.advance(50);
-    fx.newestSpeech().finishSpeaking();
-    hearFeedback();
+    answerEnter();
     // No success texts: the sub-lesson's empty success speech ends it.
     fx.scheduler.advance(50);
     EXPECT_TRUE(shown.back().showSublessonInfoSuccess);
@@ -240,7 +241,97 @@ TEST_F(LessonWalkTest, TheLastSubLessonSavesTheLessonAsCompletedAndStartsTheNext
     lesson.reset();
 }
 
-TEST_F(LessonWalkTest, TheProgramsEndSavesTheSubLessonOnceFromItsLastAnswersSuccessOnAndNothingBefore)
+// A power cut while the learner hears the sub-lesson is done must not lose it: the record is on
+// the device and queued for the server as the last answer's success begins. However the
+// sub-lesson then ends, there is one record, sent once.
+TEST_F(LessonWalkTest, TheLastAnswersSuccessBeginsWithTheSubLessonSavedAndQueuedAndItsEndSavesNothingMore)
+{
+    constexpr std::uint64_t shiftKey = 8589934850;
+    constexpr std::uint64_t shiftF2Key = 4294969346;
+    const auto skip = [this] {
+        fx.keyboard.press(shiftKey);
+        fx.keyboard.tap(shiftF2Key);
+        fx.keyboard.release(shiftKey);
+    };
+    const auto hearSubTaskSuccess = [this] {
+        fx.scheduler.advance(50);
+        fx.newestSpeech().finishSpeaking();
+        fx.scheduler.runPending();
+        ASSERT_EQ(player(LessonPlayer::infoSuccess).state(), PlayerState::playing);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> end;
+        bool lastSubLesson = false;
+    } cases[] = {
+        {"both successes heard", [&] { hearSubTaskSuccess(); hearSuccess(); }},
+        {"the lesson's last sub-lesson, both successes heard", [&] { hearSubTaskSuccess(); hearSuccess(); }, true},
+        {"Shift+F2 while the sub-task's success is spoken", [&] { fx.scheduler.advance(50); skip(); }},
+        {"Shift+F2 while the sub-lesson's success plays", [&] { hearSubTaskSuccess(); skip(); }},
+        {"the lesson's last sub-lesson skipped while its success plays", [&] { hearSubTaskSuccess(); skip(); }, true},
+    };
+    auto& datasource = HomeRemoteDatasource::instance();
+    // The next lesson, which the end of the last sub-lesson opens.
+    testing::insertRow<SubLessonTable>(datasource.database(),
+                                       {{"server_id", "S21"}, {"lesson_id", "L2"}, {"course_language_id", "HI"}});
+    const auto uploads = [] { return testing::sharedTestServer().requests("POST", "user_progress_trackings"); };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::sharedTestServer().reset();
+        datasource.deleteAllProgressAfterLogout();
+        datasource.unsentProgressTable().deleteWhere({});
+        welcomeScreens.clear();
+        Constants::resetLessonSession();
+        Constants::lessonIdList = {"L1", "L2"};
+        Constants::listOfLessonTableData = {{.serverId = "L1", .number = 1, .name = "Keys"},
+                                            {.serverId = "L2", .number = 2, .name = "Rows"}};
+        Constants::activeLessonIndex = 0;
+        const QString subLesson = QStringLiteral("S%1").arg(++run);
+        fx.runSubLessons(c.lastSubLesson ? QStringList{subLesson} : QStringList{subLesson, "Next"});
+        fx.storeTasks(subLesson, {{"Task", "null", {{"ENTER", "Press Enter", "null", "Good"}}}});
+        Constants::subLessonList[0].infoSuccess = "Sub-lesson done";
+        Constants::subLessonList[0].infoSuccessAudio = "done.mp3";
+        start();
+        hearInstructions();
+        answerEnter();
+        // The success is asked for and nothing of it has been heard yet.
+        ASSERT_TRUE(shown.back().showSubTaskInfoSuccess);
+        ASSERT_FALSE(shown.back().showSublessonInfoSuccess);
+        auto rows = datasource.userProgressTable().select();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].lesson_id, "L1");
+        EXPECT_EQ(rows[0].lesson_name, "Keys");
+        EXPECT_EQ(rows[0].language, "hi");
+        EXPECT_EQ(rows[0].sublesson_id, subLesson);
+        EXPECT_EQ(rows[0].status, "completed");
+        EXPECT_EQ(rows[0].lesson_completed, c.lastSubLesson ? 1 : 0);
+        const auto unsent = datasource.unsentProgressTable().select();
+        ASSERT_EQ(unsent.size(), 1u);
+        EXPECT_EQ(unsent[0].sublesson_id, subLesson);
+        EXPECT_EQ(unsent[0].lesson_completed, c.lastSubLesson ? 1 : 0);
+
+        c.end();
+        ASSERT_TRUE(testing::waitUntil([&] {
+            return (c.lastSubLesson ? Constants::activeLessonIndex == 1 : !welcomeScreens.empty()) &&
+                   uploads().size() == 1 && datasource.unsentProgressTable().select().empty();
+        }));
+        EXPECT_EQ(welcomeScreens, std::vector<bool>{c.lastSubLesson});
+        // Whatever was still due of the ended sub-lesson saves nothing more: a save would queue
+        // its record at once.
+        fx.programEnd.end();
+        fx.scheduler.advance(10'000);
+        EXPECT_TRUE(datasource.unsentProgressTable().select().empty());
+        ASSERT_EQ(uploads().size(), 1u);
+        EXPECT_NE(uploads()[0].body.find(subLesson.toStdString()), std::string::npos);
+        rows = datasource.userProgressTable().select();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].status, "completed");
+        lesson.reset();
+    }
+}
+
+TEST_F(LessonWalkTest, EndingTheProgramKeepsTheSubLessonSavedOnceFromItsLastAnswersSuccessOnAndNothingBefore)
 {
     enum class Stage { instructions, subTaskSuccess, subLessonSuccess, nextWelcomeScreen };
     const struct {
@@ -271,10 +362,7 @@ TEST_F(LessonWalkTest, TheProgramsEndSavesTheSubLessonOnceFromItsLastAnswersSucc
         start();
         hearInstructions();
         if (c.stage != Stage::instructions) {
-            answer(enterKey);
-            fx.scheduler.advance(50);
-            fx.newestSpeech().finishSpeaking();
-            hearFeedback();
+            answerEnter();
         }
         if (c.stage == Stage::subLessonSuccess || c.stage == Stage::nextWelcomeScreen) {
             fx.scheduler.advance(50);
