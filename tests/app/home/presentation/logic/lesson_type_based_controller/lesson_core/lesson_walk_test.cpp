@@ -197,6 +197,8 @@ TEST_F(LessonWalkTest, TheEndOfTheSubLessonSavesItAndOpensTheNextOnesWelcome)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].sublesson_id, "S1");
     EXPECT_EQ(rows[0].lesson_completed, 0);
+    // Taken by the server before the next test counts what it is sent.
+    EXPECT_TRUE(testing::waitUntil([] { return HomeRemoteDatasource::instance().unsentProgressTable().select().empty(); }));
 }
 
 TEST_F(LessonWalkTest, TheLastSubLessonSavesTheLessonAsCompletedAndStartsTheNextLesson)
@@ -204,6 +206,7 @@ TEST_F(LessonWalkTest, TheLastSubLessonSavesTheLessonAsCompletedAndStartsTheNext
     Constants::resetLessonSession();
     testing::sharedTestServer().reset();
     HomeRemoteDatasource::instance().deleteAllProgressAfterLogout();
+    HomeRemoteDatasource::instance().unsentProgressTable().deleteWhere({});
     Constants::lessonIdList = {"L1", "L2"};
     Constants::listOfLessonTableData = {{.serverId = "L1", .number = 1, .name = "Keys"},
                                         {.serverId = "L2", .number = 2, .name = "Rows"}};
@@ -349,6 +352,7 @@ TEST_F(LessonWalkTest, EndingTheProgramKeepsTheSubLessonSavedOnceFromItsLastAnsw
         SCOPED_TRACE(c.name);
         testing::sharedTestServer().reset();
         HomeRemoteDatasource::instance().deleteAllProgressAfterLogout();
+        HomeRemoteDatasource::instance().unsentProgressTable().deleteWhere({});
         welcomeScreens.clear();
         // Each case is a program of its own: nothing of the ended one's lesson (its blocked
         // keyboard, its sub-lesson index) carries over.
@@ -394,7 +398,9 @@ TEST_F(LessonWalkTest, EndingTheProgramKeepsTheSubLessonSavedOnceFromItsLastAnsw
             EXPECT_EQ(rows[0].sublesson_id, subLesson);
             EXPECT_EQ(rows[0].status, "completed");
         }
-        EXPECT_EQ(welcomeScreens.size(), c.stage == Stage::nextWelcomeScreen ? 1u : 0u);
+        // The success heard to its end leads on: nothing of the lesson waits for the program's end.
+        const bool successHeard = c.stage == Stage::subLessonSuccess || c.stage == Stage::nextWelcomeScreen;
+        EXPECT_EQ(welcomeScreens.size(), successHeard ? 1u : 0u);
         lesson.reset();
     }
 }
