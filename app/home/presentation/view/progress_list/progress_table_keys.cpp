@@ -24,7 +24,7 @@ bool ProgressTableKeys::eventFilter(QObject* watched, QEvent* event)
         landing_ = {};
         return false;
     }
-    if (watched != grid_.parentWidget() || event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     const int step = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;

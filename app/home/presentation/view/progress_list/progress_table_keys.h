@@ -2,10 +2,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 class QGridLayout;
 class QScrollArea;
-class QWidget;
 
 namespace tavrinex {
 
@@ -26,7 +26,9 @@ public:
     };
 
     // Takes the keys the cells of grid (in scroll) leave to the table; lives as long as the table.
+    // A button moves the focus on with the arrows itself: it is watched too (watch()).
     ProgressTableKeys(QScrollArea& scroll, QGridLayout& grid, NextPageWatch& nextPage);
+    void watch(QWidget& button) { button.installEventFilter(this); }
 
     // Where the learner on the loading row goes on in the first row that joins: the column Down
     // came from, or the first cell when Tab led there.

@@ -175,6 +175,7 @@ QWidget* UserLessonProgressStatusListScreen::buildTable(const std::vector<Progre
     auto* table = new QWidget;
     grid_ = new QGridLayout(table);
     grid_->setSpacing(0);
+    keys_ = new ProgressTableKeys(*scroll_, *grid_, nextPage_);
     int column = 0;
     for (const ProgressColumn kind : progressColumns) {
         const QString text = progressHeaderText(kind);
@@ -186,7 +187,6 @@ QWidget* UserLessonProgressStatusListScreen::buildTable(const std::vector<Progre
     if (endRow)
         grid_->addWidget(nextPage_.makeEndRow(*scroll_, table), static_cast<int>(rows.size()) + 1, 0, Qt::AlignCenter);
     grid_->setRowStretch(static_cast<int>(rows.size()) + 2, 1);
-    keys_ = new ProgressTableKeys(*scroll_, *grid_, nextPage_);
     scroll_->setWidget(table);
     // The cells speak themselves as they gain the focus: the screen reader says nothing of them.
     hideFromScreenReader(*scroll_);
@@ -248,6 +248,7 @@ std::vector<QWidget*> UserLessonProgressStatusListScreen::addRows(const std::vec
             });
             show->setObjectName(showButtonName(index));
             show->installEventFilter(this);
+            keys_->watch(*show);
             layout->addWidget(show);
             added.push_back(holder);
             grid_->addWidget(holder, line, column++);

@@ -276,7 +276,8 @@ TEST_F(ProgressAndNotificationScreensTest, UpAndDownMoveInTheColumnAndDownPastTh
         scheduler.advance(100);
         const qsizetype spoken = engine.spokenTexts().size();
         QTest::keyClick(QApplication::focusWidget(), step.key);
-        ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget()->objectName() == step.to; }));
+        ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget()->objectName() == step.to; }))
+            << QApplication::focusWidget()->objectName().toStdString();
         scheduler.advance(100);
         if (step.heard)
             EXPECT_EQ(engine.spokenTexts().back(), step.heard);
