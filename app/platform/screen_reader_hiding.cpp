@@ -1,6 +1,7 @@
 #include "platform/screen_reader_hiding.h"
 
 #include <QAccessibleWidget>
+#include <QChildEvent>
 #include <QWidget>
 
 namespace tavrinex {
@@ -69,11 +70,39 @@ QAccessibleInterface* silentElement(const QString&, QObject* object)
 
 // Qt keeps the interface it made first for a widget; one made before the widget was hidden
 // must go, so the next query asks the factory again.
-void forgetInterface(QWidget& widget)
+void silence(QWidget& widget)
 {
-    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(&widget))
+    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(&widget);
+    if (existing && !dynamic_cast<SilentAccessible*>(existing))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
+
+// Widgets come into hidden content after it was hidden (a page of rows joining a table): one
+// built apart kept the interface Qt made for it then, and would tell its text as it takes the
+// focus, which reaches the screen reader by that interface and not through the content's tree.
+// Every widget of hidden content is watched for children coming in.
+class JoiningWidgetsWatch final : public QObject {
+public:
+    void silenceAndWatch(QWidget& widget)
+    {
+        silence(widget);
+        widget.installEventFilter(this);
+        for (QWidget* inside : widget.findChildren<QWidget*>()) {
+            silence(*inside);
+            inside->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            if (auto* joining = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                silenceAndWatch(*joining);
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -84,10 +113,9 @@ void hideFromScreenReader(QWidget& widget)
         return true;
     }();
     (void)installed;
+    static JoiningWidgetsWatch joiningWidgets;
     widget.setProperty(hiddenProperty, true);
-    forgetInterface(widget);
-    for (QWidget* inside : widget.findChildren<QWidget*>())
-        forgetInterface(*inside);
+    joiningWidgets.silenceAndWatch(widget);
 }
 
 bool isHiddenFromScreenReader(const QWidget& widget)

@@ -90,6 +90,14 @@ TEST_F(ProgressAndNotificationsEndToEndTest, AFinishedSubLessonIsHeardInYourProg
     // The finished lesson's row, heard through the screen's own engine.
     ASSERT_TRUE(tabToShown(lessonName));
     EXPECT_EQ(lastSpokenAfterThePause(), "Lesson Name " + lessonName);
+    // Up and Down keep the column.
+    QWidget* nameCell = QApplication::focusWidget();
+    press(Qt::Key_Up);
+    EXPECT_NE(QApplication::focusWidget(), nameCell);
+    EXPECT_TRUE(lastSpokenAfterThePause().startsWith("Lesson Name"));
+    press(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), nameCell);
+    EXPECT_EQ(lastSpokenAfterThePause(), "Lesson Name " + lessonName);
     // The "Show" cell speaks at once on the way to its button.
     ASSERT_TRUE(tabToShown("Show", 4));
     EXPECT_TRUE(spokenByTheScreen().contains("Show Attempt details option"));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,31 @@ TEST_F(ScreenReaderHidingTest, ContentAddedLaterToHiddenElementIsSilentToo)
     EXPECT_EQ(accessibleElement(later), (AccessibleElement{QAccessible::Client, QString(), false}));
     EXPECT_EQ(namesInAccessibleTree(panel), (QStringList{"Downloading Data", "Search"}));
     EXPECT_EQ(accessibleElement(builtApart).role, QAccessible::Client);
+}
+
+// The focus reaches the screen reader by the focused widget's own interface, not through the
+// tree: a row built apart, whose interfaces Qt made as its texts were set, is silent as soon as
+// it comes inside, without anything walking the tree first.
+TEST_F(ScreenReaderHidingTest, WidgetsBuiltApartAreSilentAsTheFocusLandsOnThemInside)
+{
+    hideFromScreenReader(*box);
+    auto* cell = new QLabel("Lesson 11");
+    cell->setFocusPolicy(Qt::StrongFocus);
+    auto* button = new QPushButton("Show", cell);
+    ASSERT_EQ(accessibleElement(cell).name, "Lesson 11");
+    ASSERT_EQ(accessibleElement(button).name, "Show");
+    box->layout()->addWidget(cell);
+    cell->show();
+    // Made inside, after it came in.
+    auto* madeInside = new QLabel("Lesson 12", cell);
+    madeInside->setFocusPolicy(Qt::StrongFocus);
+    madeInside->show();
+
+    for (QWidget* focused : std::initializer_list<QWidget*>{cell, button, madeInside}) {
+        focused->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focused);
+        EXPECT_EQ(focusedElement(), silentFocus) << focused->metaObject()->className();
+    }
 }
 
 }  // namespace

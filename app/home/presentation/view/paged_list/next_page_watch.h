@@ -40,6 +40,8 @@ public:
     // makeEndRow makes the next one.
     void replaceEndRow(const std::function<QWidget&()>& addRows, const std::function<void(QWidget&)>& moveFocus);
     bool endRowFocused() const;
+    // The end row while there is one.
+    QWidget* endRow() const { return endRow_; }
     // Whether a page is being fetched: the end row is busy only then.
     void showFetching(bool fetching);
     // Asks for the next page when the end row is in view or focused.

@@ -7,6 +7,7 @@
 #include "home/presentation/view/components/search_icon.h"
 #include "home/presentation/view/paged_list/list_status_widgets.h"
 #include "home/presentation/view/progress_list/announced_cell.h"
+#include "home/presentation/view/progress_list/progress_table_keys.h"
 #include "home/presentation/view/support_requests/support_request_app_bar.h"
 #include "platform/screen_reader_hiding.h"
 
@@ -24,6 +25,7 @@ namespace {
 const QString noProgressText = QStringLiteral("No progress yet");
 
 QString cellName(std::size_t row, int column) { return QStringLiteral("cell %1,%2").arg(row).arg(column); }
+QString showButtonName(std::size_t row) { return QStringLiteral("show %1").arg(row); }
 
 }  // namespace
 
@@ -140,7 +142,7 @@ void UserLessonProgressStatusListScreen::clearBody()
 {
     // The learner who went past the last row goes on at the first row of the next page.
     if (nextPage_.endRowFocused())
-        focusedCell_ = cellName(shown_->rows.size(), 0);
+        focusedCell_ = landingName(shown_->rows.size());
     else if (scroll_ && scroll_->isAncestorOf(QApplication::focusWidget()))
         focusedCell_ = QApplication::focusWidget()->objectName();
     nextPage_.forget();
@@ -173,6 +175,7 @@ QWidget* UserLessonProgressStatusListScreen::buildTable(const std::vector<Progre
     auto* table = new QWidget;
     grid_ = new QGridLayout(table);
     grid_->setSpacing(0);
+    keys_ = new ProgressTableKeys(*scroll_, *grid_, nextPage_);
     int column = 0;
     for (const ProgressColumn kind : progressColumns) {
         const QString text = progressHeaderText(kind);
@@ -209,7 +212,10 @@ void UserLessonProgressStatusListScreen::growTable(std::size_t had)
                 cell->show();
             return *added.front();
         },
-        [this](QWidget& first) { focus_->move(&first); });
+        [this, had](QWidget& first) {
+            QWidget* landing = scroll_->widget()->findChild<QWidget*>(landingName(had));
+            focus_->move(landing ? landing : &first);
+        });
     if (next.endRow) {
         QWidget* endRow = nextPage_.makeEndRow(*scroll_, scroll_->widget());
         grid_->addWidget(endRow, static_cast<int>(next.rows.size()) + 1, 0, Qt::AlignCenter);
@@ -240,14 +246,21 @@ std::vector<QWidget*> UserLessonProgressStatusListScreen::addRows(const std::vec
                 if (context_.navigator.topWidget() == this)
                     controller_.showAttempts(static_cast<qsizetype>(index));
             });
-            show->setObjectName(QStringLiteral("show %1").arg(index));
+            show->setObjectName(showButtonName(index));
             show->installEventFilter(this);
+            keys_->watch(*show);
             layout->addWidget(show);
             added.push_back(holder);
             grid_->addWidget(holder, line, column++);
         }
     }
     return added;
+}
+
+QString UserLessonProgressStatusListScreen::landingName(std::size_t row) const
+{
+    const ProgressTableKeys::Spot spot = keys_ ? keys_->landing() : ProgressTableKeys::Spot{};
+    return spot.onButton ? showButtonName(row) : cellName(row, spot.column);
 }
 
 bool UserLessonProgressStatusListScreen::eventFilter(QObject* watched, QEvent* event)

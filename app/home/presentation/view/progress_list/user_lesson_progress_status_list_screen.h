@@ -16,11 +16,14 @@ class QVBoxLayout;
 
 namespace tavrinex {
 
+class ProgressTableKeys;
+
 // The learner's progress, one row per lesson, with a search by lesson number and a "Show"
 // per row for its attempts. The table is hidden from the screen reader: every cell is
 // announced by the controller's engine as it takes the focus. The table ends, while more pages
 // wait, in the loading row that asks for the next page (NextPageWatch); the learner who reached
-// it goes on at the first row of the page that arrives.
+// it goes on at the first row of the page that arrives, in the column Down came from
+// (ProgressTableKeys).
 class UserLessonProgressStatusListScreen final : public QWidget {
 public:
     UserLessonProgressStatusListScreen(ScreenContext& context, ProgressListRoutes routes);
@@ -50,6 +53,8 @@ private:
     // The cells of rows from `from` on, placed in the table; returns the row's cell holders.
     std::vector<QWidget*> addRows(const std::vector<ProgressRow>& rows, std::size_t from);
     QWidget* cell(const QString& text, const QString& announcement, bool atOnce, const QString& name);
+    // The name of the cell (or button) in row `row` where the learner on the loading row goes on.
+    QString landingName(std::size_t row) const;
 
     ScreenContext& context_;
     HomeRepository repository_;
@@ -64,6 +69,8 @@ private:
     QPointer<QScrollArea> scroll_;
     // The table's grid inside scroll_.
     QGridLayout* grid_ = nullptr;
+    // Up and Down in the table; goes with it.
+    QPointer<ProgressTableKeys> keys_;
     // The empty or failure line shown, if any.
     QPointer<QWidget> statusLine_;
     std::optional<Shown> shown_;

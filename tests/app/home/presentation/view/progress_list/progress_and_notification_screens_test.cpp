@@ -7,6 +7,7 @@
 #include "home/presentation/view/progress_list/user_lesson_progress_status_list_screen.h"
 #include "platform/screen_reader_hiding.h"
 #include "platform/stack_navigator.h"
+#include "support/accessibility_events.h"
 #include "support/accessibility_probe.h"
 #include "support/event_loop_wait.h"
 #include "support/fake_stores.h"
@@ -203,6 +204,87 @@ TEST_F(ProgressAndNotificationScreensTest, EveryProgressRecordIsHeardByTabAloneA
         EXPECT_THAT(requests[std::size_t(page - 1)].target, ::testing::HasSubstr("page_no=" + std::to_string(page)));
     for (auto* row : screen->findChildren<QWidget*>("loading row"))
         EXPECT_FALSE(row->isVisibleTo(screen));
+}
+
+// Twenty records, the second page waiting for the learner (the first fills the view).
+UserLessonProgressStatusListScreen* openTwoPagesOfProgress(fake::FakeServer& server, QWidget& root, StackNavigator& navigator,
+                                                           ScreenContext& context)
+{
+    root.resize(1280, 300);
+    for (int page = 1; page <= 2; ++page)
+        server.enqueueAnswer("GET", "user_progress_trackings", progressPage(page, 20));
+    navigator.push(userLessonProgressStatusListRoute(context));
+    return static_cast<UserLessonProgressStatusListScreen*>(navigator.topWidget());
+}
+
+// Each cell is heard once, from the program: the page that joins is as silent to the screen
+// reader as the first, when the focus lands on its cells and Show buttons.
+TEST_F(ProgressAndNotificationScreensTest, AJoinedPageIsAsSilentToTheScreenReaderAsTheFirst)
+{
+    // Qt makes the cells' interfaces as their texts are set only while a screen reader listens.
+    const AccessibilityEventRecorder screenReaderListening;
+    auto* screen = openTwoPagesOfProgress(server, root, navigator, context);
+    ASSERT_TRUE(runUntil([&] { return screen->findChild<QWidget*>("show 9") != nullptr; }));
+    screen->findChild<QWidget*>("show 9")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget()->objectName() == "cell 10,0"; }));
+
+    for (int row = 0; row < 20; ++row) {
+        QStringList names{QStringLiteral("show %1").arg(row)};
+        for (int column = 0; column < 5; ++column)
+            names << QStringLiteral("cell %1,%2").arg(row).arg(column);
+        for (const QString& name : names) {
+            auto* focused = screen->findChild<QWidget*>(name);
+            ASSERT_NE(focused, nullptr) << name.toStdString();
+            focused->setFocus();
+            EXPECT_EQ(focusedElement(), silentFocus) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(namesInAccessibleTree(*screen->findChild<QScrollArea*>()), QStringList());
+}
+
+// Up and Down keep the column; the header row is the first row, the last loaded row leads on
+// into the next page, and the ends keep the focus.
+TEST_F(ProgressAndNotificationScreensTest, UpAndDownMoveInTheColumnAndDownPastTheLastRowBringsTheNextPage)
+{
+    auto* screen = openTwoPagesOfProgress(server, root, navigator, context);
+    ASSERT_TRUE(runUntil([&] { return screen->findChild<QWidget*>("show 9") != nullptr; }));
+    ASSERT_EQ(screen->controller().shownProgressList.value().size(), 10U);
+    const auto& engine = *speech.engines().at(0);
+    struct Step {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+        const char* heard;
+    };
+    const Step steps[] = {
+        {"cell 9,1", Qt::Key_Down, "cell 10,1", "Lesson Name Lesson 11"},
+        {"cell 10,1", Qt::Key_Up, "cell 9,1", "Lesson Name Lesson 10"},
+        {"cell 19,3", Qt::Key_Down, "cell 19,3", nullptr},
+        {"cell 3,2", Qt::Key_Down, "cell 4,2", "Attempts 1"},
+        {"cell 3,2", Qt::Key_Up, "cell 2,2", "Attempts 1"},
+        {"cell 0,1", Qt::Key_Up, "header 1", "Lesson Name"},
+        {"header 1", Qt::Key_Up, "header 1", nullptr},
+        {"header 0", Qt::Key_Down, "cell 0,0", "Lesson Number 1"},
+        {"show 3", Qt::Key_Down, "show 4", "Show Button,tap to activate"},
+        {"show 0", Qt::Key_Up, "header 4", "Show Attempt Details"},
+        {"header 4", Qt::Key_Down, "cell 0,4", "Show Attempt details option"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.from) + " -> " + step.to);
+        screen->findChild<QWidget*>(step.from)->setFocus();
+        scheduler.advance(100);
+        const qsizetype spoken = engine.spokenTexts().size();
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        ASSERT_TRUE(runUntil([&] { return QApplication::focusWidget()->objectName() == step.to; }))
+            << QApplication::focusWidget()->objectName().toStdString();
+        scheduler.advance(100);
+        if (step.heard)
+            EXPECT_EQ(engine.spokenTexts().back(), step.heard);
+        else
+            EXPECT_EQ(engine.spokenTexts().size(), spoken);
+    }
+    EXPECT_EQ(server.requests("GET", "user_progress_trackings").size(), 2U);
 }
 
 TEST_F(ProgressAndNotificationScreensTest, ANotificationWithoutARequestOpensTheAlertAndOkayMarksItRead)
