@@ -36,6 +36,9 @@ std::vector<TableIndex> lookUpIndexes()
                    Step::number),
         tableIndex("other_master_games_game_instruction_table_by_game", Instruction::courseLanguageId,
                    Instruction::gameId, Instruction::number),
+        // The configuration loaders' first row of each expected input type, one entry per id.
+        tableIndex("expected_input_type_table_by_server_id", ExpectedInputTypeTable::courseLanguageId,
+                   ExpectedInputTypeTable::serverId),
         // The runs of a sub-lesson, of a lesson and of a course.
         tableIndex("user_progress_table_by_sub_lesson", Progress::language, Progress::lesson_id,
                    Progress::sublesson_id),
@@ -69,6 +72,12 @@ std::vector<TableIndex> databaseIndexes()
     TAVRINEX_DATABASE_SCHEMA(TAVRINEX_COURSE_LANGUAGE_INDEX)
 #undef TAVRINEX_COURSE_LANGUAGE_INDEX
     return indexes;
+}
+
+std::vector<QString> replacedIndexes()
+{
+    // The expected input types' index on the course language alone: the one by id leads with it.
+    return {QStringLiteral("expected_input_type_table_by_course_language")};
 }
 
 }  // namespace tavrinex

@@ -11,4 +11,7 @@ namespace tavrinex {
 // content wipe and the configuration loaders search by.
 std::vector<TableIndex> databaseIndexes();
 
+// The names of indexes an earlier version made that those above replaced; a file drops them.
+std::vector<QString> replacedIndexes();
+
 }  // namespace tavrinex

@@ -59,6 +59,16 @@ std::vector<TableIndex> missingIndexes(const StoredNames& names)
     return missing;
 }
 
+// The replaced indexes the file still holds, which only cost their upkeep.
+std::vector<QString> heldReplacedIndexes(const StoredNames& names)
+{
+    std::vector<QString> held;
+    for (QString& name : replacedIndexes())
+        if (names.indexes.contains(name))
+            held.push_back(std::move(name));
+    return held;
+}
+
 // The unsent progress came after version 2 without a change of version (an older program opens
 // the file as before): a file holding the progress table gains it.
 bool lacksUnsentProgressTable(const StoredNames& names)
@@ -89,7 +99,7 @@ bool isUpToDate(SqliteConnection& connection)
     if (connection.userVersion() != databaseSchemaVersion)
         return false;
     const StoredNames names = storedNames(connection);
-    return missingIndexes(names).empty() && !lacksUnsentProgressTable(names) &&
+    return missingIndexes(names).empty() && heldReplacedIndexes(names).empty() && !lacksUnsentProgressTable(names) &&
            missingUnsentColumns(connection, names).empty();
 }
 
@@ -111,6 +121,8 @@ void migrateDatabase(SqliteConnection& connection)
             connection.execute(UnsentProgressTableTable::createStatement());
         for (const QString& column : missingUnsentColumns(connection, storedNames(connection)))
             connection.execute(UnsentProgressTableTable::addColumnStatement(column));
+        for (const QString& name : heldReplacedIndexes(storedNames(connection)))
+            connection.execute(QStringLiteral("DROP INDEX \"%1\";").arg(name));
         for (const TableIndex& index : missingIndexes(storedNames(connection)))
             connection.execute(index.createStatement());
         if (storedVersion != databaseSchemaVersion)

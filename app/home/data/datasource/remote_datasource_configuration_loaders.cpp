@@ -209,12 +209,20 @@ void HomeRemoteDatasource::fetchFeedbackMessageAndReinforcementData(const QStrin
 void HomeRemoteDatasource::fetchExpectedInputTypeWithItsId(const QString& courseLanguage)
 {
     OrderedTextMap map = Constants::expectedInputTypeWithIdMap;
-    // The table has a row per sub-task: only each id's first row is read, in the order stored
-    // (SQLite takes the bare columns from the row that has the minimum).
+    // The table has a row per sub-task but only a few ids: the walk seeks each next id in the
+    // index and takes its first row, in the order stored, instead of sorting every row.
     const std::vector<ResultRow> firstRows = database().query(
-        QStringLiteral("SELECT *, MIN(rowid) AS first_row FROM expected_input_type_table "
-                       "WHERE course_language_id = ? GROUP BY server_id ORDER BY first_row"),
-        {courseLanguage});
+        QStringLiteral("WITH RECURSIVE ids(server_id) AS ("
+                       " SELECT MIN(server_id) FROM expected_input_type_table WHERE course_language_id = ?"
+                       " UNION ALL"
+                       " SELECT (SELECT MIN(server_id) FROM expected_input_type_table"
+                       "  WHERE course_language_id = ? AND server_id > ids.server_id)"
+                       " FROM ids WHERE ids.server_id IS NOT NULL) "
+                       "SELECT stored.*, stored.rowid AS first_row FROM ids JOIN expected_input_type_table AS stored"
+                       " ON stored.rowid = (SELECT MIN(rowid) FROM expected_input_type_table"
+                       "  WHERE course_language_id = ? AND server_id = ids.server_id) "
+                       "ORDER BY first_row"),
+        {courseLanguage, courseLanguage, courseLanguage});
     for (const ResultRow& row : firstRows) {
         const ExpectedInputTypeTableData type = TableDescription<ExpectedInputTypeTable>::map(row);
         // The first name of an id wins, also against an earlier course.

@@ -222,12 +222,16 @@ TEST_F(ConfigurationLoadersTest, ExpectedInputTypesKeepTheFirstNameOfAnIdAcrossC
     row<Type>("MR", {{"server_id", "1"}, {"name", "LessonTypeName.ANY_OF"}});
     row<Type>("HI", {{"server_id", "1"}, {"name", "LessonTypeName.SOME_OF"}});
     row<Type>("HI", {{"server_id", "2"}, {"name", "LessonTypeName.ANY_OF"}});
+    // Stored after "2", though before it in text order.
+    row<Type>("HI", {{"server_id", "10"}, {"name", "LessonTypeName.CURSOR_POSITION"}});
 
     load([](HomeRemoteDatasource& database) {
         database.fetchExpectedInputTypeWithItsId("MR");
         database.fetchExpectedInputTypeWithItsId("HI");
         EXPECT_EQ(Constants::expectedInputTypeWithIdMap,
-                  (OrderedTextMap{{"1", "LessonTypeName.EXACT"}, {"2", "LessonTypeName.ANY_OF"}}));
+                  (OrderedTextMap{{"1", "LessonTypeName.EXACT"},
+                                  {"2", "LessonTypeName.ANY_OF"},
+                                  {"10", "LessonTypeName.CURSOR_POSITION"}}));
     });
 }
 

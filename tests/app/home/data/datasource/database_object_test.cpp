@@ -143,6 +143,20 @@ void writeVersion2FileBeforeUnsentProgress(const QString& path)
         connection.execute(index.createStatement());
 }
 
+// A version 2 file with the indexes of before the expected input types' index by id: theirs was
+// on the course language alone.
+void writeVersion2FileWithEarlierIndexes(const QString& path)
+{
+    writeVersion2FileWithoutIndexes(path);
+    SqliteConnection connection(path);
+    for (const TableIndex& index : databaseIndexes())
+        if (index.table != QLatin1String(ExpectedInputTypeTable::sqlName))
+            connection.execute(index.createStatement());
+    connection.execute(
+        tableIndex("expected_input_type_table_by_course_language", ExpectedInputTypeTable::courseLanguageId)
+            .createStatement());
+}
+
 // A version 2 file whose unsent progress came before the records' owner, the record as sent and
 // the refusal: the unsent table without those columns, holding one record.
 void writeVersion2FileBeforeUnsentOwners(const QString& path)
@@ -222,6 +236,7 @@ TEST_F(DatabaseTest, ANewAnUpgradedAndAnEarlierVersion2FileAllGetEveryTableAndIn
         {"version 2 without indexes", writeVersion2FileWithoutIndexes},
         {"version 2 without the unsent progress", writeVersion2FileBeforeUnsentProgress},
         {"version 2 before the unsent records' owners", writeVersion2FileBeforeUnsentOwners},
+        {"version 2 with an index since replaced", writeVersion2FileWithEarlierIndexes},
     };
     for (const auto& [name, write] : files) {
         SCOPED_TRACE(name);

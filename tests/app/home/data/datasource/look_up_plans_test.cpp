@@ -84,7 +84,7 @@ std::vector<LookUpCase> lookUps()
          {"other_master_message_categories_message_groups_message_details_table_by_course_language",
           "other_master_sound_configuration_table_by_course_language",
           "other_master_dubious_key_row_dubious_instruction_type_table_by_course_language",
-          "expected_input_type_table_by_course_language", "other_master_characters_table_by_course_language"}},
+          "expected_input_type_table_by_server_id", "other_master_characters_table_by_course_language"}},
         {"progress of the course", [](Database& d) { d.getProgressOfCurrentUser(); },
          {"user_progress_table_by_sub_lesson"}},
         {"progress save", [](Database& d) { EXPECT_EQ(d.fillUserProgressTable(inProgressRun()), 1); },
@@ -131,6 +131,26 @@ QStringList planOf(SqlExecutor& connection, const QString& sql)
     return lines;
 }
 
+// The plan's scans of tables: a scan of rows the statement made itself (a materialized walk)
+// reads none.
+QStringList tableScans(const QStringList& plan)
+{
+    QStringList scans = plan.filter(QRegularExpression("^SCAN "));
+    for (const QString& made : plan.filter(QRegularExpression("^MATERIALIZE ")))
+        scans.removeAll("SCAN " + made.sliced(QStringLiteral("MATERIALIZE ").size()));
+    return scans;
+}
+
+// The virtual machine steps the connection's statements that name the table have taken.
+qint64 stepsOfStatementsOn(SqlExecutor& connection, const QString& table)
+{
+    qint64 steps = 0;
+    for (const ResultRow& row : connection.query("SELECT sql, nstep FROM sqlite_stmt;"))
+        if (std::get<QString>(row.value("sql")).contains(table))
+            steps += std::get<qint64>(row.value("nstep"));
+    return steps;
+}
+
 class LookUpPlans : public DatabaseTest {
 protected:
     void SetUp() override
@@ -165,7 +185,7 @@ TEST_F(LookUpPlans, EveryLookUpSearchesAnIndexInsteadOfReadingTheWholeTable)
                     continue;  // an insert
                 const std::string shown = (sql + '\n' + plan.join('\n')).toStdString();
                 EXPECT_FALSE(plan.filter(QRegularExpression("^SEARCH ")).isEmpty()) << shown;
-                EXPECT_TRUE(plan.filter(QRegularExpression("^SCAN ")).isEmpty()) << shown;
+                EXPECT_TRUE(tableScans(plan).isEmpty()) << shown;
                 plans += plan;
             }
             EXPECT_FALSE(plans.isEmpty());
@@ -174,6 +194,33 @@ TEST_F(LookUpPlans, EveryLookUpSearchesAnIndexInsteadOfReadingTheWholeTable)
                     << index << " in\n" << plans.join('\n').toStdString();
         });
     }
+}
+
+TEST_F(LookUpPlans, TheExpectedInputTypesLoadTakesAsManyStepsForManyRowsOfEachIdAsForOne)
+{
+    const auto stepsOfLoad = [] {
+        qint64 steps = 0;
+        runOnOwnThread([&] {
+            HomeRemoteDatasource& worker = HomeRemoteDatasource::instance();
+            worker.fetchExpectedInputTypeWithItsId(course);
+            steps = stepsOfStatementsOn(worker.database(), "expected_input_type_table");
+        });
+        return steps;
+    };
+    // A row per sub-task, as the content sync stores them.
+    const auto storeSubTasks = [&](int count) {
+        database().transaction([&] {
+            for (int subTask = 0; subTask < count; ++subTask)
+                for (const char* id : {"2", "null", "1", ""})
+                    insertRow<ExpectedInputTypeTable>(
+                        database().database(),
+                        {{"server_id", id}, {"name", "LessonTypeName.EXACT"}, {"course_language_id", course}});
+        });
+    };
+    storeSubTasks(1);
+    const qint64 oneRowEach = stepsOfLoad();
+    storeSubTasks(299);
+    EXPECT_EQ(stepsOfLoad(), oneRowEach);
 }
 
 }  // namespace
