@@ -351,12 +351,14 @@ TEST_F(LessonListContentSyncTest, TheLessonsDocumentIsReadOffTheUiThreadAndEndsB
             sync.reset();
         }
         scheduler.runPending();
-        if (run.meanwhile == Meanwhile::nothing)
+        if (run.meanwhile == Meanwhile::nothing) {
             ASSERT_TRUE(runUntil([&] { return finished; }));
+        }
 
         EXPECT_EQ(stages, run.stages);
-        if (!run.logLine.isEmpty())
+        if (!run.logLine.isEmpty()) {
             EXPECT_TRUE(log.allLines().contains(run.logLine)) << log.allLines().join(u'\n').toStdString();
+        }
         EXPECT_TRUE(testing::sharedTestServer().requests("GET", "dictionary/other_master").empty());
         EXPECT_EQ(storedLessons(), before);
     }
