@@ -1,4 +1,6 @@
-// Cost of reading a course's lessons document: parsing its text and decoding the records.
+// Cost of reading a course's lessons document: parsing its text and decoding the records, from
+// memory, and from a file as the content sync reads it (the check before the wipe, then the save's
+// reading of each lesson again).
 // Peak resident memory of the whole process is reported as the counter peak_rss_mb.
 #include "core/util/http/json_document.h"
 #include "home/data/model/lesson_data_model.h"
@@ -7,12 +9,15 @@
 
 #include <sys/resource.h>
 
+#include <memory>
 #include <string>
 
 namespace {
 
 using tavrinex::JsonValue;
 using tavrinex::lesson_data_model::LessonModel;
+using tavrinex::BodyFile;
+using tavrinex::LessonBaseEntity;
 
 // 50 lessons x 5 sub-lessons x 10 tasks x 20 sub-tasks = 50,000 sub-tasks.
 constexpr int lessonCount = 50;
@@ -121,5 +126,38 @@ void decodeParsedLessonsDocument(benchmark::State& state)
     reportPeakMemory(state);
 }
 BENCHMARK(decodeParsedLessonsDocument)->Unit(benchmark::kMillisecond);
+
+const std::shared_ptr<const BodyFile>& lessonsDocumentFile()
+{
+    static const std::shared_ptr<const BodyFile> file = [] {
+        const std::shared_ptr<BodyFile> made = BodyFile::create();
+        made->append(lessonsDocumentText().data(), lessonsDocumentText().size());
+        made->close();
+        return made;
+    }();
+    return file;
+}
+
+void checkLessonsDocumentFile(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const LessonModel model = tavrinex::lesson_data_model::decodeLessonModelFile(lessonsDocumentFile());
+        benchmark::DoNotOptimize(model.lessonCount());
+    }
+    reportPeakMemory(state);
+}
+BENCHMARK(checkLessonsDocumentFile)->Unit(benchmark::kMillisecond);
+
+void readCheckedLessonsDocumentFile(benchmark::State& state)
+{
+    const LessonModel model = tavrinex::lesson_data_model::decodeLessonModelFile(lessonsDocumentFile());
+    for (auto _ : state) {
+        std::size_t subLessons = 0;
+        model.forEachLesson([&](LessonBaseEntity lesson) { subLessons += lesson.subLessons.size(); });
+        benchmark::DoNotOptimize(subLessons);
+    }
+    reportPeakMemory(state);
+}
+BENCHMARK(readCheckedLessonsDocumentFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

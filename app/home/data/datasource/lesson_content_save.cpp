@@ -2,6 +2,7 @@
 
 #include "home/data/datasource/content_job_runner.h"
 #include "home/data/datasource/content_text_form.h"
+#include "home/data/datasource/lesson_read_ahead.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/domain/entity/lesson_model_base_entity.h"
@@ -10,6 +11,7 @@
 #include "platform/unwritable_storage_error.h"
 
 #include <exception>
+#include <optional>
 
 namespace tavrinex {
 namespace {
@@ -94,42 +96,38 @@ std::size_t rowsOf(const LessonBaseEntity& lesson)
 }
 
 // Rows per commit: few disk syncs for a whole course, while a reader still sees the content grow.
-// The lessons of one commit are held decoded until it is written, so it also bounds the memory a
-// save takes, whatever the course's size.
 constexpr std::size_t rowsPerCommit = 50000;
+// Decoded rows read ahead of the writing: they bound the memory a save takes, whatever the
+// course's size.
+constexpr std::size_t rowsReadAhead = 50000;
 
-// Gathers lessons as they are read and writes them about rowsPerCommit rows at a time, each lesson
-// undone alone when it fails, the lessons before a failed one committed.
-class BatchedLessonSave {
-public:
-    BatchedLessonSave(HomeRemoteDatasource& database, LessonWriter& writer, const ProgressPort& progress,
-                      std::size_t total)
-        : database_(database), writer_(writer), progress_(progress), total_(total)
-    {
-    }
-
-    void add(LessonBaseEntity lesson)
-    {
-        rows_ += rowsOf(lesson);
-        batch_.push_back(std::move(lesson));
-        if (rows_ >= rowsPerCommit)
-            write();
-    }
-
-    // Writes what is gathered; throws the failure of a lesson or of the commit.
-    void write()
-    {
+// Writes the lessons as they are read, about rowsPerCommit rows to a commit, each lesson undone
+// alone when it fails; the lessons before a failed one, or before a failed reading, stay.
+void writeLessons(HomeRemoteDatasource& database, LessonWriter& writer, LessonReadAhead& lessons,
+                  const ProgressPort& progress, std::size_t total)
+{
+    std::size_t written = 0;
+    bool more = true;
+    while (more) {
         std::exception_ptr failure;
         try {
-            database_.transaction([&] {
-                for (const LessonBaseEntity& lesson : batch_) {
+            database.transaction([&] {
+                for (std::size_t rows = 0; rows < rowsPerCommit;) {
+                    std::optional<LessonBaseEntity> lesson;
                     try {
-                        database_.transaction([&] { writer_.write(lesson); });
+                        lesson = lessons.next();
+                        if (lesson)
+                            database.transaction([&] { writer.write(*lesson); });
                     } catch (...) {
                         failure = std::current_exception();
                         return;
                     }
-                    progress_.send(double(++written_) / double(total_));
+                    if (!lesson) {
+                        more = false;
+                        return;
+                    }
+                    rows += rowsOf(*lesson);
+                    progress.send(double(++written) / double(total));
                 }
             });
         } catch (...) {
@@ -137,21 +135,10 @@ public:
             if (!failure)
                 failure = std::current_exception();
         }
-        batch_.clear();
-        rows_ = 0;
         if (failure)
             std::rethrow_exception(failure);
     }
-
-private:
-    HomeRemoteDatasource& database_;
-    LessonWriter& writer_;
-    const ProgressPort& progress_;
-    const std::size_t total_;
-    std::vector<LessonBaseEntity> batch_;
-    std::size_t rows_ = 0;
-    std::size_t written_ = 0;
-};
+}
 
 }  // namespace
 
@@ -168,9 +155,8 @@ bool saveLessonContent(HomeRemoteDatasource& database, const ProgressPort& progr
     try {
         ReinforcementLists lists;
         LessonWriter writer(database, courseLanguage, lists);
-        BatchedLessonSave save(database, writer, progress, count);
-        document.forEachLesson([&](LessonBaseEntity lesson) { save.add(std::move(lesson)); });
-        save.write();
+        LessonReadAhead lessons(document, rowsReadAhead, rowsOf);
+        writeLessons(database, writer, lessons, progress, count);
         LocalSfStorage().saveReinforcementData(courseLanguage, lists);
         return true;
     } catch (const UnwritableStorageError&) {

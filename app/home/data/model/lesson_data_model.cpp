@@ -3,6 +3,7 @@
 #include "core/util/enums/enum_value_maps.h"
 #include "core/util/http/json_document_check.h"
 #include "home/data/model/json_fields.h"
+#include "home/data/model/lesson_values_reader.h"
 #include "platform/diagnostic_log.h"
 
 #include <exception>
@@ -13,19 +14,15 @@
 namespace tavrinex::lesson_data_model {
 namespace {
 
-template <typename Decode>
-auto decodeRecord(const char* record, Decode&& decode) -> decltype(decode())
-{
-    return decodeWithErrorPrefix(
-        QStringLiteral("Exception occur in %1 in parsing json ").arg(QLatin1StringView(record)),
-        std::forward<Decode>(decode));
-}
+// The record's failure prefix is a literal, so that the millions of records that decode make no
+// text for it.
+#define TAVRINEX_RECORD_PREFIX(record) QStringLiteral("Exception occur in " record " in parsing json ")
 
 }  // namespace
 
 Types Types::fromJson(const JsonValue& json)
 {
-    return decodeRecord("type", [&] {
+    return decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("type"), [&] {
         Types types;
         if (json.is_null()) {
             logDeveloper(QStringLiteral("json is null in types"));
@@ -49,7 +46,7 @@ LessonType LessonType::fromJson(const JsonValue& json)
 
 Reinforcement Reinforcement::fromJson(const JsonValue& json)
 {
-    return decodeRecord("reinforcement", [&] {
+    return decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("reinforcement"), [&] {
         const JsonFields fields(json);
         Reinforcement reinforcement;
         reinforcement.id = fields.integer("id");
@@ -61,7 +58,7 @@ Reinforcement Reinforcement::fromJson(const JsonValue& json)
 
 ReinforcementType ReinforcementType::fromJson(const JsonValue& json)
 {
-    return decodeRecord("reinforcement_type", [&] {
+    return decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("reinforcement_type"), [&] {
         const JsonFields fields(json);
         ReinforcementType type;
         fields.integer("id");  // checked, not kept
@@ -73,7 +70,7 @@ ReinforcementType ReinforcementType::fromJson(const JsonValue& json)
 
 SubTask SubTask::fromJson(const JsonValue& json)
 {
-    return decodeRecord("sub_task", [&] {
+    return decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("sub_task"), [&] {
         const JsonFields fields(json);
         SubTask subTask;
         subTask.id = fields.integer("id");
@@ -101,7 +98,7 @@ SubTask SubTask::fromJson(const JsonValue& json)
 
 Task Task::fromJson(const JsonValue& json)
 {
-    return decodeRecord("task", [&] {
+    return decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("task"), [&] {
         const JsonFields fields(json);
         Task task;
         task.id = fields.integer("id");
@@ -122,7 +119,7 @@ Task Task::fromJson(const JsonValue& json)
 
 SubLesson SubLesson::fromJson(const JsonValue& json)
 {
-    return decodeRecord("sub_lesson", [&] {
+    return decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("sub_lesson"), [&] {
         const JsonFields fields(json);
         SubLesson subLesson;
         subLesson.id = fields.integer("id");
@@ -146,7 +143,7 @@ SubLesson SubLesson::fromJson(const JsonValue& json)
 
 Lesson Lesson::fromJson(const JsonValue& json)
 {
-    return decodeRecord("lesson", [&] {
+    return decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("lesson"), [&] {
         const JsonFields fields(json);
         Lesson lesson;
         lesson.id = fields.integer("id");
@@ -168,7 +165,7 @@ Lesson Lesson::fromJson(const JsonValue& json)
 
 LessonModel LessonModel::fromJson(const JsonValue& json)
 {
-    return decodeRecord("lesson_model", [&] {
+    return decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("lesson_model"), [&] {
         const JsonFields fields(json);
         LessonModel model;
         model.lessons = fields.list<Lesson>("lessons");
@@ -177,44 +174,6 @@ LessonModel LessonModel::fromJson(const JsonValue& json)
 }
 
 namespace {
-
-// Parses a lessons document, handing each element of the top level's "lessons" list to
-// `onLesson` and then dropping it from the value being built; `onList` marks the start of each
-// such list (a later one replaces an earlier one). Returns the rest of the top level, where each
-// "lessons" list is left empty. Fails as parseJsonDocument does, except that a syntax fault met
-// before a nesting too deep is the one reported.
-template <typename Input>
-JsonValue visitLessonValues(Input&& input, const std::function<void()>& onList,
-                            const std::function<void(const JsonValue&)>& onLesson)
-{
-    using Event = JsonValue::parse_event_t;
-    std::string rootKey;
-    bool inLessons = false;
-    const auto visit = [&](int depth, Event event, JsonValue& parsed) {
-        // A list or object starting at `depth` opens level depth + 1.
-        if ((event == Event::object_start || event == Event::array_start) && depth >= maxJsonNestingDepth)
-            throw jsonNestingFailure();
-        if (depth == 1 && event == Event::key) {
-            rootKey = parsed.get<std::string>();
-        } else if (depth == 1 && event == Event::array_start) {
-            inLessons = rootKey == "lessons";
-            if (inLessons)
-                onList();
-        } else if (depth == 1 && event == Event::array_end) {
-            inLessons = false;
-        } else if (inLessons && depth == 2 &&
-                   (event == Event::object_end || event == Event::array_end || event == Event::value)) {
-            onLesson(parsed);
-            return false;
-        }
-        return true;
-    };
-    try {
-        return JsonValue::parse(std::forward<Input>(input), visit);
-    } catch (const JsonValue::exception& error) {  // a syntax fault or a number out of range
-        throw invalidJsonDocument(error);
-    }
-}
 
 // The lessons of one list as they are decoded and dropped, counted: the first faulty lesson's
 // failure is kept and no more are decoded after it.
@@ -270,7 +229,7 @@ public:
     {
         std::ifstream input = openJsonDocumentFile(file_->path());
         int list = 0;
-        visitLessonValues(
+        readLessonValues(
             input, [&] { ++list; },
             [&](const JsonValue& value) {
                 if (list == list_)
@@ -292,9 +251,9 @@ LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file)
 {
     CheckedLessons checked;
     std::ifstream input = openJsonDocumentFile(file->path());
-    const JsonValue rest = visitLessonValues(
+    const JsonValue rest = readLessonValues(
         input, [&] { checked.startList(); }, [&](const JsonValue& value) { checked.decode(value); });
-    return decodeRecord("lesson_model", [&] {
+    return decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("lesson_model"), [&] {
         checked.finish(rest);
         LessonModel model;
         model.source = std::make_shared<LessonDocumentFile>(std::move(file), checked.lists(), checked.count());

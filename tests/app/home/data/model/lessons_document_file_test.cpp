@@ -92,6 +92,10 @@ TEST(LessonsDocumentFileTest, DecodesAndFailsAsTheParsedValue)
         // A later "lessons" replaces an earlier one.
         joined({R"({"lessons": [)", badName.dump(), R"(], "lessons": [)", lesson.dump(), "]}"}),
         joined({R"({"lessons": [)", lesson.dump(), R"(], "lessons": 5})"}),
+        // A repeated key keeps its last value, in a lesson as at the top level.
+        R"({"lessons": [{"id": "x", "id": 3, "sub_lessons": []}]})",
+        R"({"lessons": [{"id": 3, "sub_lessons": [], "id": "x"}]})",
+        R"({"lessons": [{"id": 3, "sub_lessons": []}], "device_id": 1, "lessons": []})",
         // A syntax fault after a faulty lesson fails as a syntax fault.
         joined({document(JsonValue::array({badName})), ","}),
         joined({R"({"lessons": [)", badName.dump(), ", ]}"}),
