@@ -512,9 +512,9 @@ void closeTheNoInternetDialog(RefreshFailureTest& test)
 struct SilentSharedServer {
     SilentSharedServer() { DioHandler::shared().httpClient().setStallLimit(std::chrono::milliseconds(200)); }
     ~SilentSharedServer() { DioHandler::shared().httpClient().setStallLimit(kStalledTransferLimit); }
+    const quint16 port = static_cast<quint16>(QUrl(QString::fromStdString(testing::sharedTestServer().baseUrl())).port());
     testing::SharedServerOutage outage;
-    testing::StallingServer silent{{}, {}, std::chrono::milliseconds(100),
-                                   static_cast<quint16>(QUrl(QString::fromStdString(testing::sharedTestServer().baseUrl())).port())};
+    testing::StallingServer silent{{}, {}, std::chrono::milliseconds(100), port};
 };
 
 TEST_P(RefreshFailureTest, KeepsTheStoredCourseWithTheNoticeOnlyWhenItIsStoredUsable)
