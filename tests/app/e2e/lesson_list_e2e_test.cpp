@@ -96,4 +96,28 @@ TEST_F(LessonListEndToEndTest, ALockedLessonAsksForThePreviousTestWhoseOkayStart
     EXPECT_EQ(Constants::currentLessonTitle, QString::fromUtf8("7. पहली परीक्षा"));
 }
 
+TEST_F(LessonListEndToEndTest, ARefreshLeftWithEscapeTellsNothingIsLostAndTheStoredLessonsStillOpen)
+{
+    Application application(services, root);
+    logInWithTheSampleAccount();
+    LessonListScreen& screen = chooseHindiAndWaitForTheRows(application);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focusedElement().name, "More Options");
+    press(Qt::Key_Space);
+    ASSERT_TRUE(runUntilFocusedOn("Accessibility Option"));
+    press(Qt::Key_Down);
+    ASSERT_EQ(focusedElement().name, "Refresh Content");
+    press(Qt::Key_Return);
+    // The lessons are on their way: nothing has been read from the network yet.
+    ASSERT_TRUE(screen.controller().contentSync().fetchDataFromServerState.value().fetchingLessons());
+    press(Qt::Key_Escape);
+
+    ASSERT_TRUE(runUntilFocusedOn("The course could not be refreshed just now. Your stored lessons are all here, "
+                                  "and nothing is lost."));
+    ASSERT_TRUE(tabTo("OKAY", 3));
+    press(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(openLessonFromTheList(application, 1, "CharacterPractice"));
+}
+
 }  // namespace

@@ -32,18 +32,18 @@ void LessonListContentSync::selectModeForDownloadingLessonData(const QString& co
     fetchLessonDataFromLocalDb(
         courseLanguage, LessonListCategory::all,
         guard_.wrap([this, courseLanguage, done](std::optional<std::vector<LessonTableData>> rows) {
-            if (rows && LocalSfStorage().isCourseContentRefreshing(courseLanguage)) {
-                logDeveloper(QStringLiteral("The refresh of the course ") + courseLanguage +
-                             QStringLiteral(" did not end; it is fetched again, else the stored course is shown"));
-                refreshOrKeepStoredCourse(courseLanguage);
-                finish(done);
-                return;
-            }
-            if (!rows || isLeftIncomplete(courseLanguage)) {
+            if (!rows || !isUsableAsStored(courseLanguage)) {
                 if (rows)
                     logDeveloper(QStringLiteral("The course ") + courseLanguage +
                                  QStringLiteral(" was not stored whole; it is fetched again"));
                 fetchDataEitherOnlineOrOffline(courseLanguage);
+                finish(done);
+                return;
+            }
+            if (LocalSfStorage().isCourseContentRefreshing(courseLanguage)) {
+                logDeveloper(QStringLiteral("The refresh of the course ") + courseLanguage +
+                             QStringLiteral(" did not end; it is fetched again, else the stored course is shown"));
+                refreshOrKeepStoredCourse(courseLanguage);
                 finish(done);
                 return;
             }
@@ -67,32 +67,45 @@ void LessonListContentSync::showStoredCourse(const QString& courseLanguage, std:
 
 void LessonListContentSync::refreshOrKeepStoredCourse(const QString& courseLanguage)
 {
-    std::function<void()> showStored = guard_.wrap([this, courseLanguage] {
-        fetchLessonDataFromLocalDb(courseLanguage, LessonListCategory::all,
-                                   guard_.wrap([this, courseLanguage](std::optional<std::vector<LessonTableData>> rows) {
-                                       if (rows)
-                                           showStoredCourse(courseLanguage, std::move(*rows));
-                                       else
-                                           fail({});
-                                   }));
-    });
-    auto keepStoredCourse = [this, showStored] {
+    fetchAndReplace(courseLanguage, WithoutConnection::keepStoredCourse, keepStoredCourseOrFail(courseLanguage, {}),
+                    {});
+}
+
+LessonListContentSync::Failed LessonListContentSync::keepStoredCourseOrFail(const QString& courseLanguage, Done done)
+{
+    return [this, courseLanguage, done] {
+        if (!isStoredUsable(courseLanguage)) {
+            fail(done);
+            return;
+        }
         logDeveloper(QStringLiteral("The course could not be fetched again; the stored course is shown"));
         // Nothing of the fetch stays on screen under the learner's notice.
         publish(FetchDataFromServerState::emptyRecord());
+        std::function<void()> showStored = guard_.wrap([this, courseLanguage, done] {
+            fetchLessonDataFromLocalDb(
+                courseLanguage, LessonListCategory::all,
+                guard_.wrap([this, courseLanguage, done](std::optional<std::vector<LessonTableData>> rows) {
+                    if (!rows) {
+                        fail(done);
+                        return;
+                    }
+                    showStoredCourse(courseLanguage, std::move(*rows));
+                    finish(done);
+                }));
+        });
         if (hooks_.onStoredCourseKept)
             hooks_.onStoredCourseKept(showStored);
         else
             showStored();
     };
-    fetchAndReplace(courseLanguage, WithoutConnection::keepStoredCourse, keepStoredCourse, {});
 }
 
 void LessonListContentSync::fetchDataEitherOnlineOrOffline(const QString& courseLanguage, Done done)
 {
     const QString mode = settings_.contentSourceMode.toLower();
     if (mode == QLatin1String("online")) {
-        syncDataOnlineFromServer(courseLanguage, std::move(done));
+        fetchAndReplace(courseLanguage, WithoutConnection::askTheLearner, keepStoredCourseOrFail(courseLanguage, done),
+                        done);
         return;
     }
     if (mode == QLatin1String("close")) {
@@ -122,97 +135,98 @@ void LessonListContentSync::syncDataOnlineFromServer(const QString& courseLangua
 }
 
 void LessonListContentSync::fetchAndReplace(const QString& courseLanguage, WithoutConnection withoutConnection,
-                                            std::function<void()> notFetched, Done done)
+                                            Failed failed, Done done)
 {
     fetchLessons(
         courseLanguage, withoutConnection,
-        guard_.wrap([this, courseLanguage, notFetched, done](std::optional<LessonModelBaseEntity> lessons) {
+        guard_.wrap([this, courseLanguage, failed, done](std::optional<LessonModelBaseEntity> lessons) {
             if (!lessons) {
-                notFetched();
+                failed();
                 return;
             }
             auto storedLessons = std::make_shared<LessonModelBaseEntity>(std::move(*lessons));
             fetchOtherMasterDataFromServer(
-                courseLanguage, guard_.wrap([this, courseLanguage, storedLessons, notFetched,
+                courseLanguage, guard_.wrap([this, courseLanguage, storedLessons, failed,
                                              done](std::optional<OtherMasterModelBaseEntity> configuration) {
                     if (!configuration) {
-                        notFetched();
+                        failed();
                         return;
                     }
                     replaceStoredCourse(courseLanguage, storedLessons,
                                         std::make_shared<const OtherMasterModelBaseEntity>(std::move(*configuration)),
-                                        done);
+                                        failed, done);
                 }));
         }));
 }
 
 void LessonListContentSync::replaceStoredCourse(const QString& courseLanguage, Lessons lessons,
-                                                Configuration configuration, Done done)
+                                                Configuration configuration, Failed failed, Done done)
 {
     // The wipe leaves the recordings on disk: a course usable now stays usable without new ones.
     const bool recordingsKept = isStoredUsable(courseLanguage);
-    wipeOldData(courseLanguage, guard_.wrap([this, courseLanguage, lessons, configuration, recordingsKept,
+    wipeOldData(courseLanguage, guard_.wrap([this, courseLanguage, lessons, configuration, recordingsKept, failed,
                                              done](std::optional<bool> wiped) {
         if (wiped != true) {
-            fail(done);
+            failed();
             return;
         }
         saveLessonProgress.set(0.0);
-        saveLessonDataInLocalDb(courseLanguage, std::move(*lessons),
-                                guard_.wrap([this, courseLanguage, configuration, recordingsKept, done](bool saved) {
-                                    if (!saved) {
-                                        fail(done);
-                                        return;
-                                    }
-                                    saveConfiguration(courseLanguage, configuration, recordingsKept, done);
-                                }));
+        saveLessonDataInLocalDb(
+            courseLanguage, std::move(*lessons),
+            guard_.wrap([this, courseLanguage, configuration, recordingsKept, failed, done](bool saved) {
+                if (!saved) {
+                    failed();
+                    return;
+                }
+                saveConfiguration(courseLanguage, configuration, recordingsKept, failed, done);
+            }));
     }));
 }
 
 void LessonListContentSync::saveConfiguration(const QString& courseLanguage, Configuration configuration,
-                                              bool recordingsKept, Done done)
+                                              bool recordingsKept, Failed failed, Done done)
 {
     saveOtherMasterProgress.set(0.0);
     saveOtherMasterDataInLocalDb(courseLanguage, *configuration,
-                                 guard_.wrap([this, courseLanguage, recordingsKept, done](bool saved) {
+                                 guard_.wrap([this, courseLanguage, recordingsKept, failed, done](bool saved) {
                                      if (!saved) {
-                                         fail(done);
+                                         failed();
                                          return;
                                      }
                                      if (recordingsKept)
                                          LocalSfStorage().setCourseContentRefreshing(courseLanguage);
-                                     afterSaves(courseLanguage, done);
+                                     afterSaves(courseLanguage, failed, done);
                                  }));
 }
 
-void LessonListContentSync::afterSaves(const QString& courseLanguage, Done done)
+void LessonListContentSync::afterSaves(const QString& courseLanguage, Failed failed, Done done)
 {
     Constants::loadedCourseLanguage = courseLanguage;
     publish(FetchDataFromServerState::emptyRecord());
     const QString media = settings_.mediaDownloadMode.toLower();
     if (media == QLatin1String("yes"))
-        fetchMedia(courseLanguage, std::move(done));
+        fetchMedia(courseLanguage, std::move(failed), std::move(done));
     else if (media == QLatin1String("no"))
         showArrivedCourse(courseLanguage, CacheOrder::syncWithoutMedia, ListStep::awaited, std::move(done));
     else
         finish(done);
 }
 
-void LessonListContentSync::fetchMedia(const QString& courseLanguage, Done done)
+void LessonListContentSync::fetchMedia(const QString& courseLanguage, Failed failed, Done done)
 {
-    downloadMediaContent(courseLanguage, guard_.wrap([this, courseLanguage, done](QString address) {
+    downloadMediaContent(courseLanguage, guard_.wrap([this, courseLanguage, failed, done](QString address) {
         if (address.isEmpty()) {
-            fail(done);
+            failed();
             return;
         }
-        downloadZipFile(address, courseLanguage, guard_.wrap([this, courseLanguage, done](bool downloaded) {
+        downloadZipFile(address, courseLanguage, guard_.wrap([this, courseLanguage, failed, done](bool downloaded) {
             if (!downloaded) {
-                fail(done);
+                failed();
                 return;
             }
-            extractZipFile(courseLanguage, guard_.wrap([this, courseLanguage, done](bool extracted) {
+            extractZipFile(courseLanguage, guard_.wrap([this, courseLanguage, failed, done](bool extracted) {
                 if (!extracted) {
-                    fail(done);
+                    failed();
                     return;
                 }
                 showArrivedCourse(courseLanguage, CacheOrder::sync, ListStep::awaited, done);

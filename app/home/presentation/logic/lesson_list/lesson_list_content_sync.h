@@ -83,7 +83,9 @@ public:
     // not arrive, the learner is told (onCourseChangeFailed) and the stored course is shown
     // again. `done` once either course is shown (or has failed).
     void changeCourseLanguage(const QString& courseLanguage, Done done = {});
-    // Applies the content source setting; `done` when that path has ended.
+    // Applies the content source setting; `done` when that path has ended. Online, a course
+    // stored usable that cannot be fetched or replaced stays: the learner is told nothing is
+    // lost (onStoredCourseKept) and its list comes back, as at the next start.
     void fetchDataEitherOnlineOrOffline(const QString& courseLanguage, Done done = {});
     // The online chain; `done` when it has ended, ready or failed.
     void syncDataOnlineFromServer(const QString& courseLanguage, Done done = {});
@@ -137,6 +139,7 @@ private:
     // Handed on to the save once the old content is wiped, not copied.
     using Lessons = std::shared_ptr<LessonModelBaseEntity>;
     using Configuration = std::shared_ptr<const OtherMasterModelBaseEntity>;
+    using Failed = std::function<void()>;
 
     void fail(const Done& done);
     void finish(const Done& done);
@@ -150,21 +153,28 @@ private:
     // own step.
     void showStoredCourse(const QString& courseLanguage, std::vector<LessonTableData> rows);
     void refreshOrKeepStoredCourse(const QString& courseLanguage);
+    // What a failed chain does: while the course is stored usable, the learner is told nothing
+    // is lost and its list is shown again, then `done`; otherwise the failure record.
+    Failed keepStoredCourseOrFail(const QString& courseLanguage, Done done);
 
     // The online chain, step by step. Until both documents have arrived nothing stored is
-    // touched, and `notFetched` runs when one does not.
-    void fetchAndReplace(const QString& courseLanguage, WithoutConnection withoutConnection,
-                         std::function<void()> notFetched, Done done);
-    void replaceStoredCourse(const QString& courseLanguage, Lessons lessons, Configuration configuration, Done done);
-    void saveConfiguration(const QString& courseLanguage, Configuration configuration, bool recordingsKept, Done done);
-    void afterSaves(const QString& courseLanguage, Done done);
-    void fetchMedia(const QString& courseLanguage, Done done);
+    // touched. `failed` runs instead of `done` when a step fails.
+    void fetchAndReplace(const QString& courseLanguage, WithoutConnection withoutConnection, Failed failed, Done done);
+    void replaceStoredCourse(const QString& courseLanguage, Lessons lessons, Configuration configuration, Failed failed,
+                             Done done);
+    void saveConfiguration(const QString& courseLanguage, Configuration configuration, bool recordingsKept,
+                           Failed failed, Done done);
+    void afterSaves(const QString& courseLanguage, Failed failed, Done done);
+    void fetchMedia(const QString& courseLanguage, Failed failed, Done done);
     enum class ListStep { awaited, notAwaited };
     // Every part of the course is stored: it is marked whole and becomes the stored course;
     // then its lessons, caches and the ready list.
     void showArrivedCourse(const QString& courseLanguage, CacheOrder order, ListStep listStep, Done done);
     // The lessons are stored, but a download or import of them never finished.
     static bool isLeftIncomplete(const QString& courseLanguage);
+    // Whatever lessons are stored can be used: whole, or with only the recordings of a refresh
+    // still to come.
+    static bool isUsableAsStored(const QString& courseLanguage);
     // The lessons are stored and nothing of them is missing.
     bool isStoredWhole(const QString& courseLanguage);
     // The lessons are stored, and nothing is missing but, at most, the recordings of a refresh.

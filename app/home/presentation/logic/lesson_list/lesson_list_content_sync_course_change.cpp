@@ -16,6 +16,11 @@ bool LessonListContentSync::isLeftIncomplete(const QString& courseLanguage)
     return LocalSfStorage().isCourseContentComplete(courseLanguage) == false;
 }
 
+bool LessonListContentSync::isUsableAsStored(const QString& courseLanguage)
+{
+    return !isLeftIncomplete(courseLanguage) || LocalSfStorage().isCourseContentRefreshing(courseLanguage);
+}
+
 bool LessonListContentSync::isStoredWhole(const QString& courseLanguage)
 {
     return !isLeftIncomplete(courseLanguage) && hasStoredLessons(courseLanguage);
@@ -23,8 +28,7 @@ bool LessonListContentSync::isStoredWhole(const QString& courseLanguage)
 
 bool LessonListContentSync::isStoredUsable(const QString& courseLanguage)
 {
-    return (!isLeftIncomplete(courseLanguage) || LocalSfStorage().isCourseContentRefreshing(courseLanguage)) &&
-           hasStoredLessons(courseLanguage);
+    return isUsableAsStored(courseLanguage) && hasStoredLessons(courseLanguage);
 }
 
 bool LessonListContentSync::hasStoredLessons(const QString& courseLanguage)

@@ -20,15 +20,15 @@ namespace {
 const QString savingBusyText = QStringLiteral("saveLessonDataInLocalDb : Already busy in saving data in local database");
 const QString savingErrorText = QStringLiteral("Error occurred while saving data in local database: ");
 
-// How the HTTP client failed; none for any other error (a reply it could not read included).
-std::optional<HttpClientFailure::Kind> clientFailureKind(const std::exception_ptr& error)
+// The HTTP client could not reach the server, or its answer stopped at a time bound.
+bool isConnectionFailure(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const HttpClientFailure& failure) {
-        return failure.kind();
+        return failure.kind() == HttpClientFailure::Kind::ConnectionError;
     } catch (...) {
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -84,11 +84,11 @@ void LessonListContentSync::fetchLessons(const QString& courseLanguage, WithoutC
     }
     publish(FetchDataFromServerState::fetchingLessonsRecord());
     // Whichever comes first, the answer or the learner leaving, ends the step; the other is dropped.
+    // A step that answers none leaves the record to its chain: a refresh may keep the stored course.
     auto waiting = std::make_shared<bool>(true);
-    abandonDownload_ = [this, waiting, completion] {
+    abandonDownload_ = [waiting, completion] {
         *waiting = false;
         logDeveloper(QStringLiteral("The lessons download was left before it ended"));
-        publish(FetchDataFromServerState::failureRecord());
         completion(std::nullopt);
     };
     FetchLessonDataFromServerUsecase(services_.repository)
@@ -105,8 +105,7 @@ void LessonListContentSync::fetchLessons(const QString& courseLanguage, WithoutC
                   // The answer could not be kept on disk (a full temporary folder).
                   if (handOnStorageFailure(lessons.error(), services_.scheduler))
                       return;
-                  const auto failure = clientFailureKind(lessons.error());
-                  if (failure == HttpClientFailure::Kind::ConnectionError) {
+                  if (isConnectionFailure(lessons.error())) {
                       if (withoutConnection == WithoutConnection::askTheLearner)
                           retryOrCloseAfterNoConnection(courseLanguage, completion);
                       else
@@ -115,8 +114,6 @@ void LessonListContentSync::fetchLessons(const QString& courseLanguage, WithoutC
                   }
                   logDeveloper(QStringLiteral("Exception accur in fetching lesson list from server ") +
                                errorText(lessons.error()));
-                  if (failure)
-                      publish(FetchDataFromServerState::failureRecord());
                   completion(std::nullopt);
               }));
 }
@@ -126,10 +123,7 @@ void LessonListContentSync::retryOrCloseAfterNoConnection(
 {
     // The learner's answer is awaited without a time limit.
     services_.dioHandler.showInternetConnectivityDialog(
-        guard_.wrap([this, completion] {
-            publish(FetchDataFromServerState::failureRecord());
-            completion(std::nullopt);
-        }),
+        guard_.wrap([completion] { completion(std::nullopt); }),
         guard_.wrap([this, courseLanguage, completion] {
             publish(FetchDataFromServerState::failureRecord());
             fetchLessonListFromServer(courseLanguage, completion);

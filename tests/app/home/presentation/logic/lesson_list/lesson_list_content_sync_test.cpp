@@ -3,6 +3,7 @@
 #include "content_sync_fixture.h"
 
 #include "platform/preferences_store.h"
+#include "platform/stalled_transfer_limit.h"
 #include "support/log_capture.h"
 #include "support/stalling_server.h"
 #include "support/storage_failure.h"
@@ -521,6 +522,134 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     onlineStages.mid(0, 9) << "failure"}),
     [](const ::testing::TestParamInfo<FailingStep>& info) { return info.param.name; });
+
+// ---- A refresh that fails or is left brings a course stored usable back as it is.
+
+class RefreshFailureTest;
+
+struct RefreshFailure {
+    const char* name;
+    bool courseStoredFirst;
+    // Sets the failure up before the refresh; what it returns lives until the test ends.
+    std::function<std::shared_ptr<void>(RefreshFailureTest&)> arrange;
+    // What the learner does while the refresh runs.
+    std::function<void(RefreshFailureTest&)> act;
+    bool storedCourseKept;
+};
+
+void PrintTo(const RefreshFailure& failure, std::ostream* out) { *out << failure.name; }
+
+class RefreshFailureTest : public testing::ContentSyncTest, public ::testing::WithParamInterface<RefreshFailure> {
+public:
+    using ContentSyncTest::database;
+    using ContentSyncTest::dialogShown;
+    using ContentSyncTest::press;
+    using ContentSyncTest::runUntil;
+    using ContentSyncTest::stages;
+    using ContentSyncTest::sync;
+};
+
+std::shared_ptr<void> nothingToArrange(RefreshFailureTest&) { return nullptr; }
+void learnerWaits(RefreshFailureTest&) {}
+
+std::function<std::shared_ptr<void>(RefreshFailureTest&)> answer(std::string path, fake::FakeAnswer reply)
+{
+    return [path, reply](RefreshFailureTest&) {
+        testing::sharedTestServer().enqueueAnswer("GET", path, reply);
+        return nullptr;
+    };
+}
+
+void closeTheNoInternetDialog(RefreshFailureTest& test)
+{
+    ASSERT_TRUE(test.runUntil([&] { return test.dialogShown(); }));
+    test.press("Close");
+}
+
+// The shared server's address held by a server that accepts and never answers, and a client
+// that gives up on silence at once.
+struct SilentSharedServer {
+    SilentSharedServer() { DioHandler::shared().httpClient().setStallLimit(std::chrono::milliseconds(200)); }
+    ~SilentSharedServer() { DioHandler::shared().httpClient().setStallLimit(kStalledTransferLimit); }
+    const quint16 port = static_cast<quint16>(QUrl(QString::fromStdString(testing::sharedTestServer().baseUrl())).port());
+    testing::SharedServerOutage outage;
+    testing::StallingServer silent{{}, {}, std::chrono::milliseconds(100), port};
+};
+
+TEST_P(RefreshFailureTest, KeepsTheStoredCourseWithTheNoticeOnlyWhenItIsStoredUsable)
+{
+    const RefreshFailure& failure = GetParam();
+    if (failure.courseStoredFirst)
+        storeCourse();
+    const std::shared_ptr<void> arranged = failure.arrange(*this);
+    start();
+    bool finished = false;
+    sync->fetchDataEitherOnlineOrOffline(course, [&] { finished = true; });
+    failure.act(*this);
+
+    ASSERT_TRUE(runUntil([&] { return finished; })) << stages.join(", ").toStdString();
+    EXPECT_FALSE(dialogShown());
+    if (!failure.storedCourseKept) {
+        EXPECT_EQ(stages.last(), "failure");
+        EXPECT_EQ(storedCourseKeptTold, 0);
+        EXPECT_TRUE(reloads.empty());
+        return;
+    }
+    EXPECT_EQ(storedCourseKeptTold, 1);
+    EXPECT_FALSE(stages.contains("failure")) << stages.join(", ").toStdString();
+    ASSERT_EQ(stages.last(), "ready");
+    EXPECT_EQ(sync->fetchDataFromServerState.value().lessons()->size(), 10u);
+    EXPECT_EQ(reloads, std::vector<bool>{false});
+    EXPECT_EQ(Constants::lessonIdList.size(), 10);
+    EXPECT_EQ(Constants::loadedCourseLanguage, course);
+}
+
+std::shared_ptr<void> silentArchiveServer(RefreshFailureTest&)
+{
+    auto silent = std::make_shared<testing::StallingServer>();
+    const std::string address = silent->address("Tavrin-Data(HI).zip").toString().toStdString();
+    testing::sharedTestServer().enqueueAnswer("GET", "generate_zip_content",
+                                              {200, R"({"zip_file":")" + address + R"("})"});
+    return silent;
+}
+
+void leaveTheArchiveDownload(RefreshFailureTest& test)
+{
+    ASSERT_TRUE(test.runUntil([&] { return test.stages.contains("downloadingMedia"); }));
+    EXPECT_TRUE(test.sync->abandonDownload());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ContentSync, RefreshFailureTest,
+    ::testing::Values(
+        RefreshFailure{"NoConnectionClosed", true,
+                       [](RefreshFailureTest&) { return std::make_shared<testing::SharedServerOutage>(); },
+                       closeTheNoInternetDialog, true},
+        RefreshFailure{"LessonsTimeBound", true,
+                       [](RefreshFailureTest&) { return std::make_shared<SilentSharedServer>(); },
+                       closeTheNoInternetDialog, true},
+        RefreshFailure{"ServerFaultOnLessons", true, answer("dictionary/lessons", {500, R"({"message":"down"})"}),
+                       learnerWaits, true},
+        RefreshFailure{"FailedConfiguration", true, answer("dictionary/other_master", {500, R"({"message":"down"})"}),
+                       learnerWaits, true},
+        RefreshFailure{"LessonsDownloadLeft", true, nothingToArrange,
+                       [](RefreshFailureTest& test) { EXPECT_TRUE(test.sync->abandonDownload()); }, true},
+        RefreshFailure{"NoArchiveAddress", true, answer("generate_zip_content", {200, R"({"zip_file":""})"}),
+                       learnerWaits, true},
+        RefreshFailure{"ArchiveDownloadLeft", true, silentArchiveServer, leaveTheArchiveDownload, true},
+        RefreshFailure{"ArchiveNotFound", true, answer(archiveRoute, {404, "", "text/plain"}), learnerWaits, true},
+        RefreshFailure{"CorruptArchive", true,
+                       answer(archiveRoute, {200, "not a zip archive", "application/zip"}), learnerWaits, true},
+        // Nothing usable is stored: the first download, and a failure after the wipe.
+        RefreshFailure{"FirstDownloadArchiveNotFound", false, answer(archiveRoute, {404, "", "text/plain"}),
+                       learnerWaits, false},
+        RefreshFailure{"LessonSaveAfterTheWipe", true,
+                       [](RefreshFailureTest& test) {
+                           refuseWritesTo(test.database(), "sub_lesson_table", "INSERT");
+                           return nullptr;
+                       },
+                       learnerWaits, false}),
+    [](const ::testing::TestParamInfo<RefreshFailure>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tavrinex
