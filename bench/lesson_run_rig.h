@@ -1,9 +1,10 @@
 #pragma once
 
 // A lesson of the stored course started as the learner starts it from the lesson list, through
-// the program's own welcome and lesson screens and controllers, in a window of the program's size
-// and with the program's audio (the audio library loaded on the first sound, speech by espeak):
-// for the benchmarks that look at the program while a lesson runs. Qt's "offscreen" platform and
+// the program's own welcome and lesson screens and controllers, or the program's lesson list
+// opened as a start opens it, in a window of the program's size and with the program's audio (the
+// audio library loaded on the first sound, speech by espeak): for the benchmarks that look at the
+// program while a lesson runs or the list starts. Qt's "offscreen" platform and
 // SDL's "dummy" driver unless QT_QPA_PLATFORM and SDL_AUDIODRIVER say otherwise
 // (chooseHeadlessDevices, before the application is made). The sounds play in real time. It waits
 // on the event loop as the sync rigs do (scaled_course_server.h).
@@ -20,6 +21,7 @@
 #include "home/presentation/logic/parent_controllers/font_color_theme_controller.h"
 #include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
 #include "home/presentation/view/lesson_list/lesson_rows_view.h"
+#include "home/presentation/view/start_screens.h"
 #include "platform/audio_module_loader.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -32,6 +34,7 @@
 #include "platform/stack_navigator.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdlib>
@@ -97,6 +100,13 @@ public:
         runEventsUntil([&] { return sounds_.requests > welcomeSounds; });
     }
 
+    // The program's lesson list, with its controller, in place of every screen, as the splash
+    // screen opens it at a start.
+    void openLessonList() { navigator_.pushAsOnlyRoute(lessonListRoute(context_)); }
+
+    // Each sound and utterance asked for so far, as the program's sound log writes it.
+    const QStringList& soundLines() const { return sounds_.lines; }
+
     // The lesson and the list are gone.
     void leaveLesson()
     {
@@ -105,10 +115,15 @@ public:
     }
 
 private:
-    // Counts the players' and speech's requests.
+    // Counts and keeps the players' and speech's requests.
     struct CountedSounds final : SoundLog {
-        void write(const QString&) override { ++requests; }
+        void write(const QString& line) override
+        {
+            ++requests;
+            lines << line;
+        }
         int requests = 0;
+        QStringList lines;
     };
 
     class NoKeys final : public Keyboard {};

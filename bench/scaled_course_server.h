@@ -139,6 +139,16 @@ public:
         useCourseServer(server_.baseUrl());
     }
 
+    // The served lessons document: the sample's own, or the sample scaled to `lessons` lessons.
+    void serveSampleLessons()
+    {
+        const QString served = courseRoot_.filePath("HI/lessons.json");
+        if (!QFile::remove(served) ||
+            !QFile::copy(QString::fromStdString(fake::sampleCourseFolder()) + "/HI/lessons.json", served))
+            std::abort();
+    }
+    void serveScaledLessons(int lessons) { writeScaledLessonsFile(courseRoot_.filePath("HI/lessons.json"), lessons); }
+
 private:
     QTemporaryDir support_;
     QTemporaryDir courseRoot_;
