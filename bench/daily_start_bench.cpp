@@ -4,8 +4,10 @@
 // with the program's lesson list screen and controller (lesson_run_rig.h), the real scheduler,
 // database and audio (silent driver) and the fake server over loopback; each start on a database
 // connection opened anew and the lesson session state reset, as a new process has them. The
-// splash screen's tune comes before and is not counted; the list's own waits (the focus after
-// half a second, the name 100 ms later) are.
+// splash screen's tune comes before and is not counted; the list's own wait (the name 100 ms
+// after the focus) is. The learner has no progress on the device or the server, so the list asks
+// the server for it and focuses lesson 1's row as soon as the rows are shown, without the half
+// second it waits before focusing a lesson that progress names.
 //
 // Sizes: the sample course as it is (the floor), 100 lessons (x 10 sub-lessons x 5 tasks x 10
 // sub-tasks), 1,000 with TAVRINEX_BENCH_1000_LESSONS=1 and 10,000 with
@@ -18,7 +20,9 @@
 #include "lesson_list_sync_rig.h"
 #include "lesson_run_rig.h"
 
+#include "core/util/content/content_file.h"
 #include "core/util/session/constant.h"
+#include "platform/logged_audio_player.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -69,13 +74,20 @@ Rig& rig()
     return made;
 }
 
+// Ends the run with the reason: the benchmark cannot measure what it was set up for.
+[[noreturn]] void fail(const QString& reason)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(reason));
+    std::abort();
+}
+
 void closeDatabase() { HomeRemoteDatasource::instance().close(); }
 
 void moveFile(const QString& from, const QString& to)
 {
     QFile::remove(to);
     if (!QFile::rename(from, to))
-        std::abort();
+        fail(QStringLiteral("Cannot move %1 to %2").arg(from, to));
 }
 
 // The course synced from the fake server, its database file moved to `file`.
@@ -133,7 +145,7 @@ QString copyStatement(SqlExecutor& database, const CopiedTable& table, int copy,
 void copyCourse(Rig& made, const QString& hundredLessons, int lessons, const QString& file)
 {
     if (!QFile::copy(hundredLessons, made.supportFile()))
-        std::abort();
+        fail(QStringLiteral("Cannot copy %1 to %2").arg(hundredLessons, made.supportFile()));
     HomeRemoteDatasource& database = HomeRemoteDatasource::instance();
     SqlExecutor& sql = database.database();
     std::vector<qint64> lastRows;
@@ -166,30 +178,35 @@ QString storedCourse(Rig& made, int lessons)
     return file;
 }
 
-// The sound line that is lesson 1's recorded name, from the stored course.
-QString firstLessonNameAudio()
+// The sound log's line for lesson 1's recorded name as the list plays it: the recording's bytes,
+// read from the stored course's audio folder.
+QString firstLessonNameLine()
 {
     const auto lessons = HomeRemoteDatasource::instance().lessonTable().select(
         LessonTable::courseLanguageId == course && LessonTable::number == qint64(1));
-    if (lessons.empty() || lessons.front().nameAudio.isEmpty() || lessons.front().nameAudio == u"null")
-        std::abort();
-    return lessons.front().nameAudio;
+    if (lessons.empty())
+        fail(QStringLiteral("The stored course has no lesson 1"));
+    const QString nameAudio = lessons.front().nameAudio;
+    const std::optional<QByteArray> recording = readContentFile(Constants::getLessonNameAudio(), nameAudio);
+    if (!recording)
+        fail(QStringLiteral("Lesson 1's recorded name \"%1\" is not in the course's audio folder").arg(nameAudio));
+    return playedBytesLine(*recording);
 }
 
 // Seconds from the list's opening to the request for the name.
-double timeToFirstName(LessonRunRig& screens, const QString& nameAudio)
+double timeToFirstName(LessonRunRig& screens, const QString& nameLine)
 {
     closeDatabase();
     Constants::resetLessonSession();
     const qsizetype heardBefore = screens.soundLines().size();
-    const QString nameLine = QStringLiteral("/") + nameAudio;
     const auto start = std::chrono::steady_clock::now();
     screens.openLessonList();
-    runEventsUntil([&] {
-        const QStringList& lines = screens.soundLines();
-        return std::any_of(lines.begin() + heardBefore, lines.end(),
-                           [&](const QString& line) { return line.endsWith(nameLine); });
-    });
+    runEventsUntil(
+        [&] {
+            const QStringList& lines = screens.soundLines();
+            return std::find(lines.begin() + heardBefore, lines.end(), nameLine) != lines.end();
+        },
+        "lesson 1's recorded name after the lesson list's opening", std::chrono::minutes(1));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     screens.leaveLesson();
     return seconds;
@@ -210,14 +227,14 @@ void dailyStart(benchmark::State& state)
     const int lessons = int(state.range(0));
     const QString file = storedCourse(made, lessons);
     moveFile(file, made.supportFile());
-    const QString nameAudio = firstLessonNameAudio();
+    const QString nameLine = firstLessonNameLine();
     // The first start loads the audio library, which the splash screen's tune has loaded at a
     // real start.
-    timeToFirstName(made.screens, nameAudio);
+    timeToFirstName(made.screens, nameLine);
     for (auto _ : state) {
         std::vector<double> starts;
         for (int run = 0; run < startsPerSize; ++run)
-            starts.push_back(timeToFirstName(made.screens, nameAudio));
+            starts.push_back(timeToFirstName(made.screens, nameLine));
         const double seconds = median(starts);
         state.SetIterationTime(seconds);
         if (lessons == sampleCourse)

@@ -13,6 +13,7 @@
 #include "platform/text_to_speech.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -38,10 +39,13 @@ public:
         ready_ = false;
         const auto start = std::chrono::steady_clock::now();
         choose(sync_);
-        runEventsUntil([&] { return ready_ || sync_.fetchDataFromServerState.value() == failure; });
+        runEventsUntil([&] { return ready_ || sync_.fetchDataFromServerState.value() == failure; },
+                       "the content sync's ready list or its failure");
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!ready_)
+        if (!ready_) {
+            std::fputs("The content sync failed\n", stderr);
             std::abort();
+        }
         return seconds;
     }
 
@@ -59,7 +63,7 @@ public:
     {
         bool wiped = false;
         WipeOldDataUsecase(repository_).call(course, {}, [&](Outcome<bool>) { wiped = true; });
-        runEventsUntil([&] { return wiped; });
+        runEventsUntil([&] { return wiped; }, "the stored course's removal");
     }
 
 private:

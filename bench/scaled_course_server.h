@@ -29,13 +29,16 @@ namespace tavrinex::bench {
 inline const QString course = QStringLiteral("HI");
 inline const char* const apiKey = "0123456789abcdef0123456789abcdef";
 
-inline void runEventsUntil(const std::function<bool()>& done)
+// Runs the event loop until `done`. A wait past `bound` ends the benchmark with a message naming
+// `waitedFor`, so that a step that never comes fails the run instead of hanging it. The default
+// bound allows for a 10,000-lesson course's sync, which alone takes several minutes.
+inline void runEventsUntil(const std::function<bool()>& done, const char* waitedFor = "what the benchmark waited for",
+                           std::chrono::seconds bound = std::chrono::minutes(30))
 {
-    // A 10,000-lesson course's sync alone takes several minutes.
-    const QDeadlineTimer deadline(std::chrono::minutes(30));
+    const QDeadlineTimer deadline(bound);
     while (!done()) {
         if (deadline.hasExpired()) {
-            std::fputs("Gave up waiting: what the benchmark waited for did not happen in 30 minutes\n", stderr);
+            std::fprintf(stderr, "Gave up waiting: %s did not happen in %lld s\n", waitedFor, qint64(bound.count()));
             std::abort();
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);

@@ -8,6 +8,12 @@
 
 namespace tavrinex {
 
+QString playedBytesLine(const QByteArray& bytes)
+{
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+    return QStringLiteral("play %1 bytes sha1 %2").arg(bytes.size()).arg(QString::fromLatin1(digest));
+}
+
 LoggedAudioPlayer::LoggedAudioPlayer(std::shared_ptr<AudioPlayer> player, SoundLog& log)
     : player_(std::move(player)), log_(log)
 {
@@ -15,8 +21,7 @@ LoggedAudioPlayer::LoggedAudioPlayer(std::shared_ptr<AudioPlayer> player, SoundL
 
 void LoggedAudioPlayer::play(QByteArray bytes, PlaybackStarted started)
 {
-    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
-    record(QStringLiteral("play %1 bytes sha1 %2").arg(bytes.size()).arg(QString::fromLatin1(digest)));
+    record(playedBytesLine(bytes));
     player_->play(std::move(bytes), std::move(started));
 }
 

@@ -8,6 +8,9 @@ namespace tavrinex {
 
 class SoundLog;
 
+// The sound log's line for bytes played from memory: "play <size> bytes sha1 <digest>".
+QString playedBytesLine(const QByteArray& bytes);
+
 // A player that writes a line to the sound log for every sound it is asked to play, then hands
 // the call on: "play asset <path>" for an application asset, "play <size> bytes sha1 <digest>"
 // for a file held in memory (the reader finds the file by its digest), the same line again for
