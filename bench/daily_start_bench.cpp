@@ -173,8 +173,11 @@ QString storedCourse(Rig& made, int lessons)
     const QString copies = QDir::temp().filePath(QStringLiteral("tavrinex_daily_start_bench"));
     QDir().mkpath(copies);
     const QString file = QDir(copies).filePath(QStringLiteral("%1_lessons").arg(lessons));
+    // Synced even when the copy is there: the sync puts the course's audio, lesson 1's recorded
+    // name among it, into this run's support folder.
+    const QString hundredLessons = storedCourse(made, lessonCount);
     if (!QFile::exists(file))
-        copyCourse(made, storedCourse(made, lessonCount), lessons, file);
+        copyCourse(made, hundredLessons, lessons, file);
     return file;
 }
 
