@@ -98,7 +98,9 @@ void syncInto(Rig& made, int lessons, const QString& file)
     else
         made.server.serveScaledLessons(lessons);
     made.sync.forgetCourse();
-    made.sync.timeToReady([](LessonListContentSync& sync) { sync.selectModeForDownloadingLessonData(course); });
+    // The sample's or the 100 lessons' sync takes a few seconds.
+    made.sync.timeToReady([](LessonListContentSync& sync) { sync.selectModeForDownloadingLessonData(course); },
+                          std::chrono::minutes(2));
     closeDatabase();
     moveFile(made.supportFile(), file);
 }

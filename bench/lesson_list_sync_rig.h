@@ -33,14 +33,15 @@ public:
 
 class SyncRig {
 public:
-    // Seconds from the start until the ready list.
-    double timeToReady(const std::function<void(LessonListContentSync&)>& choose)
+    // Seconds from the start until the ready list; a sync still running after `bound` ends the run.
+    double timeToReady(const std::function<void(LessonListContentSync&)>& choose,
+                       std::chrono::seconds bound = std::chrono::minutes(30))
     {
         ready_ = false;
         const auto start = std::chrono::steady_clock::now();
         choose(sync_);
         runEventsUntil([&] { return ready_ || sync_.fetchDataFromServerState.value() == failure; },
-                       "the content sync's ready list or its failure");
+                       "the content sync's ready list or its failure", bound);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!ready_) {
             std::fputs("The content sync failed\n", stderr);
