@@ -35,15 +35,24 @@ public:
     // Seconds from the start until the ready list.
     double timeToReady(const std::function<void(LessonListContentSync&)>& choose)
     {
-        ready_ = false;
         const auto start = std::chrono::steady_clock::now();
+        if (!runToEnd(choose))
+            std::abort();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    // Runs what `choose` starts until it ends; true when it ended on the ready list, false on
+    // the failure record.
+    bool runToEnd(const std::function<void(LessonListContentSync&)>& choose)
+    {
+        ready_ = false;
         choose(sync_);
         runEventsUntil([&] { return ready_ || sync_.fetchDataFromServerState.value() == failure; });
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!ready_)
-            std::abort();
-        return seconds;
+        return ready_;
     }
+
+    // For a benchmark that acts on the sync while it runs, as the lesson list's keys do.
+    LessonListContentSync& sync() { return sync_; }
 
     // The lessons of the ready list.
     const std::vector<LessonTableData>& lessons() const

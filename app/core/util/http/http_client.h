@@ -53,4 +53,9 @@ private:
     QNetworkAccessManager manager_;
 };
 
+// Checks the body an answer keeps in a file (HttpRequest::keepsBodyInFile), which the client
+// hands over unchecked: a long document's read would hold the UI thread. A malformed one throws
+// the failure the client gives a malformed body in memory. Safe on any thread.
+void checkBodyFile(const HttpAnswer& answer);
+
 }  // namespace tavrinex
