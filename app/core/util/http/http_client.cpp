@@ -217,12 +217,12 @@ QNetworkRequest networkRequest(const ServerSettings& settings, const HttpRequest
 
 }  // namespace
 
-void checkBodyFile(const HttpAnswer& answer)
+void checkBodyFile(const HttpAnswer& answer, const StopRequest& stop)
 {
     if (!answer.bodyFile)
         return;
     try {
-        checkJsonDocumentFile(answer.bodyFile->path());
+        checkJsonDocumentFile(answer.bodyFile->path(), stop);
     } catch (const AppError&) {
         throw malformedBody(answer.status);
     }

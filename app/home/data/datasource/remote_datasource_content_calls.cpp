@@ -39,13 +39,13 @@ HttpRequest contentRequest(const HttpClient& client, const QString& path, const 
     return request;
 }
 
-LessonModel decodeLessonsAnswer(const HttpAnswer& answer)
+LessonModel decodeLessonsAnswer(const HttpAnswer& answer, const StopRequest& stop)
 {
     if (!answer.bodyFile)
         // An empty body, or one of another content type (its text in `data`), fails to decode.
         return LessonModel::fromJson(answer.data);
-    checkBodyFile(answer);
-    return decodeLessonModelFile(answer.bodyFile);
+    checkBodyFile(answer, stop);
+    return decodeLessonModelFile(answer.bodyFile, stop);
 }
 
 }  // namespace
@@ -82,8 +82,8 @@ void HomeRemoteDatasource::fetchLessonListFromServer(const QString& courseLangua
                         // the window goes on answering, and the learner may leave meanwhile.
                         runContentJob<LessonModel>(
                             scheduler,
-                            [answer = std::move(answer).value()](HomeRemoteDatasource&, const ProgressPort&) {
-                                return decodeLessonsAnswer(answer);
+                            [answer = std::move(answer).value()](HomeRemoteDatasource&, const ProgressPort& port) {
+                                return decodeLessonsAnswer(answer, port.stopRequest());
                             },
                             {}, completion);
                     });
