@@ -18,6 +18,7 @@
 #include "home/data/datasource/remote_datasource.h"
 
 #include <QApplication>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -215,6 +216,8 @@ Rig& rig()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static auto* application = new QApplication(argc, argv);
     (void)application;
+    // A key event made first elsewhere would make the keyboard device, a QObject, on that thread.
+    (void)QInputDevice::primaryKeyboard();
     static Rig made;
     made.window.show();
     return made;
