@@ -37,18 +37,28 @@ public:
     double timeToReady(const std::function<void(LessonListContentSync&)>& choose,
                        std::chrono::seconds bound = std::chrono::minutes(30))
     {
-        ready_ = false;
         const auto start = std::chrono::steady_clock::now();
-        choose(sync_);
-        runEventsUntil([&] { return ready_ || sync_.fetchDataFromServerState.value() == failure; },
-                       "the content sync's ready list or its failure", bound);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!ready_) {
+        if (!runToEnd(choose, bound)) {
             std::fputs("The content sync failed\n", stderr);
             std::abort();
         }
-        return seconds;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+
+    // Runs what `choose` starts until it ends; true when it ended on the ready list, false on
+    // the failure record.
+    bool runToEnd(const std::function<void(LessonListContentSync&)>& choose,
+                  std::chrono::seconds bound = std::chrono::minutes(30))
+    {
+        ready_ = false;
+        choose(sync_);
+        runEventsUntil([&] { return ready_ || sync_.fetchDataFromServerState.value() == failure; },
+                       "the content sync's ready list or its failure", bound);
+        return ready_;
+    }
+
+    // For a benchmark that acts on the sync while it runs, as the lesson list's keys do.
+    LessonListContentSync& sync() { return sync_; }
 
     // The lessons of the ready list.
     const std::vector<LessonTableData>& lessons() const

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "core/util/content/killed_sync_leftovers.h"
+#include "home/data/datasource/content_job_runner.h"
 #include "host_notice.h"
 #include "host_qt_application.h"
 #include "platform/app_directories.h"
@@ -34,6 +35,8 @@ QtApplicationHost::QtApplicationHost(QWidget& rootView, std::function<void()> cl
 
 QtApplicationHost::~QtApplicationHost()
 {
+    // Before the scheduler they answer to, and before the profile is free for another copy.
+    stopContentJobs();
     HostQtApplication::setStorageFailureListener(nullptr);
     notice_.reset();
     application_.reset();

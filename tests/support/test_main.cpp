@@ -2,6 +2,7 @@
 // implementations of core's interfaces installed, Enter pressing buttons, drop-downs named by
 // their labels and single-line fields read whole, as the application sets them up.
 #include "core/util/dialogs/enter_presses_buttons.h"
+#include "home/data/datasource/content_job_runner.h"
 #include "home/home_services.h"
 #include "platform/drop_down_accessibility.h"
 #include "platform/line_edit_accessibility.h"
@@ -12,6 +13,15 @@
 
 // Leaks inside system libraries are not ours to fix (read by LeakSanitizer when present).
 extern "C" const char* __lsan_default_options() { return "suppressions=" TAVRINEX_LEAK_SUPPRESSIONS; }
+
+namespace {
+
+// A job a test left running (a sync the learner left, say) would outlive the test's objects.
+class ContentJobsStopAtTestEnd : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { tavrinex::stopContentJobs(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -25,5 +35,6 @@ int main(int argc, char** argv)
     tavrinex::letEnterPressButtons();
     tavrinex::nameDropDownsByLabel();
     tavrinex::readLineEditsWhole();
+    testing::UnitTest::GetInstance()->listeners().Append(new ContentJobsStopAtTestEnd);
     return RUN_ALL_TESTS();
 }

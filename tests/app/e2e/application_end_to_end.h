@@ -8,6 +8,7 @@
 #include "core/util/content/content_file.h"
 #include "core/util/keys/keycode_mapping.h"
 #include "core/util/keys/named_keys.h"
+#include "home/data/datasource/content_job_runner.h"
 #include "home/presentation/view/base_screens/lesson_list_screen.h"
 #include "home/presentation/view/base_screens/welcome_to_sub_lesson_screen.h"
 #include "home/presentation/view/lesson_list/lesson_row.h"
@@ -59,7 +60,12 @@ protected:
         root.resize(1280, 720);
         showActive(root);
     }
-    ~ApplicationEndToEndTest() override { qunsetenv("TAVRINEX_SUPPORT_DIR"); }
+    ~ApplicationEndToEndTest() override
+    {
+        // A sync the test left may still run on a worker that answers to this scheduler.
+        stopContentJobs();
+        qunsetenv("TAVRINEX_SUPPORT_DIR");
+    }
 
     static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }

@@ -80,6 +80,16 @@ bool isSuccess(int status)
     return status >= 200 && status <= 299;
 }
 
+QString statusText(int status)
+{
+    return QStringLiteral("The server answered with status %1").arg(status);
+}
+
+HttpClientFailure malformedBody(int status)
+{
+    return HttpClientFailure(Kind::Other, statusText(status) + QStringLiteral(" and a malformed JSON body"));
+}
+
 // A reply's body as it arrives: in memory, or in a file for a request that keeps a successful
 // JSON body there.
 class ArrivingBody {
@@ -178,22 +188,18 @@ Outcome<HttpAnswer> outcomeOf(QNetworkReply& reply, ArrivingBody& body, const Tr
     }
     answer.contentType = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray();
     body.take(reply);  // anything still unread, normally nothing
-    const QString status = QStringLiteral("The server answered with status %1").arg(answer.status);
-    const QString malformed = status + QStringLiteral(" and a malformed JSON body");
     try {
         body.handOver(answer);
-        if (answer.bodyFile)
-            checkJsonDocumentFile(answer.bodyFile->path());
     } catch (const UnwritableStorageError&) {
         return Outcome<HttpAnswer>::failure(std::current_exception());
     } catch (const AppError& error) {
-        return failed(Kind::Other, answer.bodyFile ? malformed : error.message());
+        return failed(Kind::Other, error.message());
     }
     const bool decoded = answer.bodyFile || decodeBody(answer);
     if (!isSuccess(answer.status))
-        return failed(Kind::BadResponse, status, answer);
+        return failed(Kind::BadResponse, statusText(answer.status), answer);
     if (!decoded)
-        return failed(Kind::Other, malformed);
+        return Outcome<HttpAnswer>::failure(std::make_exception_ptr(malformedBody(answer.status)));
     return answer;
 }
 
@@ -210,6 +216,17 @@ QNetworkRequest networkRequest(const ServerSettings& settings, const HttpRequest
 }
 
 }  // namespace
+
+void checkBodyFile(const HttpAnswer& answer, const StopRequest& stop)
+{
+    if (!answer.bodyFile)
+        return;
+    try {
+        checkJsonDocumentFile(answer.bodyFile->path(), stop);
+    } catch (const AppError&) {
+        throw malformedBody(answer.status);
+    }
+}
 
 HttpClient::HttpClient(ServerSettings settings, RequestStep requestStep, Scheduler& scheduler)
     : settings_(std::move(settings)), requestStep_(std::move(requestStep)), scheduler_(&scheduler)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/stop_request.h"
+
 #include "core/util/http/http_message.h"
 #include "core/util/http/server_settings.h"
 #include "platform/outcome.h"
@@ -52,5 +54,11 @@ private:
     Scheduler* scheduler_;
     QNetworkAccessManager manager_;
 };
+
+// Checks the body an answer keeps in a file (HttpRequest::keepsBodyInFile), which the client
+// hands over unchecked: a long document's read would hold the UI thread. A malformed one throws
+// the failure the client gives a malformed body in memory. Safe on any thread; asked to stop, it
+// throws WorkStopped.
+void checkBodyFile(const HttpAnswer& answer, const StopRequest& stop = StopRequest::never());
 
 }  // namespace tavrinex

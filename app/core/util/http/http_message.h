@@ -26,7 +26,7 @@ struct HttpRequest {
     bool resentAfterRefresh = false;
     // Set for a large document its caller decodes piece by piece: a JSON answer of status 200 to
     // 299 is then written to a temporary file as it arrives (`HttpAnswer::bodyFile`), never held
-    // in memory, and only checked (a malformed one fails all the same).
+    // in memory, and left for the caller to check (checkBodyFile in http_client.h).
     bool keepsBodyInFile = false;
     // Besides the client's stall limit; a request that passes them fails as a connection error.
     TransferBounds bounds{kSmallAnswerTimeLimit};

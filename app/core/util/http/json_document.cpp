@@ -54,6 +54,8 @@ AppError unreadable(const std::filesystem::path& path)
 // first fault is thrown as parseJsonDocument reports it.
 class NothingBuilt {
 public:
+    explicit NothingBuilt(const StopRequest& stop) : stop_(stop) {}
+
     bool null() { return true; }
     bool boolean(bool) { return true; }
     bool number_integer(JsonValue::number_integer_t) { return true; }
@@ -78,10 +80,12 @@ private:
 
     bool closes()
     {
+        stop_.throwIfAsked();
         --depth_;
         return true;
     }
 
+    const StopRequest& stop_;
     int depth_ = 0;
 };
 
@@ -115,10 +119,10 @@ std::ifstream openJsonDocumentFile(const std::filesystem::path& path)
     return file;
 }
 
-void checkJsonDocumentFile(const std::filesystem::path& path)
+void checkJsonDocumentFile(const std::filesystem::path& path, const StopRequest& stop)
 {
     std::ifstream file = openJsonDocumentFile(path);
-    NothingBuilt nothing;
+    NothingBuilt nothing(stop);
     JsonValue::sax_parse(file, &nothing);
     if (file.bad())
         throw unreadable(path);

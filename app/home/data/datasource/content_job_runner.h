@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/outcome.h"
+#include "platform/stop_request.h"
 
 #include <exception>
 #include <functional>
@@ -16,19 +17,23 @@ class Scheduler;
 // order sent.
 using ProgressListener = std::function<void(double fraction)>;
 
-// The sending end of a job's progress messages, used on the job's thread.
+// A job's line to the UI thread, used on the job's thread: the progress messages it sends, and
+// the request to stop it comes the other way.
 class ProgressPort {
 public:
-    // An empty listener drops every message.
-    ProgressPort(Scheduler& scheduler, ProgressListener listener);
+    // An empty listener drops every message. Without a stop request the job is never asked to stop.
+    ProgressPort(Scheduler& scheduler, ProgressListener listener, std::shared_ptr<const StopRequest> stop = {});
 
     void send(double fraction) const;
+    // Long steps look at it between their pieces (StopRequest::throwIfAsked).
+    const StopRequest& stopRequest() const { return stop_ ? *stop_ : StopRequest::never(); }
 
 private:
     friend class ContentJobThread;
 
     Scheduler* scheduler_;
     std::shared_ptr<const ProgressListener> listener_;
+    std::shared_ptr<const StopRequest> stop_;
 };
 
 // A content job: runs on its own thread with that thread's database object and reports progress
@@ -45,7 +50,12 @@ void start(Scheduler& scheduler, Body body, ProgressListener progress, Finish fi
 
 }  // namespace content_job_detail
 
-// Starts the job on a new thread and returns at once. The job owns what it captured (copy the
+// Asks every running content job to stop and waits for their threads to end; their completions
+// are dropped with the scheduler. The program's end calls it before its scheduler and statics go,
+// and so does each test's end. UI thread only.
+void stopContentJobs();
+
+// Starts the job on a new thread and returns at once; stopContentJobs asks it to stop. The job owns what it captured (copy the
 // arguments in; share nothing with the UI thread). Its database object opens its own connection
 // at the first statement and is closed when the job returns or throws. Then the completion runs
 // once on the UI thread with the job's result, or with what it threw, or with the failure to

@@ -115,6 +115,7 @@ void writeLessons(HomeRemoteDatasource& database, LessonWriter& writer, LessonRe
                 for (std::size_t rows = 0; rows < rowsPerCommit;) {
                     std::optional<LessonBaseEntity> lesson;
                     try {
+                        progress.stopRequest().throwIfAsked();
                         lesson = lessons.next();
                         if (lesson)
                             database.transaction([&] { writer.write(*lesson); });
@@ -160,6 +161,8 @@ bool saveLessonContent(HomeRemoteDatasource& database, const ProgressPort& progr
         LocalSfStorage().saveReinforcementData(courseLanguage, lists);
         return true;
     } catch (const UnwritableStorageError&) {
+        throw;
+    } catch (const WorkStopped&) {
         throw;
     } catch (const std::exception& error) {
         logDeveloper(QStringLiteral("Save lesson data in local db failed :- ") + QString::fromUtf8(error.what()));

@@ -30,6 +30,7 @@
 
 namespace tavrinex {
 
+class Scheduler;
 class SqliteConnection;
 struct LessonBaseEntity;
 struct SublessonBaseEntity;
@@ -333,8 +334,9 @@ public:
 
     // This platform's entry of the version check, sent without the session.
     void fetchWindowsUpdateForceInfo(std::function<void(Outcome<ForceUpdateModel>)> completion);
-    // The lessons and the configuration document of a course language.
-    void fetchLessonListFromServer(const QString& courseLanguage,
+    // The lessons and the configuration document of a course language. The lessons document is
+    // checked and decoded on a worker of its own, whose result comes back through the scheduler.
+    void fetchLessonListFromServer(const QString& courseLanguage, Scheduler& scheduler,
                                    std::function<void(Outcome<lesson_data_model::LessonModel>)> completion);
     void fetchOtherMasterDataFromServer(const QString& courseLanguage,
                                         std::function<void(Outcome<othermaster_data_model::OtherMasterModel>)> completion);

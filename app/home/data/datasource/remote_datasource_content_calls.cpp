@@ -2,7 +2,9 @@
 
 #include "core/util/content/lessons_document_byte_limit.h"
 #include "core/util/http/dio_handler.h"
+#include "core/util/http/http_client.h"
 #include "core/util/http/raising_call.h"
+#include "home/data/datasource/content_job_runner.h"
 #include "home/data/model/download_media_model.h"
 #include "home/data/model/force_update_model.h"
 #include "home/data/model/lesson_data_model.h"
@@ -37,6 +39,15 @@ HttpRequest contentRequest(const HttpClient& client, const QString& path, const 
     return request;
 }
 
+LessonModel decodeLessonsAnswer(const HttpAnswer& answer, const StopRequest& stop)
+{
+    if (!answer.bodyFile)
+        // An empty body, or one of another content type (its text in `data`), fails to decode.
+        return LessonModel::fromJson(answer.data);
+    checkBodyFile(answer, stop);
+    return decodeLessonModelFile(answer.bodyFile, stop);
+}
+
 }  // namespace
 
 void HomeRemoteDatasource::fetchWindowsUpdateForceInfo(std::function<void(Outcome<ForceUpdateModel>)> completion)
@@ -50,7 +61,7 @@ void HomeRemoteDatasource::fetchWindowsUpdateForceInfo(std::function<void(Outcom
         std::move(completion));
 }
 
-void HomeRemoteDatasource::fetchLessonListFromServer(const QString& courseLanguage,
+void HomeRemoteDatasource::fetchLessonListFromServer(const QString& courseLanguage, Scheduler& scheduler,
                                                      std::function<void(Outcome<LessonModel>)> completion)
 {
     HttpClient& client = DioHandler::shared().httpClient();
@@ -59,17 +70,23 @@ void HomeRemoteDatasource::fetchLessonListFromServer(const QString& courseLangua
     HttpRequest request = contentRequest(client, QStringLiteral("dictionary/lessons") + dictionaryQuery, courseLanguage);
     request.keepsBodyInFile = true;
     request.bounds = {lessonsDocumentTimeLimit, lessonsDocumentByteLimit(), true};
-    sendRaisingCall<LessonModel>(client, std::move(request),
-                                 {QStringLiteral("Fetch lesson list from server API Response: "),
-                                  QStringLiteral("Error in fetching lesson list from server")},
-                                 [](const HttpAnswer& answer) {
-                                     if (answer.bodyFile)
-                                         return decodeLessonModelFile(answer.bodyFile);
-                                     // An empty body, or one of another content type (its text in
-                                     // `data`), fails to decode.
-                                     return LessonModel::fromJson(answer.data);
-                                 },
-                                 std::move(completion));
+    sendRaisingCall(client, std::move(request),
+                    {QStringLiteral("Fetch lesson list from server API Response: "),
+                     QStringLiteral("Error in fetching lesson list from server")},
+                    [&scheduler, completion = std::move(completion)](Outcome<HttpAnswer> answer) {
+                        if (!answer.hasValue()) {
+                            completion(Outcome<LessonModel>::failure(answer.error()));
+                            return;
+                        }
+                        // A large course's document takes seconds to read through: on a worker,
+                        // the window goes on answering, and the learner may leave meanwhile.
+                        runContentJob<LessonModel>(
+                            scheduler,
+                            [answer = std::move(answer).value()](HomeRemoteDatasource&, const ProgressPort& port) {
+                                return decodeLessonsAnswer(answer, port.stopRequest());
+                            },
+                            {}, completion);
+                    });
 }
 
 void HomeRemoteDatasource::fetchOtherMasterDataFromServer(const QString& courseLanguage,

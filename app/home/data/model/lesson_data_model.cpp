@@ -247,12 +247,16 @@ private:
 
 // Faults of the document's syntax or nesting go out as parseJsonDocument's do; a lesson's, found
 // while parsing, is thrown once the parse is done, as the model's record.
-LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file)
+LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file, const StopRequest& stop)
 {
     CheckedLessons checked;
     std::ifstream input = openJsonDocumentFile(file->path());
     const JsonValue rest = readLessonValues(
-        input, [&] { checked.startList(); }, [&](const JsonValue& value) { checked.decode(value); });
+        input, [&] { checked.startList(); },
+        [&](const JsonValue& value) {
+            stop.throwIfAsked();
+            checked.decode(value);
+        });
     return decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("lesson_model"), [&] {
         checked.finish(rest);
         LessonModel model;

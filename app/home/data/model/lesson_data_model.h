@@ -3,6 +3,7 @@
 #include "core/util/http/body_file.h"
 #include "home/data/model/json_model.h"
 #include "home/domain/entity/lesson_model_base_entity.h"
+#include "platform/stop_request.h"
 
 #include <memory>
 
@@ -29,7 +30,8 @@ TAVRINEX_JSON_MODEL(LessonModel, LessonModelBaseEntity);
 // alike (text that is not a JSON document as parseJsonDocument fails), but keeps no lesson: the
 // model's `source` decodes them from the file again, one at a time, whenever they are read. Each
 // is decoded once here too, so that any fault shows now; besides the records, no more than one
-// lesson's value is held at a time. The model keeps the file while it is held.
-LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file);
+// lesson's value is held at a time. The model keeps the file while it is held. Asked to stop, it
+// throws WorkStopped between lessons.
+LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file, const StopRequest& stop = StopRequest::never());
 
 }  // namespace tavrinex::lesson_data_model

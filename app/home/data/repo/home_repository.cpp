@@ -78,7 +78,7 @@ void HomeRepository::editUserOnServer(const UserDetailsEntity& details,
 void HomeRepository::fetchLessonListFromServer(const QString& courseLanguage,
                                                Completion<LessonModelBaseEntity> completion)
 {
-    datasource_.fetchLessonListFromServer(courseLanguage,
+    datasource_.fetchLessonListFromServer(courseLanguage, scheduler_,
                                           asEntity<lesson_data_model::LessonModel>(std::move(completion)));
 }
 

@@ -120,8 +120,9 @@ TEST(HttpClientTest, ALargeBodyArrivesWhole)
     }
 }
 
-// A request that keeps its body in a file still fails on a malformed JSON body, and keeps the
-// body of a failure or of another content type in memory, where its reader looks for it.
+// A body kept in a file fails its check when it is malformed JSON, as one in memory fails the
+// request; the body of a failure or of another content type stays in memory, where its reader
+// looks for it.
 TEST(HttpClientTest, OnlyASuccessfulJsonBodyGoesToAFile)
 {
     struct Case {
@@ -148,14 +149,22 @@ TEST(HttpClientTest, OnlyASuccessfulJsonBodyGoesToAFile)
         const auto outcome = outcomeFrom(listener, request);
 
         ASSERT_TRUE(outcome.has_value());
-        ASSERT_EQ(outcome->hasValue(), answerCase.succeeds);
+        std::exception_ptr error = outcome->hasValue() ? nullptr : outcome->error();
+        if (outcome->hasValue()) {
+            try {
+                checkBodyFile(outcome->value());
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
+        ASSERT_EQ(error == nullptr, answerCase.succeeds);
         if (answerCase.succeeds) {
             EXPECT_FALSE(outcome->value().bodyFile);
             EXPECT_TRUE(outcome->value().body == answerCase.body);
             continue;
         }
         try {
-            std::rethrow_exception(outcome->error());
+            std::rethrow_exception(error);
         } catch (const HttpClientFailure& failure) {
             if (failure.kind() == HttpClientFailure::Kind::BadResponse) {
                 ASSERT_TRUE(failure.answer().has_value());

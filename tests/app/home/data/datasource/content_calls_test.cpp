@@ -5,6 +5,7 @@
 #include "home/data/model/force_update_model.h"
 #include "home/data/model/lesson_data_model.h"
 #include "home/data/model/othermaster_data_model.h"
+#include "platform/qt_scheduler.h"
 #include "support/event_loop_wait.h"
 #include "support/fake_stores.h"
 #include "support/log_capture.h"
@@ -92,7 +93,7 @@ std::vector<RaisingCall> raisingCalls()
         {"version check", "check_version",
          failureOf<ForceUpdateModel>([&](auto done) { datasource.fetchWindowsUpdateForceInfo(done); })},
         {"lessons", "dictionary/lessons",
-         failureOf<LessonModel>([&](auto done) { datasource.fetchLessonListFromServer(QStringLiteral("HI"), done); })},
+         failureOf<LessonModel>([&](auto done) { datasource.fetchLessonListFromServer(QStringLiteral("HI"), sharedQtScheduler(), done); })},
         {"configuration", "dictionary/other_master",
          failureOf<OtherMasterModel>([&](auto done) { datasource.fetchOtherMasterDataFromServer(QStringLiteral("HI"), done); })},
     };
@@ -119,7 +120,7 @@ protected:
 TEST_F(ContentCallsTest, DocumentsAreAskedForWithTheFixedQueryAndTheCourseInLocale)
 {
     const auto lessons = awaitResult<Outcome<LessonModel>>(
-        [&](auto done) { datasource.fetchLessonListFromServer(QStringLiteral("EN_MR"), done); });
+        [&](auto done) { datasource.fetchLessonListFromServer(QStringLiteral("EN_MR"), sharedQtScheduler(), done); });
     const auto configuration = awaitResult<Outcome<OtherMasterModel>>(
         [&](auto done) { datasource.fetchOtherMasterDataFromServer(QStringLiteral("EN_MR"), done); });
 
@@ -220,7 +221,7 @@ TEST_F(ContentCallsTest, ALessonsDocumentLargerThanItsSettingFailsAsWithoutAConn
         SCOPED_TRACE(limit);
         qputenv("TAVRINEX_MAX_LESSONS_DOCUMENT_BYTES", QByteArray::number(limit));
         const auto outcome = awaitResult<Outcome<LessonModel>>(
-            [&](auto done) { datasource.fetchLessonListFromServer(QStringLiteral("HI"), done); });
+            [&](auto done) { datasource.fetchLessonListFromServer(QStringLiteral("HI"), sharedQtScheduler(), done); });
         qunsetenv("TAVRINEX_MAX_LESSONS_DOCUMENT_BYTES");
 
         bool connectionError = false;

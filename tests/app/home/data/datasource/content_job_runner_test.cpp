@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace tavrinex {
@@ -69,6 +71,36 @@ TEST_F(ContentJobRunnerTest, WhatTheJobThrowsReachesTheCompletionAfterTheClose)
     EXPECT_EQ(thrownMessage([&] { result.value(); }), "broken");
     EXPECT_THAT(progress, ElementsAre(0.25));
     EXPECT_EQ(openHandles(databasePath()), 0);
+}
+
+TEST_F(ContentJobRunnerTest, AJobLeftRunningIsStoppedAndItsThreadWaitedFor)
+{
+    std::atomic<bool> started = false;
+    std::atomic<bool> unwound = false;
+    std::optional<Outcome<int>> result;
+    runContentJob<int>(
+        scheduler,
+        [&](HomeRemoteDatasource&, const ProgressPort& port) -> int {
+            const struct Unwinding {
+                std::atomic<bool>& unwound;
+                ~Unwinding() { unwound = true; }
+            } unwinding{unwound};
+            started = true;
+            for (;;) {
+                port.stopRequest().throwIfAsked();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        },
+        {}, [&](Outcome<int> outcome) { result = std::move(outcome); });
+    ASSERT_TRUE(testing::waitUntil([&] { return started.load(); }));
+
+    stopContentJobs();
+
+    EXPECT_TRUE(unwound);
+    EXPECT_EQ(openHandles(databasePath()), 0);
+    scheduler.runPending();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_THROW(result->value(), WorkStopped);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content_job_fixture.h"
 #include "core/util/http/json_document.h"
+#include "home/data/datasource/lesson_content_save.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/model/lesson_data_model.h"
 #include "support/log_capture.h"
@@ -199,6 +200,16 @@ TEST_P(LessonContentSaveTest, AFailedLessonRowFailsTheSave)
     EXPECT_EQ(thrownMessage([&] { result.value(); }), "Save lesson data in local db failed :- Db Error");
     EXPECT_TRUE(progress.empty());
     EXPECT_EQ(log.lines(LogChannel::StandardOutput), QStringList({"SQLite Exception: no such table: lesson_table"}));
+}
+
+TEST_P(LessonContentSaveTest, AStopAskedEndsTheSaveBeforeItsNextLesson)
+{
+    auto stop = std::make_shared<StopRequest>();
+    stop->ask();
+
+    EXPECT_THROW(saveLessonContent(database(), ProgressPort(scheduler, {}, stop), "EN_HI", documentOf(threeLessons)),
+                 WorkStopped);
+    EXPECT_TRUE(database().lessonTable().select().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(InMemoryOrInAFile, LessonContentSaveTest, ::testing::Bool());

@@ -1,5 +1,6 @@
 #include "home/data/model/lesson_data_model.h"
 
+#include "core/util/http/json_document_check.h"
 #include "document_fixtures.h"
 #include "support/qstring_printer.h"
 #include "support/thrown_message.h"
@@ -103,6 +104,18 @@ TEST(LessonsDocumentFileTest, DecodesAndFailsAsTheParsedValue)
     };
     for (const std::string& text : cases)
         expectDecodedAsTheValue(text);
+}
+
+TEST(LessonsDocumentFileTest, AStopAskedEndsTheCheckAndTheDecode)
+{
+    const std::shared_ptr<const BodyFile> file = fileHolding(completeLessonsDocument().dump());
+    StopRequest stop;
+    EXPECT_NO_THROW(checkJsonDocumentFile(file->path(), stop));
+    EXPECT_NO_THROW(decodeLessonModelFile(file, stop));
+
+    stop.ask();
+    EXPECT_THROW(checkJsonDocumentFile(file->path(), stop), WorkStopped);
+    EXPECT_THROW(decodeLessonModelFile(file, stop), WorkStopped);
 }
 
 }  // namespace

@@ -306,6 +306,65 @@ TEST_F(LessonListContentSyncTest, LeavingTheLessonsDownloadEndsItAsItsFailureDoe
     EXPECT_EQ(storedLessons(), before);
 }
 
+// The lessons document is read through on a worker, whose result waits for the UI thread: until
+// then the step stays on the download, which the learner may still leave (the late result is then
+// dropped), and the sync may go; a document that cannot be read fails before anything is wiped.
+TEST_F(LessonListContentSyncTest, TheLessonsDocumentIsReadOffTheUiThreadAndEndsBeforeTheWipe)
+{
+    storeCourse();
+    const qint64 before = storedLessons();
+    enum class Meanwhile { nothing, learnerLeaves, syncGoes };
+    struct Case {
+        const char* name;
+        std::optional<fake::FakeAnswer> lessons;  // the sample course's when none
+        Meanwhile meanwhile;
+        QStringList stages;
+        QString logLine;
+    };
+    const Case cases[] = {
+        {"the learner leaves", std::nullopt, Meanwhile::learnerLeaves, {"fetchingLessons", "failure"},
+         "The lessons download was left before it ended"},
+        {"the sync goes", std::nullopt, Meanwhile::syncGoes, {"fetchingLessons"}, {}},
+        {"a document that cannot be read", fake::FakeAnswer{200, R"({"lessons":[{"id":1,"number":)"},
+         Meanwhile::nothing, {"fetchingLessons", "failure"},
+         "Exception accur in fetching lesson list from server The server answered with status 200 and a "
+         "malformed JSON body"},
+    };
+    for (const Case& run : cases) {
+        SCOPED_TRACE(run.name);
+        testing::sharedTestServer().reset();
+        if (run.lessons)
+            testing::sharedTestServer().enqueueAnswer("GET", "dictionary/lessons", *run.lessons);
+        testing::LogCapture log;
+        start();
+        stages.clear();
+        bool finished = false;
+        sync->syncDataOnlineFromServer(course, [&] { finished = true; });
+
+        // The network runs, the virtual scheduler's tasks do not: the worker's result waits there.
+        ASSERT_TRUE(testing::waitUntil([&] { return scheduler.pendingCount() > 0 || stages.size() > 1; }));
+        EXPECT_EQ(stages, QStringList{"fetchingLessons"});
+        if (run.meanwhile == Meanwhile::learnerLeaves) {
+            EXPECT_TRUE(sync->abandonDownload());
+            EXPECT_TRUE(finished);
+        } else if (run.meanwhile == Meanwhile::syncGoes) {
+            stageSubscription = {};
+            sync.reset();
+        }
+        scheduler.runPending();
+        if (run.meanwhile == Meanwhile::nothing) {
+            ASSERT_TRUE(runUntil([&] { return finished; }));
+        }
+
+        EXPECT_EQ(stages, run.stages);
+        if (!run.logLine.isEmpty()) {
+            EXPECT_TRUE(log.allLines().contains(run.logLine)) << log.allLines().join(u'\n').toStdString();
+        }
+        EXPECT_TRUE(testing::sharedTestServer().requests("GET", "dictionary/other_master").empty());
+        EXPECT_EQ(storedLessons(), before);
+    }
+}
+
 TEST_F(LessonListContentSyncTest, AFailedConfigurationFetchLeavesTheStoredCourseAsItWas)
 {
     storeCourse();
