@@ -13,6 +13,7 @@
 // waiting for keys ("lesson_peak_mb", "lesson_mb"). The lesson's welcome screen plays its
 // recordings in real time, a few seconds for each size. The sizes run in growing order in one
 // process.
+#include "bench_application.h"
 #include "lesson_list_sync_rig.h"
 #include "lesson_run_rig.h"
 #include "resident_memory.h"
@@ -48,12 +49,7 @@ struct Rig {
 
 Rig& rig()
 {
-    static int argc = 1;
-    static char name[] = "course_size_memory_bench";
-    static char* argv[] = {name, nullptr};
-    chooseHeadlessDevices();
-    static auto* application = new QApplication(argc, argv);
-    (void)application;
+    benchApplication("course_size_memory_bench");
     static Rig made;
     return made;
 }

@@ -16,6 +16,7 @@
 // $TMPDIR/tavrinex_daily_start_bench (10,000 lessons: a few minutes and gigabytes; delete the
 // folder to make them again). Counters: "start_s" (median of the starts), "floor_s" (the sample's)
 // and "over_floor_s"; the benchmark's time is the median too.
+#include "bench_application.h"
 #include "course_size.h"
 #include "lesson_list_sync_rig.h"
 #include "lesson_run_rig.h"
@@ -64,12 +65,7 @@ struct Rig {
 
 Rig& rig()
 {
-    static int argc = 1;
-    static char name[] = "daily_start_bench";
-    static char* argv[] = {name, nullptr};
-    chooseHeadlessDevices();
-    static auto* application = new QApplication(argc, argv);
-    (void)application;
+    benchApplication("daily_start_bench");
     static Rig made;
     return made;
 }

@@ -12,13 +12,15 @@
 // - floor_s: curl of the lessons document, the configuration and the archive from the same
 //   server, plus an INSERT ... SELECT of the course's rows from the synced database, attached,
 //   into an empty one with the same schema and indexes (median of 3); ratio = sync_s / floor_s.
+#include "bench_application.h"
 #include "lesson_list_sync_rig.h"
 #include "served_course_process.h"
 
+#include "core/util/http/body_file.h"
+#include "home/data/datasource/content_job_runner.h"
 #include "home/data/datasource/remote_datasource.h"
 
-#include <QApplication>
-#include <QInputDevice>
+#include <QDir>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,8 +32,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
-#include <fstream>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,14 +79,10 @@ protected:
     }
 };
 
-// The threads of this process now.
-int threadCount()
+// The answers kept in files now: the lessons document's stays until its decode has let it go.
+int answerFilesKept()
 {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("Threads:", 0) == 0)
-            return std::stoi(line.substr(8));
-    std::abort();
+    return int(QDir(QDir::tempPath()).entryList({BodyFile::nameFilter()}, QDir::Files).size());
 }
 
 // Posts `key` to the window from a thread of its own, stamped with the time of posting: first
@@ -100,24 +99,31 @@ public:
                   ++posted_;
                   if (every.count() == 0)
                       return;
-                  std::this_thread::sleep_for(every);
-                  if (stopping_)
+                  std::unique_lock lock(mutex_);
+                  if (stopped_.wait_for(lock, every, [this] { return stopping_; }))
                       return;
               }
           })
     {
     }
 
-    // Stops posting (a single key is posted all the same); the count of keys posted.
+    // Stops posting (a single key is posted all the same); the count of keys posted. Returns at
+    // once between keys: a key posted just before would wait for the UI thread blocked here.
     int stop()
     {
-        stopping_ = true;
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        stopped_.notify_one();
         thread_.join();
         return posted_;
     }
 
 private:
-    std::atomic<bool> stopping_{false};
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool stopping_ = false;
     std::atomic<int> posted_{0};
     std::thread thread_;
 };
@@ -209,15 +215,7 @@ struct Rig {
 
 Rig& rig()
 {
-    static int argc = 1;
-    static char name[] = "first_sync_responsiveness_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static auto* application = new QApplication(argc, argv);
-    (void)application;
-    // A key event made first elsewhere would make the keyboard device, a QObject, on that thread.
-    (void)QInputDevice::primaryKeyboard();
+    benchApplication("first_sync_responsiveness_bench");
     static Rig made;
     made.window.show();
     return made;
@@ -253,7 +251,7 @@ void firstSync(benchmark::State& state)
     int left = 0;
     for (int run = 0; run < 3; ++run) {
         made.sync.forgetCourse();
-        const int threadsBefore = threadCount();
+        const int answersBefore = answerFilesKept();
         const int handledBefore = made.window.handled;
         made.window.onEscape = [&] { left += made.sync.sync().abandonDownload() ? 1 : 0; };
         KeyPoster escape(made.window, Qt::Key_Escape,
@@ -263,8 +261,10 @@ void firstSync(benchmark::State& state)
         runEventsUntil([&] { return made.window.handled > handledBefore; });
         escapes.push_back(made.window.lastDelay);
         made.window.onEscape = {};
-        // The document left behind is still read through; the next run starts after that.
-        runEventsUntil([&] { return threadCount() <= threadsBefore; });
+        // The document left behind is still read through on a worker; the next run, or the
+        // program's end, comes after that.
+        runEventsUntil([&] { return answerFilesKept() <= answersBefore; }, "the left document's decode");
+        stopContentJobs();
     }
 
     state.counters["sync_s"] = median(syncs);

@@ -6,6 +6,7 @@
 // - one step of the focus down the lesson list's rows;
 // - the games and tests lists' queries over a stored course of as many lessons, every fifth a
 //   test of ten test sub-lessons and every tenth with a game.
+#include "bench_application.h"
 #include "course_size.h"
 #include "lesson_bench_rig.h"
 #include "resident_memory.h"
@@ -70,16 +71,8 @@ struct Window {
 
 Window& window()
 {
-    static int argc = 1;
-    static char name[] = "lesson_list_on_screen_bench";
-    static char* argv[] = {name, nullptr};
-    static const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
-                                       qputenv("QT_QPA_PLATFORM", "offscreen");
-    (void)platformChosen;
-    // Both kept to the process's end: destroyed among the other statics at exit, the window and
-    // the application took Qt's input devices down after their owner.
-    static auto* application = new QApplication(argc, argv);
-    (void)application;
+    benchApplication("lesson_list_on_screen_bench");
+    // Kept to the process's end with the application, which goes without its widgets.
     static auto* made = new Window;
     return *made;
 }

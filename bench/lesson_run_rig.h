@@ -6,8 +6,9 @@
 // audio library loaded on the first sound, speech by espeak): for the benchmarks that look at the
 // program while a lesson runs or the list starts. Qt's "offscreen" platform and
 // SDL's "dummy" driver unless QT_QPA_PLATFORM and SDL_AUDIODRIVER say otherwise
-// (chooseHeadlessDevices, before the application is made). The sounds play in real time. It waits
+// (benchApplication, bench_application.h). The sounds play in real time. It waits
 // on the event loop as the sync rigs do (scaled_course_server.h).
+#include "bench_application.h"
 #include "scaled_course_server.h"
 #include "core/util/common_functions/common_function_util.h"
 #include "core/util/dialogs/apply_theme.h"
@@ -41,15 +42,6 @@
 #include <memory>
 
 namespace tavrinex::bench {
-
-// Qt's offscreen platform and SDL's silent driver, unless the environment names others.
-inline void chooseHeadlessDevices()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
-}
 
 class LessonRunRig {
 public:

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <nlohmann/json.hpp>
 
@@ -36,12 +37,16 @@ inline void runEventsUntil(const std::function<bool()>& done, const char* waited
                            std::chrono::seconds bound = std::chrono::minutes(30))
 {
     const QDeadlineTimer deadline(bound);
+    // Wakes the wait for what changes off the event loop (a worker's file, a thread's end). The
+    // timed processEvents overload would not wait: it spins a core, taken from the work measured.
+    QTimer tick;
+    tick.start(10);
     while (!done()) {
         if (deadline.hasExpired()) {
             std::fprintf(stderr, "Gave up waiting: %s did not happen in %lld s\n", waitedFor, qint64(bound.count()));
             std::abort();
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
 
