@@ -54,7 +54,7 @@ Application::Application(PlatformServices& services, QWidget& rootView)
     : services_(services),
       rootView_(rootView),
       navigator_(rootView, services.keyboard),
-      context_{services, navigator_, theme_, &programEnd_},
+      context_{services, navigator_, theme_},
       routes_(context_),
       sources_(*services.scheduler),
       lifecycle_([] { CommonFunctionUtil::shared().isForceUpdateNeeded(); })
@@ -91,9 +91,6 @@ Application::Application(PlatformServices& services, QWidget& rootView)
 // The services and the navigator go before the process-wide HTTP client does.
 Application::~Application()
 {
-    // The host ends the application once its event loop has stopped, whether the window was
-    // closed or a termination signal came: work still due is done now, before the screens go.
-    programEnd_.end();
     QObject::disconnect(lifecycleChanges_);
     if (NavigationService::navigator() == &navigator_)
         NavigationService::setNavigator(nullptr);

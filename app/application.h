@@ -34,9 +34,6 @@ public:
     FontColorThemeController& theme() { return theme_; }
     AppLifecycleObserver& lifecycle() { return lifecycle_; }
     const RouteGenerator& routes() const { return routes_; }
-    // Does the work still due at the program's end now, for an end that will not wait for the
-    // application to be destroyed (the display went away).
-    void finishDueWork() { programEnd_.end(); }
 
 private:
     void fixMinimumWindowSize();
@@ -45,8 +42,6 @@ private:
     PlatformServices& services_;
     QWidget& rootView_;
     FontColorThemeController theme_;
-    // Ended first when the application goes, while every screen is still there.
-    ProgramEnd programEnd_;
     StackNavigator navigator_;
     ScreenContext context_;
     // Home's screens behind core's builders, for as long as the context lives.

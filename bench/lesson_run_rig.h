@@ -29,7 +29,6 @@
 #include "platform/lazy_audio_services.h"
 #include "platform/logged_audio_services.h"
 #include "platform/platform_services.h"
-#include "platform/program_end.h"
 #include "platform/qt_scheduler.h"
 #include "platform/sound_log.h"
 #include "platform/stack_navigator.h"
@@ -152,10 +151,9 @@ private:
                                .audioPlayers = &countedAudio_, .speech = &countedAudio_};
     HomeRepository repository_{HomeRemoteDatasource::instance(), scheduler_};
     FontColorThemeController theme_;
-    ProgramEnd programEnd_;
     QWidget window_;
     StackNavigator navigator_{window_};
-    ScreenContext context_{platform_, navigator_, theme_, &programEnd_};
+    ScreenContext context_{platform_, navigator_, theme_};
     Subscription screens_ = registerHomeScreens(context_);
 };
 

@@ -17,11 +17,7 @@ namespace tavrinex::host {
 QtApplicationHost::QtApplicationHost(QWidget& rootView, std::function<void()> closeWindow)
     : rootView_(rootView),
       closeWindow_(std::move(closeWindow)),
-      applicationScheduler_(scheduler_, rootView),
-      displayLoss_([this] {
-          if (application_)
-              application_->finishDueWork();
-      })
+      applicationScheduler_(scheduler_, rootView)
 {
     services_.scheduler = &applicationScheduler_;
     services_.clock = &clock_;

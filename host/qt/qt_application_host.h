@@ -1,7 +1,6 @@
 #pragma once
 
 #include "../common/platform_plugins.h"
-#include "display_loss.h"
 #include "first_frame_scheduler.h"
 
 #include "platform/clock.h"
@@ -93,8 +92,6 @@ private:
     std::unique_ptr<Application> application_;
     bool storageFailed_ = false;
     std::unique_ptr<HostNotice> notice_;
-    // The application's due work is done when the display goes away (Qt then exits at once).
-    DisplayLoss displayLoss_;
 };
 
 }  // namespace tavrinex::host

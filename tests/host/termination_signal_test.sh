@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program on its own Xvfb display, waits for its window, sends it a signal and expects
-# it to end as when its window is closed: exit status 0 and no sanitizer report. With DISPLAY in
-# place of a signal the display goes away instead: Qt ends the program at once (status 1), and
-# the program must have done its due work first.
-# termination_signal_test.sh <Tavrinex> <TERM|INT|HUP|DISPLAY> <first display> <last display>
+# it to end as when its window is closed: exit status 0 and no sanitizer report.
+# termination_signal_test.sh <Tavrinex> <TERM|INT|HUP> <first display> <last display>
 set -euo pipefail
 program="$1"
 signal="$2"
@@ -20,22 +18,13 @@ trap cleanup EXIT
 start_xvfb "$3" "$4"
 export QT_QPA_PLATFORM=xcb TAVRINEX_SUPPORT_DIR="$work/support" TAVRINEX_DOWNLOADS_DIR="$work/downloads" SDL_AUDIODRIVER=dummy
 export TAVRINEX_DEVELOPER_LOG=1
-# Qt's exit(1) destroys nothing, so all the program holds would count as leaked.
-[[ "$signal" == DISPLAY ]] && export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$program" >"$work/errors" 2>&1 &
 app=$!
 wait_for_window || { cat "$work/errors"; exit 1; }
 
 status=0
-if [[ "$signal" == DISPLAY ]]; then
-  kill "$xvfb"
-  if wait_for_exit "$app"; then status=0; else status=1; fi
-  grep -qF "The display went away; the due work is done before the program ends" "$work/errors" ||
-    { echo "the program did not do its due work before it ended"; status=1; }
-else
-  kill -s "$signal" "$app"
-  expect_success "$app" || status=$?
-fi
+kill -s "$signal" "$app"
+expect_success "$app" || status=$?
 app=""
 cat "$work/errors"
 if grep -q "Sanitizer\|runtime error" "$work/errors"; then echo "sanitizer report"; exit 1; fi

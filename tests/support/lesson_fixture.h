@@ -89,8 +89,7 @@ public:
     PlatformServices platform{.scheduler = &scheduler, .clock = &clock, .keyboard = &keyboard,
                               .audioPlayers = &audioPlayers, .speech = &speech};
     FontColorThemeController theme;
-    ProgramEnd programEnd;
-    ScreenContext context{platform, navigator, theme, &programEnd};
+    ScreenContext context{platform, navigator, theme};
     LessonServices services{scheduler, clock, keyboard, audioPlayers, speech, &repository, &navigator, dialogs, random};
 };
 

@@ -322,7 +322,6 @@ TEST_F(LessonWalkTest, TheLastAnswersSuccessBeginsWithTheSubLessonSavedAndQueued
         EXPECT_EQ(welcomeScreens, std::vector<bool>{c.lastSubLesson});
         // Whatever was still due of the ended sub-lesson saves nothing more: a save would queue
         // its record at once.
-        fx.programEnd.end();
         fx.scheduler.advance(10'000);
         EXPECT_TRUE(datasource.unsentProgressTable().select().empty());
         ASSERT_EQ(uploads().size(), 1u);
@@ -334,7 +333,7 @@ TEST_F(LessonWalkTest, TheLastAnswersSuccessBeginsWithTheSubLessonSavedAndQueued
     }
 }
 
-TEST_F(LessonWalkTest, EndingTheProgramKeepsTheSubLessonSavedOnceFromItsLastAnswersSuccessOnAndNothingBefore)
+TEST_F(LessonWalkTest, TheSubLessonIsOnTheDeviceAndQueuedOnceFromItsLastAnswersSuccessOnAndNothingBefore)
 {
     enum class Stage { instructions, subTaskSuccess, subLessonSuccess, nextWelcomeScreen };
     const struct {
@@ -380,7 +379,6 @@ TEST_F(LessonWalkTest, EndingTheProgramKeepsTheSubLessonSavedOnceFromItsLastAnsw
             ASSERT_TRUE(testing::waitUntil([&] { return !welcomeScreens.empty(); }));
         }
 
-        fx.programEnd.end();
         const auto uploads = [] { return testing::sharedTestServer().requests("POST", "user_progress_trackings").size(); };
         const std::size_t expected = c.saved ? 1 : 0;
         ASSERT_TRUE(testing::waitUntil([&] { return uploads() == expected; }));
