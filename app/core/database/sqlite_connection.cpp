@@ -114,6 +114,10 @@ SqlValue columnValue(sqlite3_stmt* statement, int column)
 
 SqliteConnection::SqliteConnection(const QString& path)
 {
+    // Nobody reads SQLite's memory statistics; keeping them takes a process-wide lock on every
+    // allocation, and a content save allocates for each of its million rows. The setting only
+    // takes before SQLite's first use, so it is made once, before the first file is opened.
+    [[maybe_unused]] static const int noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     // The file holds the learner's personal data; SQLite keeps the permissions it finds, and
     // gives its journals those of the file.
     createOwnerOnlyFile(path);

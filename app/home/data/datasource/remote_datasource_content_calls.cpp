@@ -12,6 +12,10 @@
 #include "platform/diagnostic_log.h"
 #include "platform/error_text.h"
 
+#include <exception>
+#include <optional>
+#include <thread>
+
 namespace tavrinex {
 namespace {
 
@@ -39,13 +43,35 @@ HttpRequest contentRequest(const HttpClient& client, const QString& path, const 
     return request;
 }
 
+// The check of the text and the decode of the lessons each read the file on their own: side by
+// side, on two cores, the decode alone sets the time. A fault of the text still fails as the check
+// reports it, whatever the decode met.
 LessonModel decodeLessonsAnswer(const HttpAnswer& answer, const StopRequest& stop)
 {
     if (!answer.bodyFile)
         // An empty body, or one of another content type (its text in `data`), fails to decode.
         return LessonModel::fromJson(answer.data);
-    checkBodyFile(answer, stop);
-    return decodeLessonModelFile(answer.bodyFile, stop);
+    std::exception_ptr checkFailure;
+    std::thread check([&] {
+        try {
+            checkBodyFile(answer, stop);
+        } catch (...) {
+            checkFailure = std::current_exception();
+        }
+    });
+    std::exception_ptr decodeFailure;
+    std::optional<LessonModel> model;
+    try {
+        model = decodeLessonModelFile(answer.bodyFile, stop);
+    } catch (...) {
+        decodeFailure = std::current_exception();
+    }
+    check.join();
+    if (checkFailure)
+        std::rethrow_exception(checkFailure);
+    if (decodeFailure)
+        std::rethrow_exception(decodeFailure);
+    return std::move(*model);
 }
 
 }  // namespace
