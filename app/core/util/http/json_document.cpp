@@ -1,5 +1,6 @@
 #include "core/util/http/json_document.h"
 #include "core/util/http/json_document_check.h"
+#include "core/util/http/json_event_reader.h"
 
 #include "platform/app_error.h"
 
@@ -43,11 +44,6 @@ void checkNestingDepth(std::string_view text)
             break;
         }
     }
-}
-
-AppError unreadable(const std::filesystem::path& path)
-{
-    return AppError(QStringLiteral("The document %1 cannot be read").arg(QString::fromStdU16String(path.u16string())));
 }
 
 // Reads a document through the parser and builds nothing, measuring the nesting as it goes; the
@@ -96,6 +92,11 @@ AppError jsonNestingFailure()
     return AppError(QStringLiteral("JSON document nests deeper than %1 levels").arg(maxJsonNestingDepth));
 }
 
+AppError unreadableJsonDocument(const std::filesystem::path& path)
+{
+    return AppError(QStringLiteral("The document %1 cannot be read").arg(QString::fromStdU16String(path.u16string())));
+}
+
 AppError invalidJsonDocument(const std::exception& parserError)
 {
     return AppError(QStringLiteral("Invalid JSON document: ") + QString::fromUtf8(parserError.what()));
@@ -104,28 +105,30 @@ AppError invalidJsonDocument(const std::exception& parserError)
 JsonValue parseJsonDocument(std::string_view text)
 {
     checkNestingDepth(text);
+    JsonValue value;
+    // The parser's own builder, fed by the reader of document files, so that a text fails alike
+    // in memory and in a file.
+    nlohmann::detail::json_sax_dom_parser<JsonValue> builder(value, true);
     try {
-        return JsonValue::parse(text.begin(), text.end());
+        readJsonEvents(text, builder);
     } catch (const JsonValue::exception& error) {  // a syntax error or a number out of range
         throw invalidJsonDocument(error);
     }
+    return value;
 }
 
 std::ifstream openJsonDocumentFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw unreadable(path);
+        throw unreadableJsonDocument(path);
     return file;
 }
 
 void checkJsonDocumentFile(const std::filesystem::path& path, const StopRequest& stop)
 {
-    std::ifstream file = openJsonDocumentFile(path);
     NothingBuilt nothing(stop);
-    JsonValue::sax_parse(file, &nothing);
-    if (file.bad())
-        throw unreadable(path);
+    readJsonEvents(path, nothing);
 }
 
 }  // namespace tavrinex

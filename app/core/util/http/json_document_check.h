@@ -16,9 +16,11 @@ namespace tavrinex {
 void checkJsonDocumentFile(const std::filesystem::path& path, const StopRequest& stop = StopRequest::never());
 
 // What parseJsonDocument throws for a document nesting deeper than maxJsonNestingDepth, and for one
-// the parser refuses (given the parser's error): for a decoder that parses a document itself.
+// the parser refuses (given the parser's error), and for a file that cannot be read: for a decoder
+// that parses a document itself.
 AppError jsonNestingFailure();
 AppError invalidJsonDocument(const std::exception& parserError);
+AppError unreadableJsonDocument(const std::filesystem::path& path);
 
 // Opens a document file for reading; throws AppError when it cannot be read.
 std::ifstream openJsonDocumentFile(const std::filesystem::path& path);

@@ -1,13 +1,11 @@
 #include "home/data/model/lesson_data_model.h"
 
 #include "core/util/enums/enum_value_maps.h"
-#include "core/util/http/json_document_check.h"
 #include "home/data/model/json_fields.h"
 #include "home/data/model/lesson_values_reader.h"
 #include "platform/diagnostic_log.h"
 
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -227,10 +225,9 @@ public:
 
     void forEach(const std::function<void(LessonBaseEntity)>& visit) const override
     {
-        std::ifstream input = openJsonDocumentFile(file_->path());
         int list = 0;
         readLessonValues(
-            input, [&] { ++list; },
+            file_->path(), [&] { ++list; },
             [&](const JsonValue& value) {
                 if (list == list_)
                     visit(Lesson::fromJson(value));
@@ -250,9 +247,8 @@ private:
 LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file, const StopRequest& stop)
 {
     CheckedLessons checked;
-    std::ifstream input = openJsonDocumentFile(file->path());
     const JsonValue rest = readLessonValues(
-        input, [&] { checked.startList(); },
+        file->path(), [&] { checked.startList(); },
         [&](const JsonValue& value) {
             stop.throwIfAsked();
             checked.decode(value);

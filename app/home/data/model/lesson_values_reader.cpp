@@ -1,6 +1,7 @@
 #include "home/data/model/lesson_values_reader.h"
 
 #include "core/util/http/json_document_check.h"
+#include "core/util/http/json_event_reader.h"
 
 #include <string>
 #include <utility>
@@ -127,15 +128,11 @@ private:
 
 }  // namespace
 
-JsonValue readLessonValues(std::istream& input, const std::function<void()>& onList,
+JsonValue readLessonValues(const std::filesystem::path& path, const std::function<void()>& onList,
                            const std::function<void(const JsonValue&)>& onLesson)
 {
     LessonValueBuilder builder(onList, onLesson);
-    try {
-        JsonValue::sax_parse(input, &builder);
-    } catch (const JsonValue::exception& error) {  // a fault the parser throws rather than reports
-        throw invalidJsonDocument(error);
-    }
+    readJsonEvents(path, builder);
     return builder.takeRest();
 }
 
