@@ -3,7 +3,6 @@
 #include "core/util/http/json_document_check.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cmath>
