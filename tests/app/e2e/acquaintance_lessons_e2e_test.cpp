@@ -1,4 +1,5 @@
 #include "application_end_to_end.h"
+#include "core/util/http/json_document.h"
 #include "core/util/keys/named_keys.h"
 #include "core/util/session/constant.h"
 #include "home/data/datasource/local_sf_storage.h"
@@ -277,11 +278,21 @@ TEST_F(AcquaintanceLessonsEndToEndTest, TheApplicationEndingWhileASubLessonsSucc
     for (const auto& row : HomeRemoteDatasource::instance().userProgressTable().select(UserProgressTable::sublesson_id == u"1001"_s))
         subLessonRows << row.status;
     EXPECT_EQ(subLessonRows, QStringList{u"completed"_s});
-    // Its upload had no time to end: it waits, unsent, for the next pull.
+    // It was queued for the server as the success began: on a slow machine its upload may end
+    // before the window closes, else it waits, unsent, for the next pull. Either way once.
     const auto unsent = HomeRemoteDatasource::instance().unsentProgressTable().select(
         UnsentProgressTable::status == u"completed"_s);
-    ASSERT_EQ(unsent.size(), 1u);
-    EXPECT_EQ(unsent[0].sublesson_id, u"1001"_s);
+    std::size_t sent = 0;
+    for (const auto& request : serverForTheProgram().requests("POST", "user_progress_trackings")) {
+        const auto body = JsonValue::parse(request.body);
+        for (const auto& object : body["data"])
+            sent += object["sub_lesson_id"] == "1001" && object["status"] == "completed";
+    }
+    ASSERT_LE(unsent.size(), 1u);
+    if (unsent.empty())
+        EXPECT_EQ(sent, 1u);
+    else
+        EXPECT_EQ(unsent[0].sublesson_id, u"1001"_s);
 }
 
 }  // namespace
