@@ -4,10 +4,12 @@
 #include "platform/owner_only_file.h"
 #include "platform/unwritable_storage_error.h"
 
+#include <QStringConverter>
 #include <QStringList>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -51,7 +53,12 @@ public:
             throw SqliteError(QStringLiteral("Statement expects %1 parameters, got %2")
                                   .arg(sqlite3_bind_parameter_count(statement))
                                   .arg(parameters.size()));
-        texts_.reserve(parameters.size());
+        std::size_t textSpace = 1;
+        for (const SqlValue& value : parameters)
+            if (const auto* text = std::get_if<QString>(&value))
+                textSpace += std::size_t(utf8_.requiredSpace(text->size()));
+        texts_ = std::make_unique_for_overwrite<char[]>(textSpace);
+        textsEnd_ = texts_.get();
         try {
             for (std::size_t i = 0; i < parameters.size(); ++i)
                 bind(handle, int(i) + 1, parameters[i]);
@@ -80,9 +87,10 @@ private:
             result = sqlite3_bind_double(statement_, index, *real);
         } else if (const auto* text = std::get_if<QString>(&value)) {
             // The text stays here until the bindings are cleared, so SQLite need not copy it.
-            const QByteArray& utf8 = texts_.emplace_back(text->toUtf8());
-            result = sqlite3_bind_text64(statement_, index, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                         SQLITE_STATIC, SQLITE_UTF8);
+            char* const utf8 = textsEnd_;
+            textsEnd_ = appendUtf8(utf8, *text);
+            result = sqlite3_bind_text64(statement_, index, utf8, sqlite3_uint64(textsEnd_ - utf8), SQLITE_STATIC,
+                                         SQLITE_UTF8);
         } else {
             result = sqlite3_bind_null(statement_, index);
         }
@@ -90,8 +98,21 @@ private:
             throwSqliteError(handle);
     }
 
+    // As QString::toUtf8 writes it: the encoder would write a lone surrogate as U+FFFD, toUtf8
+    // as "?", which the stored texts keep.
+    char* appendUtf8(char* out, const QString& text)
+    {
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar unit) { return unit.isSurrogate(); }))
+            return utf8_.appendToBuffer(out, text);
+        const QByteArray utf8 = text.toUtf8();
+        return std::copy(utf8.cbegin(), utf8.cend(), out);
+    }
+
     sqlite3_stmt* statement_;
-    std::vector<QByteArray> texts_;
+    // Every text of the statement in one buffer: a content save binds a million rows.
+    QStringEncoder utf8_{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    std::unique_ptr<char[]> texts_;
+    char* textsEnd_ = nullptr;
 };
 
 SqlValue columnValue(sqlite3_stmt* statement, int column)

@@ -3,6 +3,7 @@
 #include "core/util/http/json_document_check.h"
 #include "core/util/http/json_event_reader.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,14 +96,40 @@ private:
         // A list or object opened at this depth is one level deeper.
         if (stack_.size() >= std::size_t(maxJsonNestingDepth))
             throw jsonNestingFailure();
-        stack_.push_back(place(kind));
+        JsonValue* opened = place(kind);
+        reserveLikeLastSibling(*opened);
+        stack_.push_back(opened);
         return true;
+    }
+
+    // A list or object is given the room its last closed kin at the same depth took: the lessons
+    // repeat one shape, and growing each member list step by step made a good part of the
+    // reading's allocations. The room is capped, so that one long list does not make every later
+    // one large.
+    void reserveLikeLastSibling(JsonValue& opened)
+    {
+        const std::size_t depth = stack_.size();
+        if (depth >= lastSizes_.size())
+            return;
+        if (opened.is_object())
+            opened.get_ref<JsonValue::object_t&>().reserve(std::min(lastSizes_[depth].object, maxReserved));
+        else
+            opened.get_ref<JsonValue::array_t&>().reserve(std::min(lastSizes_[depth].array, maxReserved));
+    }
+
+    void rememberSize(const JsonValue& closed)
+    {
+        const std::size_t depth = stack_.size();
+        if (depth >= lastSizes_.size())
+            lastSizes_.resize(depth + 1);
+        (closed.is_object() ? lastSizes_[depth].object : lastSizes_[depth].array) = closed.size();
     }
 
     bool close()
     {
         const JsonValue* closed = stack_.back();
         stack_.pop_back();
+        rememberSize(*closed);
         if (closed == lessonsList_)
             lessonsList_ = nullptr;
         else if (closed == &lesson_)
@@ -124,6 +151,12 @@ private:
     JsonValue* member_ = nullptr;
     JsonValue* lessonsList_ = nullptr;
     bool lastRootKeyIsLessons_ = false;
+    struct LastSizes {
+        std::size_t object = 0;
+        std::size_t array = 0;
+    };
+    static constexpr std::size_t maxReserved = 256;
+    std::vector<LastSizes> lastSizes_;  // by depth
 };
 
 }  // namespace

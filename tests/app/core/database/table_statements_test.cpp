@@ -332,4 +332,41 @@ TEST(SqliteConnectionStatements, AReusedStatementTakesNewValuesAndLeavesNoLock)
     EXPECT_EQ(readTasks.select().size(), 4u);
 }
 
+// Every text of a statement is stored as QString::toUtf8 makes it (a lone surrogate as "?"), and
+// a statement's values stay bound while another statement runs between the reads of its rows.
+TEST(SqliteConnectionStatements, TextsAreStoredAsTheirUtf8AndStayBoundWhileAnotherStatementRuns)
+{
+    QTemporaryDir folder;
+    SqliteConnection connection(folder.filePath("texts.db"));
+    connection.execute("CREATE TABLE t(a TEXT, b TEXT, c TEXT)");
+    connection.execute("CREATE TABLE other(a TEXT)");
+    const QString loneHigh = QString(QChar(0xD800)) + "x";
+    const QString loneLow = "y" + QString(QChar(0xDC00));
+    const std::vector<std::vector<QString>> rows{{"plain", "", QString::fromUtf8("हिन्दी मराठी")},
+                                                 {QString::fromUtf8("😀 ß"), loneHigh, loneLow},
+                                                 {"third", "x", "y"}};
+    for (const auto& row : rows)
+        connection.execute("INSERT INTO t(a, b, c) VALUES (?, ?, ?)", {row[0], row[1], row[2]});
+
+    const auto stored = connection.query("SELECT CAST(a AS BLOB) AS a, CAST(b AS BLOB) AS b, "
+                                         "CAST(c AS BLOB) AS c FROM t ORDER BY rowid");
+    ASSERT_EQ(stored.size(), rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QString name(QChar(u'a' + column));
+            EXPECT_EQ(std::get<QString>(stored[row].value(name)).toUtf8(), rows[row][column].toUtf8())
+                << row << " " << name.toStdString();
+        }
+    }
+
+    QStringList matched;
+    connection.forEachRow("SELECT a FROM t WHERE b = ? OR c = ? ORDER BY rowid", {QString(""), loneLow},
+                          [&](const ResultRow& row) {
+                              matched << std::get<QString>(row.value("a"));
+                              connection.execute("INSERT INTO other(a) VALUES (?)",
+                                                 {QString(64, u'z') + QString::fromUtf8("ह")});
+                          });
+    EXPECT_EQ(matched, QStringList({"plain", QString::fromUtf8("😀 ß")}));
+}
+
 }  // namespace
