@@ -3,7 +3,7 @@
 // reading of each lesson again).
 // Peak resident memory of the whole process is reported as the counter peak_rss_mb.
 #include "core/util/http/json_document.h"
-#include "home/data/model/lesson_data_model.h"
+#include "home/data/model/lesson_model_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/encoded_sql_values.h"
 #include "core/database/sql_value.h"
 
 #include <QString>
@@ -19,7 +20,12 @@ struct StatementOutcome {
 class SqlExecutor {
 public:
     virtual ~SqlExecutor() = default;
-    virtual StatementOutcome execute(const QString& sql, const SqlValues& parameters = {}) = 0;
+    StatementOutcome execute(const QString& sql, const SqlValues& parameters = {})
+    {
+        return executeEncoded(sql, EncodedSqlValues(parameters));
+    }
+    // With values encoded beforehand, perhaps on another thread.
+    virtual StatementOutcome executeEncoded(const QString& sql, const EncodedSqlValues& parameters) = 0;
 
     // Hands each result row to `visit` as it is read, so that a large result is never held whole
     // (its rows held at once cost several times the records made of them). `visit` must not run

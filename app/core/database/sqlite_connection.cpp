@@ -4,12 +4,10 @@
 #include "platform/owner_only_file.h"
 #include "platform/unwritable_storage_error.h"
 
-#include <QStringConverter>
 #include <QStringList>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -44,27 +42,22 @@ StatementHandle compile(sqlite3* handle, const QString& sql)
 }
 
 // A cached statement in use: bound to its values, and reset when the use ends, so it holds no
-// lock or values afterwards.
+// lock or values afterwards. The values' texts must outlive the use: SQLite does not copy them.
 class StatementUse {
 public:
-    StatementUse(sqlite3* handle, sqlite3_stmt* statement, const SqlValues& parameters) : statement_(statement)
+    StatementUse(sqlite3* handle, sqlite3_stmt* statement, const EncodedSqlValues& parameters)
+        : statement_(statement)
     {
-        if (sqlite3_bind_parameter_count(statement) != int(parameters.size()))
+        const auto& values = parameters.values();
+        if (sqlite3_bind_parameter_count(statement) != int(values.size()))
             throw SqliteError(QStringLiteral("Statement expects %1 parameters, got %2")
                                   .arg(sqlite3_bind_parameter_count(statement))
-                                  .arg(parameters.size()));
-        std::size_t textSpace = 1;
-        for (const SqlValue& value : parameters)
-            if (const auto* text = std::get_if<QString>(&value))
-                textSpace += std::size_t(utf8_.requiredSpace(text->size()));
-        texts_ = std::make_unique_for_overwrite<char[]>(textSpace);
-        textsEnd_ = texts_.get();
-        try {
-            for (std::size_t i = 0; i < parameters.size(); ++i)
-                bind(handle, int(i) + 1, parameters[i]);
-        } catch (...) {
-            sqlite3_clear_bindings(statement_);
-            throw;
+                                  .arg(values.size()));
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (bind(int(i) + 1, parameters, values[i]) != SQLITE_OK) {
+                sqlite3_clear_bindings(statement_);
+                throwSqliteError(handle);
+            }
         }
     }
     ~StatementUse()
@@ -78,41 +71,21 @@ public:
     sqlite3_stmt* get() const { return statement_; }
 
 private:
-    void bind(sqlite3* handle, int index, const SqlValue& value)
+    int bind(int index, const EncodedSqlValues& parameters, const EncodedSqlValues::Value& value)
     {
-        int result = SQLITE_OK;
-        if (const auto* integer = std::get_if<qint64>(&value)) {
-            result = sqlite3_bind_int64(statement_, index, *integer);
-        } else if (const auto* real = std::get_if<double>(&value)) {
-            result = sqlite3_bind_double(statement_, index, *real);
-        } else if (const auto* text = std::get_if<QString>(&value)) {
-            // The text stays here until the bindings are cleared, so SQLite need not copy it.
-            char* const utf8 = textsEnd_;
-            textsEnd_ = appendUtf8(utf8, *text);
-            result = sqlite3_bind_text64(statement_, index, utf8, sqlite3_uint64(textsEnd_ - utf8), SQLITE_STATIC,
-                                         SQLITE_UTF8);
-        } else {
-            result = sqlite3_bind_null(statement_, index);
+        if (const auto* integer = std::get_if<qint64>(&value))
+            return sqlite3_bind_int64(statement_, index, *integer);
+        if (const auto* real = std::get_if<double>(&value))
+            return sqlite3_bind_double(statement_, index, *real);
+        if (const auto* text = std::get_if<EncodedSqlValues::Text>(&value)) {
+            const std::string_view utf8 = parameters.text(*text);
+            return sqlite3_bind_text64(statement_, index, utf8.data(), sqlite3_uint64(utf8.size()), SQLITE_STATIC,
+                                       SQLITE_UTF8);
         }
-        if (result != SQLITE_OK)
-            throwSqliteError(handle);
-    }
-
-    // As QString::toUtf8 writes it: the encoder would write a lone surrogate as U+FFFD, toUtf8
-    // as "?", which the stored texts keep.
-    char* appendUtf8(char* out, const QString& text)
-    {
-        if (std::none_of(text.cbegin(), text.cend(), [](QChar unit) { return unit.isSurrogate(); }))
-            return utf8_.appendToBuffer(out, text);
-        const QByteArray utf8 = text.toUtf8();
-        return std::copy(utf8.cbegin(), utf8.cend(), out);
+        return sqlite3_bind_null(statement_, index);
     }
 
     sqlite3_stmt* statement_;
-    // Every text of the statement in one buffer: a content save binds a million rows.
-    QStringEncoder utf8_{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
-    std::unique_ptr<char[]> texts_;
-    char* textsEnd_ = nullptr;
 };
 
 SqlValue columnValue(sqlite3_stmt* statement, int column)
@@ -160,22 +133,38 @@ SqliteConnection::SqliteConnection(const QString& path)
 
 SqliteConnection::~SqliteConnection()
 {
+    recentStatements_ = {};
     statements_.clear();
     sqlite3_close(handle_);
 }
 
 sqlite3_stmt* SqliteConnection::statement(const QString& sql)
 {
-    if (const auto found = statements_.find(sql); found != statements_.end())
-        return found->second.get();
-    // The texts come from the code, with "?" for every value, so few differ; the bound only
-    // guards against a caller that builds many (IN lists of changing length).
-    if (statements_.size() >= maxCachedStatements)
-        statements_.clear();
-    return statements_.emplace(sql, compile(handle_, sql)).first->second.get();
+    // A bulk write runs a few texts over and over, each shared rather than copied: they are found
+    // by their storage before any comparison of texts. The copy kept here keeps the storage from
+    // being reused for another text; a text without storage of its own is not kept.
+    for (const RecentStatement& recent : recentStatements_)
+        if (recent.text.isSharedWith(sql) && recent.text.constData() == sql.constData() &&
+            recent.text.size() == sql.size())
+            return recent.compiled;
+    sqlite3_stmt* compiled = nullptr;
+    if (const auto found = statements_.find(sql); found != statements_.end()) {
+        compiled = found->second.get();
+    } else {
+        // The texts come from the code, with "?" for every value, so few differ; the bound only
+        // guards against a caller that builds many (IN lists of changing length).
+        if (statements_.size() >= maxCachedStatements) {
+            recentStatements_ = {};
+            statements_.clear();
+        }
+        compiled = statements_.emplace(sql, compile(handle_, sql)).first->second.get();
+    }
+    if (sql.data_ptr().isMutable())
+        recentStatements_[nextRecentStatement_++ % recentStatements_.size()] = {sql, compiled};
+    return compiled;
 }
 
-StatementOutcome SqliteConnection::execute(const QString& sql, const SqlValues& parameters)
+StatementOutcome SqliteConnection::executeEncoded(const QString& sql, const EncodedSqlValues& parameters)
 {
     const StatementUse statement(handle_, this->statement(sql), parameters);
     int result = SQLITE_ROW;
@@ -188,7 +177,8 @@ StatementOutcome SqliteConnection::execute(const QString& sql, const SqlValues& 
 
 void SqliteConnection::forEachRow(const QString& sql, const SqlValues& parameters, const RowVisitor& visit)
 {
-    const StatementUse statement(handle_, this->statement(sql), parameters);
+    const EncodedSqlValues encoded(parameters);
+    const StatementUse statement(handle_, this->statement(sql), encoded);
     const int columnCount = sqlite3_column_count(statement.get());
     QStringList labels;
     for (int column = 0; column < columnCount; ++column)

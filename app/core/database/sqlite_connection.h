@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,7 +30,7 @@ public:
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-    StatementOutcome execute(const QString& sql, const SqlValues& parameters = {}) override;
+    StatementOutcome executeEncoded(const QString& sql, const EncodedSqlValues& parameters) override;
     void forEachRow(const QString& sql, const SqlValues& parameters, const RowVisitor& visit) override;
 
     // The schema version kept in the file's header (PRAGMA user_version).
@@ -47,6 +49,13 @@ private:
 
     sqlite3* handle_ = nullptr;
     std::map<QString, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements_;
+    // The statements used last, with their texts as they came.
+    struct RecentStatement {
+        QString text;
+        sqlite3_stmt* compiled = nullptr;
+    };
+    std::array<RecentStatement, 8> recentStatements_;
+    std::size_t nextRecentStatement_ = 0;
 };
 
 }  // namespace tavrinex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/condition.h"
+#include "core/database/encoded_sql_values.h"
 #include "core/database/sql_executor.h"
 #include "core/database/table_record.h"
 #include "core/database/table_sql.h"
@@ -10,6 +11,7 @@
 #include <QStringView>
 
 #include <concepts>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -22,8 +24,15 @@ concept CompanionOf = std::same_as<typename Record::Table, Table> && requires(co
     record.toColumns();
 };
 
+// An insert's statement and values, ready to run. The statement text is one the table keeps.
+struct PreparedInsert {
+    const QString* sql = nullptr;
+    EncodedSqlValues values;
+};
+
 // The table description: one table's SQL name, columns and key, the integrity check and row
 // mapping, and the statements on the table, run through the executor with bound values only.
+
 template <typename Table>
 class TableDescription : public Table {
 public:
@@ -80,9 +89,23 @@ public:
     template <CompanionOf<Table> Companion>
     qint64 insert(const Companion& record) const
     {
+        return insert(prepareInsert(record));
+    }
+
+    // The insert of a record, checked as insert checks it, made on any thread without the
+    // database: a writer then only runs it.
+    template <CompanionOf<Table> Companion>
+    static PreparedInsert prepareInsert(const Companion& record)
+    {
         refuseInvalidRecord(record, true);
         const PresentValues present = companionValues(record);
-        return executor_.execute(insertSql(present.columns), present.values).lastInsertRowId;
+        return {&insertSql(present.columns), EncodedSqlValues(present.values)};
+    }
+
+    // Runs an insert prepared for this table; returns the new row's id.
+    qint64 insert(const PreparedInsert& prepared) const
+    {
+        return executor_.executeEncoded(*prepared.sql, prepared.values).lastInsertRowId;
     }
 
     // Writes the present values on every row that matches; returns the number of rows changed.
@@ -113,11 +136,14 @@ private:
             refuseInvalid(report, record.toString());
     }
 
-    // One statement text per set of written columns, made once per thread: the content sync
-    // inserts rows by the hundred thousand.
+    // One statement text per set of written columns, made once and kept for the program's life:
+    // the content sync inserts rows by the hundred thousand, from several threads, and the
+    // connection finds its statement by the text's storage.
     static const QString& insertSql(quint64 columns)
     {
-        thread_local std::unordered_map<quint64, QString> texts;
+        static std::mutex textsInUse;
+        static std::unordered_map<quint64, QString> texts;
+        const std::lock_guard lock(textsInUse);
         const auto [entry, added] = texts.try_emplace(columns);
         if (added)
             entry->second = insertStatement(aliasedName(), sqlColumnNames<Table>(columns));

@@ -18,6 +18,9 @@ bool readJsonEventsOf(const OpenTokens& open, Events& events)
     constexpr std::size_t unknownSize = static_cast<std::size_t>(-1);
     try {
         JsonTokenizer tokens = open();
+        // A reader that cuts the document into pieces follows where each token stands.
+        if constexpr (requires { events.watchTokens(tokens); })
+            events.watchTokens(tokens);
         // Per open list or object: whether it is an object.
         std::vector<bool> inObject;
         // An object's key, from its token on, and the separator after it.

@@ -132,6 +132,7 @@ JsonTokenizer::Token JsonTokenizer::next()
     int c = get();
     while (isBlank(c))
         c = get();
+    tokenBegin_ = position() - (c >= 0 ? 1 : 0);
     switch (c) {
     case -1:
         return Token::End;

@@ -54,6 +54,9 @@ public:
     std::int64_t integer() const { return integer_; }
     std::uint64_t unsignedInteger() const { return unsigned_; }
     double real() const { return real_; }
+    // Where the last token starts, and where it ends, in bytes from the document's start.
+    std::size_t tokenBegin() const { return tokenBegin_; }
+    std::size_t tokenEnd() const { return position(); }
 
     // Throws the fault of a token that cannot stand where it stands.
     [[noreturn]] void unexpected(const char* expected) const;
@@ -93,6 +96,7 @@ private:
     const char* at_ = nullptr;
     const char* end_ = nullptr;
     std::size_t readBefore_ = 0;  // bytes of the file before the buffer's
+    std::size_t tokenBegin_ = 0;
     std::string text_;
     std::int64_t integer_ = 0;
     std::uint64_t unsigned_ = 0;

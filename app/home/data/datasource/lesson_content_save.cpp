@@ -2,9 +2,10 @@
 
 #include "home/data/datasource/content_job_runner.h"
 #include "home/data/datasource/content_text_form.h"
-#include "home/data/datasource/lesson_read_ahead.h"
+#include "home/data/datasource/lesson_rows.h"
 #include "home/data/datasource/local_sf_storage.h"
 #include "home/data/datasource/remote_datasource.h"
+#include "home/data/model/lesson_read_ahead.h"
 #include "home/domain/entity/lesson_model_base_entity.h"
 #include "platform/app_error.h"
 #include "platform/diagnostic_log.h"
@@ -12,6 +13,7 @@
 
 #include <exception>
 #include <optional>
+#include <vector>
 
 namespace tavrinex {
 namespace {
@@ -39,72 +41,80 @@ void gatherReinforcements(const TaskBaseEntity& task, ReinforcementLists& lists)
     }
 }
 
-class LessonWriter {
-public:
-    LessonWriter(HomeRemoteDatasource& database, const QString& courseLanguage, ReinforcementLists& lists)
-        : database_(database), courseLanguage_(courseLanguage), lists_(lists)
-    {
-    }
+// A lesson's rows, made ready on a reading thread in the order they are written, with what the
+// writer notes of the lesson.
+struct PreparedLesson {
+    PreparedInsert lesson;
+    std::vector<PreparedInsert> rows;  // the rest: two per sub-lesson, one per task, three per sub-task
+    QStringList notes;
+    ReinforcementLists reinforcements;
 
-    void write(const LessonBaseEntity& lesson)
-    {
-        database_.fillDataInLessonTable(courseLanguage_, lesson);
-        if (lesson.subLessons.empty())
-            logDeveloper(QStringLiteral("no sublesson found"));
-        for (const SublessonBaseEntity& subLesson : lesson.subLessons) {
-            database_.fillDataInSubLessonTable(courseLanguage_, subLesson);
-            const QString place = QStringLiteral("Lesson number ") + textForm(lesson.number) +
-                                  QStringLiteral(" with sublesson number ") + textForm(subLesson.number);
-            if (subLesson.tasks.empty())
-                logDeveloper(place + QStringLiteral(" has no Task"));
-            for (const TaskBaseEntity& task : subLesson.tasks)
-                write(task, place);
-            database_.fillLessonTypeTable(courseLanguage_, subLesson);
-        }
-    }
-
-private:
-    void write(const TaskBaseEntity& task, const QString& place)
-    {
-        database_.fillDataInTaskTable(courseLanguage_, task);
-        gatherReinforcements(task, lists_);
-        if (task.subTasks.empty())
-            logDeveloper(place + QStringLiteral(" with Task no ") + textForm(task.number) +
-                         QStringLiteral(" have no subtask"));
-        for (const SubTaskBaseEntity& subTask : task.subTasks) {
-            database_.fillDataInSubTaskTable(courseLanguage_, subTask);
-            database_.fillDataInCharacterTypeTable(courseLanguage_, subTask);
-            database_.fillDataInExpectedInputTypeTable(courseLanguage_, subTask);
-        }
-    }
-
-    HomeRemoteDatasource& database_;
-    const QString& courseLanguage_;
-    ReinforcementLists& lists_;
+    std::size_t rowCount() const { return 1 + rows.size(); }
 };
 
-// The rows a lesson gives: its own, two per sub-lesson, one per task and three per sub-task.
-std::size_t rowsOf(const LessonBaseEntity& lesson)
+void prepareTask(const QString& courseLanguage, const TaskBaseEntity& task, const QString& place,
+                 PreparedLesson& prepared)
 {
-    std::size_t rows = 1;
-    for (const SublessonBaseEntity& subLesson : lesson.subLessons) {
-        rows += 2;
-        for (const TaskBaseEntity& task : subLesson.tasks)
-            rows += 1 + 3 * task.subTasks.size();
+    prepared.rows.push_back(taskInsert(courseLanguage, task));
+    gatherReinforcements(task, prepared.reinforcements);
+    if (task.subTasks.empty())
+        prepared.notes << place + QStringLiteral(" with Task no ") + textForm(task.number) +
+                              QStringLiteral(" have no subtask");
+    for (const SubTaskBaseEntity& subTask : task.subTasks) {
+        prepared.rows.push_back(subTaskInsert(courseLanguage, subTask));
+        prepared.rows.push_back(characterTypeInsert(courseLanguage, subTask));
+        prepared.rows.push_back(expectedInputTypeInsert(courseLanguage, subTask));
     }
-    return rows;
+}
+
+PreparedLesson prepareLesson(const QString& courseLanguage, const LessonBaseEntity& lesson)
+{
+    PreparedLesson prepared{lessonInsert(courseLanguage, lesson), {}, {}, {}};
+    if (lesson.subLessons.empty())
+        prepared.notes << QStringLiteral("no sublesson found");
+    for (const SublessonBaseEntity& subLesson : lesson.subLessons) {
+        prepared.rows.push_back(subLessonInsert(courseLanguage, subLesson));
+        const QString place = QStringLiteral("Lesson number ") + textForm(lesson.number) +
+                              QStringLiteral(" with sublesson number ") + textForm(subLesson.number);
+        if (subLesson.tasks.empty())
+            prepared.notes << place + QStringLiteral(" has no Task");
+        for (const TaskBaseEntity& task : subLesson.tasks)
+            prepareTask(courseLanguage, task, place, prepared);
+        prepared.rows.push_back(lessonTypeInsert(courseLanguage, subLesson));
+    }
+    return prepared;
+}
+
+// Writes a prepared lesson, and adds its reinforcements to those gathered before it.
+void writeLesson(HomeRemoteDatasource& database, const PreparedLesson& lesson, ReinforcementLists& lists)
+{
+    database.fillDataInLessonTable(lesson.lesson);
+    for (const QString& note : lesson.notes)
+        logDeveloper(note);
+    for (const PreparedInsert& row : lesson.rows)
+        database.fillLessonContentRow(row);
+    const ReinforcementLists& gathered = lesson.reinforcements;
+    for (const QString& text : gathered.initialText)
+        gather(lists.initialText, text);
+    for (const QString& text : gathered.finalText)
+        gather(lists.finalText, text);
+    for (const QString& audio : gathered.initialAudio)
+        gather(lists.initialAudio, audio);
+    for (const QString& audio : gathered.finalAudio)
+        gather(lists.finalAudio, audio);
 }
 
 // Rows per commit: few disk syncs for a whole course, while a reader still sees the content grow.
 constexpr std::size_t rowsPerCommit = 50000;
-// Decoded rows read ahead of the writing: they bound the memory a save takes, whatever the
-// course's size.
-constexpr std::size_t rowsReadAhead = 50000;
+// Rows made ready ahead of the writing, besides the lesson each reading thread makes: they bound
+// the memory a save takes, whatever the course's size. The reading outpaces the writer, so little
+// need wait.
+constexpr std::size_t rowsReadAhead = 1000;
 
 // Writes the lessons as they are read, about rowsPerCommit rows to a commit, each lesson undone
 // alone when it fails; the lessons before a failed one, or before a failed reading, stay.
-void writeLessons(HomeRemoteDatasource& database, LessonWriter& writer, LessonReadAhead& lessons,
-                  const ProgressPort& progress, std::size_t total)
+void writeLessons(HomeRemoteDatasource& database, LessonReadAhead<PreparedLesson>& lessons,
+                  ReinforcementLists& lists, const ProgressPort& progress, std::size_t total)
 {
     std::size_t written = 0;
     bool more = true;
@@ -113,12 +123,12 @@ void writeLessons(HomeRemoteDatasource& database, LessonWriter& writer, LessonRe
         try {
             database.transaction([&] {
                 for (std::size_t rows = 0; rows < rowsPerCommit;) {
-                    std::optional<LessonBaseEntity> lesson;
+                    std::optional<PreparedLesson> lesson;
                     try {
                         progress.stopRequest().throwIfAsked();
                         lesson = lessons.next();
                         if (lesson)
-                            database.transaction([&] { writer.write(*lesson); });
+                            database.transaction([&] { writeLesson(database, *lesson, lists); });
                     } catch (...) {
                         failure = std::current_exception();
                         return;
@@ -127,7 +137,8 @@ void writeLessons(HomeRemoteDatasource& database, LessonWriter& writer, LessonRe
                         more = false;
                         return;
                     }
-                    rows += rowsOf(*lesson);
+                    rows += lesson->rowCount();
+                    lessons.release(std::move(*lesson));
                     progress.send(double(++written) / double(total));
                 }
             });
@@ -155,10 +166,17 @@ bool saveLessonContent(HomeRemoteDatasource& database, const ProgressPort& progr
     logDeveloper(QStringLiteral("Total Data is ") + QString::number(count));
     try {
         ReinforcementLists lists;
-        LessonWriter writer(database, courseLanguage, lists);
-        LessonReadAhead lessons(document, rowsReadAhead, rowsOf);
-        writeLessons(database, writer, lessons, progress, count);
+        // The lessons are decoded and their rows made on reading threads, so the writer only writes.
+        LessonReadAhead<PreparedLesson> lessons(
+            [&](std::size_t index) -> std::optional<PreparedLesson> {
+                if (index >= count)
+                    return std::nullopt;
+                return prepareLesson(courseLanguage, document.lessonAt(index));
+            },
+            rowsReadAhead, [](const PreparedLesson& lesson) { return lesson.rowCount(); });
+        writeLessons(database, lessons, lists, progress, count);
         LocalSfStorage().saveReinforcementData(courseLanguage, lists);
+
         return true;
     } catch (const UnwritableStorageError&) {
         throw;

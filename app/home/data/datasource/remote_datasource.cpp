@@ -18,9 +18,9 @@ const QString databaseFileName = QStringLiteral("tavrin_database_client_release_
 // Opens the file at the first statement that runs on it and brings its schema up to date.
 class HomeRemoteDatasource::LazyConnection final : public SqlExecutor {
 public:
-    StatementOutcome execute(const QString& sql, const SqlValues& parameters) override
+    StatementOutcome executeEncoded(const QString& sql, const EncodedSqlValues& parameters) override
     {
-        return open().execute(sql, parameters);
+        return open().executeEncoded(sql, parameters);
     }
     void forEachRow(const QString& sql, const SqlValues& parameters, const RowVisitor& visit) override
     {

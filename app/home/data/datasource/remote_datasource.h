@@ -205,6 +205,9 @@ public:
     // The sub-task's character type and its expected-input type.
     qint64 fillDataInCharacterTypeTable(const QString& courseLanguage, const SubTaskBaseEntity& subTask);
     qint64 fillDataInExpectedInputTypeTable(const QString& courseLanguage, const SubTaskBaseEntity& subTask);
+    // The same, for the rows made ready beforehand (lesson_rows.h): the lesson's own, and any other.
+    qint64 fillDataInLessonTable(const PreparedInsert& lessonRow);
+    qint64 fillLessonContentRow(const PreparedInsert& row);
 
     // The fill operations of the configuration save: each inserts one row of a downloaded
     // configuration record for the course language and returns its row id. Text columns take

@@ -7,7 +7,7 @@
 #include "home/data/datasource/content_job_runner.h"
 #include "home/data/model/download_media_model.h"
 #include "home/data/model/force_update_model.h"
-#include "home/data/model/lesson_data_model.h"
+#include "home/data/model/lesson_model_file.h"
 #include "home/data/model/othermaster_data_model.h"
 #include "platform/diagnostic_log.h"
 #include "platform/error_text.h"

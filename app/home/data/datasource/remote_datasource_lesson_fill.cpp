@@ -1,5 +1,6 @@
 #include "core/database/database_errors.h"
 #include "home/data/datasource/content_text_form.h"
+#include "home/data/datasource/lesson_rows.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "home/domain/entity/lesson_model_base_entity.h"
 #include "platform/diagnostic_log.h"
@@ -108,12 +109,12 @@ SubTaskTableCompanion subTaskRow(const QString& courseLanguage, const SubTaskBas
     return row;
 }
 
-}  // namespace
-
-qint64 HomeRemoteDatasource::fillDataInLessonTable(const QString& courseLanguage, const LessonBaseEntity& lesson)
+// The lesson row's fault is printed where it happens, whether in its check or in its writing.
+template <typename Step>
+auto printingFailures(Step&& step)
 {
     try {
-        return lessonTable().insert(lessonRow(courseLanguage, lesson));
+        return step();
     } catch (const SqliteError& error) {
         logStandardOutput(QStringLiteral("SQLite Exception: ") + error.message());
         throw;
@@ -123,38 +124,93 @@ qint64 HomeRemoteDatasource::fillDataInLessonTable(const QString& courseLanguage
     }
 }
 
+}  // namespace
+
+PreparedInsert lessonInsert(const QString& courseLanguage, const LessonBaseEntity& lesson)
+{
+    return printingFailures(
+        [&] { return TableDescription<LessonTable>::prepareInsert(lessonRow(courseLanguage, lesson)); });
+}
+
+PreparedInsert subLessonInsert(const QString& courseLanguage, const SublessonBaseEntity& subLesson)
+{
+    return TableDescription<SubLessonTable>::prepareInsert(subLessonRow(courseLanguage, subLesson));
+}
+
+PreparedInsert lessonTypeInsert(const QString& courseLanguage, const SublessonBaseEntity& subLesson)
+{
+    return TableDescription<LessonTypeTable>::prepareInsert(
+        typeRow<LessonTypeTableCompanion>(courseLanguage, subLesson.lessonType));
+}
+
+PreparedInsert taskInsert(const QString& courseLanguage, const TaskBaseEntity& task)
+{
+    return TableDescription<TaskTable>::prepareInsert(taskRow(courseLanguage, task));
+}
+
+PreparedInsert subTaskInsert(const QString& courseLanguage, const SubTaskBaseEntity& subTask)
+{
+    return TableDescription<SubTaskTable>::prepareInsert(subTaskRow(courseLanguage, subTask));
+}
+
+PreparedInsert characterTypeInsert(const QString& courseLanguage, const SubTaskBaseEntity& subTask)
+{
+    return TableDescription<CharacterTypeTable>::prepareInsert(
+        typeRow<CharacterTypeTableCompanion>(courseLanguage, subTask.characterType));
+}
+
+PreparedInsert expectedInputTypeInsert(const QString& courseLanguage, const SubTaskBaseEntity& subTask)
+{
+    return TableDescription<ExpectedInputTypeTable>::prepareInsert(
+        typeRow<ExpectedInputTypeTableCompanion>(courseLanguage, subTask.expectedInputType));
+}
+
+qint64 HomeRemoteDatasource::fillDataInLessonTable(const QString& courseLanguage, const LessonBaseEntity& lesson)
+{
+    return fillDataInLessonTable(lessonInsert(courseLanguage, lesson));
+}
+
+qint64 HomeRemoteDatasource::fillDataInLessonTable(const PreparedInsert& lessonRow)
+{
+    return printingFailures([&] { return lessonTable().insert(lessonRow); });
+}
+
+qint64 HomeRemoteDatasource::fillLessonContentRow(const PreparedInsert& row)
+{
+    return database().executeEncoded(*row.sql, row.values).lastInsertRowId;
+}
+
 qint64 HomeRemoteDatasource::fillDataInSubLessonTable(const QString& courseLanguage,
                                                       const SublessonBaseEntity& subLesson)
 {
-    return subLessonTable().insert(subLessonRow(courseLanguage, subLesson));
+    return fillLessonContentRow(subLessonInsert(courseLanguage, subLesson));
 }
 
 qint64 HomeRemoteDatasource::fillLessonTypeTable(const QString& courseLanguage, const SublessonBaseEntity& subLesson)
 {
-    return lessonTypeTable().insert(typeRow<LessonTypeTableCompanion>(courseLanguage, subLesson.lessonType));
+    return fillLessonContentRow(lessonTypeInsert(courseLanguage, subLesson));
 }
 
 qint64 HomeRemoteDatasource::fillDataInTaskTable(const QString& courseLanguage, const TaskBaseEntity& task)
 {
-    return taskTable().insert(taskRow(courseLanguage, task));
+    return fillLessonContentRow(taskInsert(courseLanguage, task));
 }
 
 qint64 HomeRemoteDatasource::fillDataInSubTaskTable(const QString& courseLanguage, const SubTaskBaseEntity& subTask)
 {
-    return subTaskTable().insert(subTaskRow(courseLanguage, subTask));
+    return fillLessonContentRow(subTaskInsert(courseLanguage, subTask));
 }
 
 qint64 HomeRemoteDatasource::fillDataInCharacterTypeTable(const QString& courseLanguage,
                                                           const SubTaskBaseEntity& subTask)
 {
-    return characterTypeTable().insert(typeRow<CharacterTypeTableCompanion>(courseLanguage, subTask.characterType));
+    return fillLessonContentRow(characterTypeInsert(courseLanguage, subTask));
 }
 
 qint64 HomeRemoteDatasource::fillDataInExpectedInputTypeTable(const QString& courseLanguage,
                                                               const SubTaskBaseEntity& subTask)
 {
-    return expectedInputTypeTable().insert(
-        typeRow<ExpectedInputTypeTableCompanion>(courseLanguage, subTask.expectedInputType));
+    return fillLessonContentRow(expectedInputTypeInsert(courseLanguage, subTask));
 }
 
 }  // namespace tavrinex

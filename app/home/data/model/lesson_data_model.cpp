@@ -2,11 +2,8 @@
 
 #include "core/util/enums/enum_value_maps.h"
 #include "home/data/model/json_fields.h"
-#include "home/data/model/lesson_values_reader.h"
 #include "platform/diagnostic_log.h"
 
-#include <exception>
-#include <functional>
 #include <string>
 
 namespace tavrinex::lesson_data_model {
@@ -171,94 +168,15 @@ LessonModel LessonModel::fromJson(const JsonValue& json)
     });
 }
 
-namespace {
-
-// The lessons of one list as they are decoded and dropped, counted: the first faulty lesson's
-// failure is kept and no more are decoded after it.
-class CheckedLessons {
-public:
-    void startList()
-    {
-        failure_ = nullptr;
-        count_ = 0;
-        ++lists_;
-    }
-
-    void decode(const JsonValue& value)
-    {
-        if (failure_)
-            return;
-        try {
-            Lesson::fromJson(value);
-            ++count_;
-        } catch (...) {
-            failure_ = std::current_exception();
-        }
-    }
-
-    // Fails as LessonModel::fromJson does on the rest of the document, or with the failure kept.
-    void finish(const JsonValue& rest) const
-    {
-        JsonFields(rest).list<Lesson>("lessons");  // emptied; fails as fromJson does when no list
-        if (failure_)
-            std::rethrow_exception(failure_);
-    }
-
-    int lists() const { return lists_; }
-    std::size_t count() const { return count_; }
-
-private:
-    std::exception_ptr failure_;
-    std::size_t count_ = 0;
-    int lists_ = 0;
-};
-
-// The lessons of the last "lessons" list of a checked document file, decoded as they are read.
-class LessonDocumentFile : public LessonSource {
-public:
-    LessonDocumentFile(std::shared_ptr<const BodyFile> file, int list, std::size_t count)
-        : file_(std::move(file)), list_(list), count_(count)
-    {
-    }
-
-    std::size_t count() const override { return count_; }
-
-    void forEach(const std::function<void(LessonBaseEntity)>& visit) const override
-    {
-        int list = 0;
-        readLessonValues(
-            file_->path(), [&] { ++list; },
-            [&](const JsonValue& value) {
-                if (list == list_)
-                    visit(Lesson::fromJson(value));
-            });
-    }
-
-private:
-    std::shared_ptr<const BodyFile> file_;
-    int list_;
-    std::size_t count_;
-};
-
-}  // namespace
-
-// Faults of the document's syntax or nesting go out as parseJsonDocument's do; a lesson's, found
-// while parsing, is thrown once the parse is done, as the model's record.
-LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file, const StopRequest& stop)
+void checkLessonModelRest(const JsonValue& rest)
 {
-    CheckedLessons checked;
-    const JsonValue rest = readLessonValues(
-        file->path(), [&] { checked.startList(); },
-        [&](const JsonValue& value) {
-            stop.throwIfAsked();
-            checked.decode(value);
-        });
-    return decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("lesson_model"), [&] {
-        checked.finish(rest);
-        LessonModel model;
-        model.source = std::make_shared<LessonDocumentFile>(std::move(file), checked.lists(), checked.count());
-        return model;
-    });
+    decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("lesson_model"),
+                          [&] { return JsonFields(rest).list<Lesson>("lessons"); });
+}
+
+Lesson lessonOfLessonModel(const JsonValue& json)
+{
+    return decodeWithErrorPrefix(TAVRINEX_RECORD_PREFIX("lesson_model"), [&] { return Lesson::fromJson(json); });
 }
 
 }  // namespace tavrinex::lesson_data_model

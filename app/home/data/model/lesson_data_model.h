@@ -1,11 +1,8 @@
 #pragma once
 
-#include "core/util/http/body_file.h"
 #include "home/data/model/json_model.h"
 #include "home/domain/entity/lesson_model_base_entity.h"
-#include "platform/stop_request.h"
 
-#include <memory>
 
 namespace tavrinex::lesson_data_model {
 
@@ -26,12 +23,10 @@ TAVRINEX_JSON_MODEL(SubLesson, SublessonBaseEntity);
 TAVRINEX_JSON_MODEL(Lesson, LessonBaseEntity);
 TAVRINEX_JSON_MODEL(LessonModel, LessonModelBaseEntity);
 
-// Decodes a lessons document kept in a file as LessonModel::fromJson decodes its value, failing
-// alike (text that is not a JSON document as parseJsonDocument fails), but keeps no lesson: the
-// model's `source` decodes them from the file again, one at a time, whenever they are read. Each
-// is decoded once here too, so that any fault shows now; besides the records, no more than one
-// lesson's value is held at a time. The model keeps the file while it is held. Asked to stop, it
-// throws WorkStopped between lessons.
-LessonModel decodeLessonModelFile(std::shared_ptr<const BodyFile> file, const StopRequest& stop = StopRequest::never());
+// The two halves of LessonModel::fromJson, for a document read piece by piece: the value without
+// its lessons (each "lessons" list left empty), and one lesson of the list; each fails as
+// LessonModel::fromJson fails for it.
+void checkLessonModelRest(const JsonValue& rest);
+Lesson lessonOfLessonModel(const JsonValue& json);
 
 }  // namespace tavrinex::lesson_data_model

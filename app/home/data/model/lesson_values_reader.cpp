@@ -6,22 +6,15 @@
 #include <algorithm>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace tavrinex {
 namespace {
 
-// Builds the document's value as the parser's own builder does (a repeated key keeps its first
-// place and takes the last value), except that each element of the top level's "lessons" list is
-// built on its own, handed on when complete and dropped. Reading the events directly spares the
-// parser's callback form its copy of every key and value.
-class LessonValueBuilder {
+// Builds a value as the parser's own builder does (a repeated key keeps its first place and takes
+// the last value). Reading the events directly spares the parser's callback form its copy of
+// every key and value.
+class ValueBuilder {
 public:
-    LessonValueBuilder(const std::function<void()>& onList, const std::function<void(const JsonValue&)>& onLesson)
-        : onList_(onList), onLesson_(onLesson)
-    {
-    }
-
     bool null() { return scalar(nullptr); }
     bool boolean(bool value) { return scalar(value); }
     bool number_integer(JsonValue::number_integer_t value) { return scalar(value); }
@@ -32,23 +25,11 @@ public:
 
     bool start_object(std::size_t) { return open(JsonValue::value_t::object); }
     bool end_object() { return close(); }
-
-    bool start_array(std::size_t)
-    {
-        const bool lessons = stack_.size() == 1 && lastRootKeyIsLessons_;
-        open(JsonValue::value_t::array);
-        if (lessons) {
-            lessonsList_ = stack_.back();
-            onList_();
-        }
-        return true;
-    }
+    bool start_array(std::size_t) { return open(JsonValue::value_t::array); }
     bool end_array() { return close(); }
 
     bool key(std::string& key)
     {
-        if (stack_.size() == 1)
-            lastRootKeyIsLessons_ = key == "lessons";
         member_ = &(*stack_.back())[key];
         return true;
     }
@@ -58,11 +39,13 @@ public:
         throw invalidJsonDocument(error);
     }
 
-    JsonValue takeRest() { return std::move(root_); }
+    // Lists and objects open.
+    std::size_t depth() const { return stack_.size(); }
+    JsonValue take() { return std::move(root_); }
 
 private:
-    // Puts a new value where the parse stands: the root, a lesson of its own, the next element of
-    // a list, or the member whose key came last.
+    // Puts a new value where the parse stands: the root, the next element of a list, or the
+    // member whose key came last.
     template <typename Value>
     JsonValue* place(Value&& value)
     {
@@ -71,10 +54,6 @@ private:
             return &root_;
         }
         JsonValue& parent = *stack_.back();
-        if (&parent == lessonsList_) {
-            lesson_ = JsonValue(std::forward<Value>(value));
-            return &lesson_;
-        }
         if (parent.is_array()) {
             parent.emplace_back(std::forward<Value>(value));
             return &parent.back();
@@ -86,8 +65,7 @@ private:
     template <typename Value>
     bool scalar(Value&& value)
     {
-        if (place(std::forward<Value>(value)) == &lesson_)
-            handOnLesson();
+        place(std::forward<Value>(value));
         return true;
     }
 
@@ -130,27 +108,12 @@ private:
         const JsonValue* closed = stack_.back();
         stack_.pop_back();
         rememberSize(*closed);
-        if (closed == lessonsList_)
-            lessonsList_ = nullptr;
-        else if (closed == &lesson_)
-            handOnLesson();
         return true;
     }
 
-    void handOnLesson()
-    {
-        onLesson_(lesson_);
-        lesson_ = JsonValue();
-    }
-
-    const std::function<void()>& onList_;
-    const std::function<void(const JsonValue&)>& onLesson_;
     JsonValue root_;
-    JsonValue lesson_;
     std::vector<JsonValue*> stack_;
     JsonValue* member_ = nullptr;
-    JsonValue* lessonsList_ = nullptr;
-    bool lastRootKeyIsLessons_ = false;
     struct LastSizes {
         std::size_t object = 0;
         std::size_t array = 0;
@@ -159,14 +122,140 @@ private:
     std::vector<LastSizes> lastSizes_;  // by depth
 };
 
+// Builds the document's value but for the elements of its top-level "lessons" lists, whose
+// places in the text it notes instead.
+class LessonDocumentIndexer {
+public:
+    LessonDocumentIndexer(const StopRequest& stop, const LessonRangeListener& listener)
+        : stop_(stop), listener_(listener)
+    {
+    }
+
+    void watchTokens(const JsonTokenizer& tokens) { tokens_ = &tokens; }
+
+    bool null() { return inList() ? lessonScalar() : rest_.null(); }
+    bool boolean(bool value) { return inList() ? lessonScalar() : rest_.boolean(value); }
+    bool number_integer(JsonValue::number_integer_t value)
+    {
+        return inList() ? lessonScalar() : rest_.number_integer(value);
+    }
+    bool number_unsigned(JsonValue::number_unsigned_t value)
+    {
+        return inList() ? lessonScalar() : rest_.number_unsigned(value);
+    }
+    bool number_float(JsonValue::number_float_t value, const std::string& text)
+    {
+        return inList() ? lessonScalar() : rest_.number_float(value, text);
+    }
+    bool string(std::string& value) { return inList() ? lessonScalar() : rest_.string(value); }
+    bool binary(JsonValue::binary_t& value) { return inList() ? lessonScalar() : rest_.binary(value); }
+
+    bool start_object(std::size_t size) { return inList() ? lessonOpen() : rest_.start_object(size); }
+    bool end_object() { return inList() ? lessonClose() : rest_.end_object(); }
+
+    bool start_array(std::size_t size)
+    {
+        if (inList())
+            return lessonOpen();
+        const bool lessons = rest_.depth() == 1 && lastRootKeyIsLessons_;
+        rest_.start_array(size);
+        if (lessons) {
+            listOpen_ = true;
+            index_.lessons.clear();
+            if (listener_.onList)
+                listener_.onList();
+        }
+        return true;
+    }
+
+    bool end_array()
+    {
+        if (inList() && lessonDepth_ > 0)
+            return lessonClose();
+        listOpen_ = false;
+        return rest_.end_array();
+    }
+
+    bool key(std::string& key)
+    {
+        if (inList())
+            return true;
+        if (rest_.depth() == 1)
+            lastRootKeyIsLessons_ = key == "lessons";
+        return rest_.key(key);
+    }
+
+    bool parse_error(std::size_t, const std::string&, const JsonValue::exception& error)
+    {
+        throw invalidJsonDocument(error);
+    }
+
+    LessonDocumentIndex take()
+    {
+        index_.rest = rest_.take();
+        return std::move(index_);
+    }
+
+private:
+    bool inList() const { return listOpen_; }
+
+    bool lessonScalar()
+    {
+        if (lessonDepth_ == 0)
+            addLesson(tokens_->tokenBegin());
+        return true;
+    }
+
+    bool lessonOpen()
+    {
+        if (rest_.depth() + lessonDepth_ >= std::size_t(maxJsonNestingDepth))
+            throw jsonNestingFailure();
+        if (lessonDepth_++ == 0)
+            lessonBegin_ = tokens_->tokenBegin();
+        return true;
+    }
+
+    bool lessonClose()
+    {
+        if (--lessonDepth_ == 0)
+            addLesson(lessonBegin_);
+        return true;
+    }
+
+    void addLesson(std::size_t begin)
+    {
+        stop_.throwIfAsked();
+        index_.lessons.push_back({begin, tokens_->tokenEnd()});
+        if (listener_.onLesson)
+            listener_.onLesson(index_.lessons.back());
+    }
+
+    const StopRequest& stop_;
+    const LessonRangeListener& listener_;
+    const JsonTokenizer* tokens_ = nullptr;
+    ValueBuilder rest_;
+    LessonDocumentIndex index_;
+    bool lastRootKeyIsLessons_ = false;
+    bool listOpen_ = false;
+    std::size_t lessonDepth_ = 0;  // lists and objects open in the lesson being read
+    std::size_t lessonBegin_ = 0;
+};
+
 }  // namespace
 
-JsonValue readLessonValues(const std::filesystem::path& path, const std::function<void()>& onList,
-                           const std::function<void(const JsonValue&)>& onLesson)
+LessonDocumentIndex indexLessonDocument(const std::filesystem::path& path, const StopRequest& stop,
+                                        const LessonRangeListener& listener)
 {
-    LessonValueBuilder builder(onList, onLesson);
-    readJsonEvents(path, builder);
-    return builder.takeRest();
+    LessonDocumentIndexer indexer(stop, listener);
+    readJsonEvents(path, indexer);
+    return indexer.take();
+}
+
+JsonValue parseLessonText(std::string_view text)
+{
+    ValueBuilder builder;
+    readJsonEvents(text, builder);
+    return builder.take();
 }
 
 }  // namespace tavrinex

@@ -126,9 +126,9 @@ class LessonSource {
 public:
     virtual ~LessonSource() = default;
     virtual std::size_t count() const = 0;
-    // Hands each lesson to `visit` in order; throws what reading or decoding them throws, or what
-    // `visit` throws.
-    virtual void forEach(const std::function<void(LessonBaseEntity)>& visit) const = 0;
+    // The lesson at `index` (below count()), decoded anew; may be asked from several threads at
+    // once. Throws what reading or decoding it throws.
+    virtual LessonBaseEntity lesson(std::size_t index) const = 0;
 };
 
 struct LessonModelBaseEntity {
@@ -137,15 +137,13 @@ struct LessonModelBaseEntity {
     std::shared_ptr<const LessonSource> source;
 
     std::size_t lessonCount() const { return source ? source->count() : lessons.size(); }
-    // Each lesson in order, from wherever they are.
+    // The lesson at `index`, from wherever they are; may be asked from several threads at once.
+    LessonBaseEntity lessonAt(std::size_t index) const { return source ? source->lesson(index) : lessons.at(index); }
+    // Each lesson in order.
     void forEachLesson(const std::function<void(LessonBaseEntity)>& visit) const
     {
-        if (source) {
-            source->forEach(visit);
-            return;
-        }
-        for (const LessonBaseEntity& lesson : lessons)
-            visit(lesson);
+        for (std::size_t index = 0; index < lessonCount(); ++index)
+            visit(lessonAt(index));
     }
 
     bool operator==(const LessonModelBaseEntity&) const = default;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace tavrinex;
@@ -367,6 +368,29 @@ TEST(SqliteConnectionStatements, TextsAreStoredAsTheirUtf8AndStayBoundWhileAnoth
                                                  {QString(64, u'z') + QString::fromUtf8("ह")});
                           });
     EXPECT_EQ(matched, QStringList({"plain", QString::fromUtf8("😀 ß")}));
+}
+
+// A text run again is found by its own storage; when many other texts have emptied the cache of
+// statements, it is compiled anew rather than found among those freed.
+TEST(SqliteConnectionStatements, ATextRunAgainAfterTheCacheWasEmptiedRunsItsOwnStatement)
+{
+    QTemporaryDir folder;
+    SqliteConnection connection(folder.filePath("cache.db"));
+    connection.execute("CREATE TABLE t(a INTEGER)");
+    const QString insert = QString::fromLatin1("INSERT INTO t(a) VALUES (?)");
+    connection.execute(insert, {qint64(1)});
+    // Texts without storage of their own fill the cache without taking the insert's place.
+    std::vector<std::u16string> others;
+    for (int i = 0; i < 100; ++i)
+        others.push_back(u"SELECT " + QString::number(i).toStdU16String());
+    for (const std::u16string& other : others)
+        connection.execute(QString::fromRawData(reinterpret_cast<const QChar*>(other.data()), qsizetype(other.size())));
+    connection.execute(insert, {qint64(2)});
+
+    std::vector<qint64> stored;
+    connection.forEachRow("SELECT a FROM t ORDER BY a", {},
+                          [&](const ResultRow& row) { stored.push_back(std::get<qint64>(row.value("a"))); });
+    EXPECT_EQ(stored, (std::vector<qint64>{1, 2}));
 }
 
 }  // namespace

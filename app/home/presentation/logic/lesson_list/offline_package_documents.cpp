@@ -3,7 +3,7 @@
 #include "core/util/content/content_file.h"
 #include "core/util/http/json_document.h"
 #include "core/util/http/json_document_check.h"
-#include "home/data/model/lesson_data_model.h"
+#include "home/data/model/lesson_model_file.h"
 #include "home/data/model/othermaster_data_model.h"
 #include "platform/diagnostic_log.h"
 

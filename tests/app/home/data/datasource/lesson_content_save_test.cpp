@@ -2,7 +2,7 @@
 #include "core/util/http/json_document.h"
 #include "home/data/datasource/lesson_content_save.h"
 #include "home/data/datasource/local_sf_storage.h"
-#include "home/data/model/lesson_data_model.h"
+#include "home/data/model/lesson_model_file.h"
 #include "support/log_capture.h"
 #include "support/qstring_printer.h"
 #include "support/thrown_message.h"

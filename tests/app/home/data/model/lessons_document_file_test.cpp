@@ -1,4 +1,4 @@
-#include "home/data/model/lesson_data_model.h"
+#include "home/data/model/lesson_model_file.h"
 
 #include "core/util/http/json_document_check.h"
 #include "document_fixtures.h"
