@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home/data/datasource/content_job_runner.h"
 #include "home/data/datasource/remote_datasource.h"
 #include "support/fake_stores.h"
 
@@ -21,6 +22,9 @@ protected:
     }
     void TearDown() override
     {
+        // A content job still running uses the test's folder and posts to its scheduler: it ends
+        // before either goes.
+        stopContentJobs();
         database().close();
         qunsetenv("TAVRINEX_SUPPORT_DIR");
     }

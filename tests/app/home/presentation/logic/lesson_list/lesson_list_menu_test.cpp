@@ -307,6 +307,12 @@ TEST_F(LessonListMenuTest, TheHiddenCommandsTheirKeysAndTheDialogsTheyOpen)
     controller->onHiddenCommandKey(Qt::Key_O, both);
     EXPECT_TRUE(filePicker.isOpen());
     filePicker.cancel();
+    // The cancelled pick goes back to the server's content: its lessons answer is let arrive
+    // here, so that what it starts ends with this test.
+    ASSERT_TRUE(waitUntil([this] {
+        scheduler.runPending();
+        return !controller->contentSync().fetchDataFromServerState.value().fetchingLessons();
+    }));
     settle();
 }
 
