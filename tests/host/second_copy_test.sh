@@ -29,7 +29,9 @@ new_window() {
 first=$!
 pids+=("$first")
 first_window=$(new_window) || { cat "$work/first"; echo "the first copy shows no window"; exit 1; }
-# The first copy's start has settled once its profile stops changing.
+# The first copy's start has settled once its profile stops changing; on a busy machine its window
+# may show before it has made the profile's folder.
+for _ in $(seq 100); do [[ -d "$TAVRINEX_SUPPORT_DIR" ]] && break; sleep 0.1; done
 before=$(profile)
 for _ in $(seq 50); do sleep 0.2; now=$(profile); [[ "$now" == "$before" ]] && break; before=$now; done
 
