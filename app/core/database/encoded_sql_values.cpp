@@ -54,4 +54,27 @@ EncodedSqlValues::EncodedSqlValues(const SqlValues& values)
     texts_.assign(start, end);
 }
 
+EncodedSqlValues EncodedSqlValues::joined(std::span<const EncodedSqlValues* const> parts)
+{
+    EncodedSqlValues all;
+    std::size_t values = 0;
+    std::size_t texts = 0;
+    for (const EncodedSqlValues* part : parts) {
+        values += part->values_.size();
+        texts += part->texts_.size();
+    }
+    all.values_.reserve(values);
+    all.texts_.reserve(texts);
+    for (const EncodedSqlValues* part : parts) {
+        const std::size_t shift = all.texts_.size();
+        for (Value value : part->values_) {
+            if (auto* text = std::get_if<Text>(&value))
+                text->begin += shift;
+            all.values_.push_back(value);
+        }
+        all.texts_ += part->texts_;
+    }
+    return all;
+}
+
 }  // namespace tavrinex

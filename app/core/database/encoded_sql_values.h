@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,8 @@ public:
     explicit EncodedSqlValues(const SqlValues& values);
 
     const std::vector<Value>& values() const { return values_; }
+    // The values of each part in turn, as one statement that joins the parts' rows takes them.
+    static EncodedSqlValues joined(std::span<const EncodedSqlValues* const> parts);
     std::string_view text(const Text& text) const { return {texts_.data() + text.begin, text.size}; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/database/condition.h"
 #include "core/database/encoded_sql_values.h"
+#include "core/database/prepared_insert.h"
 #include "core/database/sql_executor.h"
 #include "core/database/table_record.h"
 #include "core/database/table_sql.h"
@@ -22,12 +23,6 @@ namespace tavrinex {
 template <typename Record, typename Table>
 concept CompanionOf = std::same_as<typename Record::Table, Table> && requires(const Record& record) {
     record.toColumns();
-};
-
-// An insert's statement and values, ready to run. The statement text is one the table keeps.
-struct PreparedInsert {
-    const QString* sql = nullptr;
-    EncodedSqlValues values;
 };
 
 // The table description: one table's SQL name, columns and key, the integrity check and row
@@ -99,13 +94,13 @@ public:
     {
         refuseInvalidRecord(record, true);
         const PresentValues present = companionValues(record);
-        return {&insertSql(present.columns), EncodedSqlValues(present.values)};
+        return {&insertTexts(present.columns), EncodedSqlValues(present.values)};
     }
 
-    // Runs an insert prepared for this table; returns the new row's id.
+    // Runs an insert prepared for this table; returns the (last) new row's id.
     qint64 insert(const PreparedInsert& prepared) const
     {
-        return executor_.executeEncoded(*prepared.sql, prepared.values).lastInsertRowId;
+        return executor_.executeEncoded(prepared.sql(), prepared.values).lastInsertRowId;
     }
 
     // Writes the present values on every row that matches; returns the number of rows changed.
@@ -136,18 +131,13 @@ private:
             refuseInvalid(report, record.toString());
     }
 
-    // One statement text per set of written columns, made once and kept for the program's life:
-    // the content sync inserts rows by the hundred thousand, from several threads, and the
-    // connection finds its statement by the text's storage.
-    static const QString& insertSql(quint64 columns)
+    // The insert texts of each set of written columns, made once and kept for the program's life.
+    static const InsertTexts& insertTexts(quint64 columns)
     {
         static std::mutex textsInUse;
-        static std::unordered_map<quint64, QString> texts;
+        static std::unordered_map<quint64, InsertTexts> texts;
         const std::lock_guard lock(textsInUse);
-        const auto [entry, added] = texts.try_emplace(columns);
-        if (added)
-            entry->second = insertStatement(aliasedName(), sqlColumnNames<Table>(columns));
-        return entry->second;
+        return texts.try_emplace(columns, aliasedName(), sqlColumnNames<Table>(columns)).first->second;
     }
 
     SqlExecutor& executor_;

@@ -1,5 +1,7 @@
 #include "core/database/table_sql.h"
 
+#include <algorithm>
+
 namespace tavrinex {
 namespace {
 
@@ -95,14 +97,14 @@ QString selectStatement(const QString& table, const QString& condition, const QS
            (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order) + u';';
 }
 
-QString insertStatement(const QString& table, const QStringList& columns)
+QString insertStatement(const QString& table, const QStringList& columns, std::size_t rows)
 {
     if (columns.isEmpty())
         return QStringLiteral("INSERT INTO ") + quotedIdentifier(table) + QStringLiteral(" DEFAULT VALUES;");
-    const QStringList placeholders(columns.size(), QStringLiteral("?"));
+    const QString row = u'(' + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
     return QStringLiteral("INSERT INTO ") + quotedIdentifier(table) + QStringLiteral(" (") +
-           quoted(columns).join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-           placeholders.join(QStringLiteral(", ")) + QStringLiteral(");");
+           quoted(columns).join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") +
+           QStringList(qsizetype(std::max<std::size_t>(rows, 1)), row).join(QStringLiteral(", ")) + u';';
 }
 
 QString updateStatement(const QString& table, const QStringList& columns, const QString& condition)

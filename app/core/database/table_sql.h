@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <span>
 
 namespace tavrinex {
@@ -28,7 +29,9 @@ QString sqlLiteral(const SqlValue& value);
 
 // An empty condition or order leaves its clause out.
 QString selectStatement(const QString& table, const QString& condition, const QString& order);
-QString insertStatement(const QString& table, const QStringList& columns);
+// Several rows go in one statement, their values one row after another; an insert of no columns
+// writes one row of defaults whatever `rows` says.
+QString insertStatement(const QString& table, const QStringList& columns, std::size_t rows = 1);
 QString updateStatement(const QString& table, const QStringList& columns, const QString& condition);
 QString deleteStatement(const QString& table, const QString& condition);
 

@@ -45,12 +45,22 @@ void gatherReinforcements(const TaskBaseEntity& task, ReinforcementLists& lists)
 // writer notes of the lesson.
 struct PreparedLesson {
     PreparedInsert lesson;
-    std::vector<PreparedInsert> rows;  // the rest: two per sub-lesson, one per task, three per sub-task
+    // The rest: two per sub-lesson, one per task, three per sub-task; joined by statement once made.
+    std::vector<PreparedInsert> rows;
     QStringList notes;
     ReinforcementLists reinforcements;
 
-    std::size_t rowCount() const { return 1 + rows.size(); }
+    std::size_t rowCount() const
+    {
+        std::size_t count = lesson.rows;
+        for (const PreparedInsert& row : rows)
+            count += row.rows;
+        return count;
+    }
 };
+
+// Rows per statement: SQLite writes a statement of many rows at a fraction of the cost per row.
+constexpr std::size_t rowsPerStatement = 64;
 
 void prepareTask(const QString& courseLanguage, const TaskBaseEntity& task, const QString& place,
                  PreparedLesson& prepared)
@@ -82,6 +92,7 @@ PreparedLesson prepareLesson(const QString& courseLanguage, const LessonBaseEnti
             prepareTask(courseLanguage, task, place, prepared);
         prepared.rows.push_back(lessonTypeInsert(courseLanguage, subLesson));
     }
+    prepared.rows = joinedByStatement(std::move(prepared.rows), rowsPerStatement);
     return prepared;
 }
 

@@ -177,7 +177,7 @@ qint64 HomeRemoteDatasource::fillDataInLessonTable(const PreparedInsert& lessonR
 
 qint64 HomeRemoteDatasource::fillLessonContentRow(const PreparedInsert& row)
 {
-    return database().executeEncoded(*row.sql, row.values).lastInsertRowId;
+    return database().executeEncoded(row.sql(), row.values).lastInsertRowId;
 }
 
 qint64 HomeRemoteDatasource::fillDataInSubLessonTable(const QString& courseLanguage,

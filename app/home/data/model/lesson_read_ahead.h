@@ -28,9 +28,12 @@ class LessonReadAhead {
 public:
     LessonReadAhead(std::function<std::optional<Lesson>(std::size_t)> read, std::size_t heldWeight,
                     std::function<std::size_t(const Lesson&)> weightOf, std::size_t threads = lessonReadingThreads())
-        : read_(std::move(read)), heldWeight_(heldWeight), weightOf_(std::move(weightOf))
+        : read_(std::move(read)),
+          heldWeight_(heldWeight),
+          weightOf_(std::move(weightOf)),
+          threads_(std::max<std::size_t>(threads, 1))
     {
-        for (std::size_t i = 0; i < std::max<std::size_t>(threads, 1); ++i)
+        for (std::size_t i = 0; i < threads_; ++i)
             readers_.emplace_back([this] { readLessons(); });
     }
 
@@ -89,11 +92,11 @@ private:
     {
         for (;;) {
             std::unique_lock lock(mutex_);
-            // The lesson the caller waits for is always read, however much is held, so that the
-            // reading goes on.
+            // The next lesson for each thread past the caller's is always read, however much is
+            // held, so the caller does not wait for the reading to start again after each lesson.
             changed_.wait(lock, [&] {
-                return stopped_ || nextToRead_ >= end_ || weight_ < heldWeight_ || nextToRead_ == nextToTake_ ||
-                       !released_.empty();
+                return stopped_ || nextToRead_ >= end_ || weight_ < heldWeight_ ||
+                       nextToRead_ < nextToTake_ + threads_ || !released_.empty();
             });
             if (!released_.empty()) {
                 std::vector<Lesson> freed = std::move(released_);
@@ -133,6 +136,7 @@ private:
     const std::function<std::optional<Lesson>(std::size_t)> read_;
     const std::size_t heldWeight_;
     const std::function<std::size_t(const Lesson&)> weightOf_;
+    const std::size_t threads_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<std::size_t, Read> done_;  // by index, not yet taken

@@ -227,6 +227,39 @@ TEST_F(TableStatements, AFullOrReadOnlyFileIsAStorageFailureAndKeepsItsRows)
     }
 }
 
+// Inserts joined into statements of several rows store what one insert each would: every
+// table's rows in their order, with their own values (texts of different lengths side by side).
+TEST_F(TableStatements, JoinedInsertsStoreEachTablesRowsInOrderWithTheirOwnValues)
+{
+    std::vector<PreparedInsert> inserts;
+    for (int i = 1; i <= 7; ++i) {
+        inserts.push_back(LessonTableTable::prepareInsert(lesson(QString(i, u'7'), i, i % 2 ? "MR" : "")));
+        inserts.push_back(TaskTableTable::prepareInsert(task(QString::number(i * 100), i, i == 3)));
+    }
+    const std::vector<PreparedInsert> joined = joinedByStatement(std::move(inserts), 4);
+    std::vector<std::size_t> rowsOfEach;
+    for (const PreparedInsert& statement : joined) {
+        rowsOfEach.push_back(statement.rows);
+        connection.executeEncoded(statement.sql(), statement.values);
+    }
+    // Each table's last three rows go as two statements: few texts to compile.
+    EXPECT_EQ(rowsOfEach, (std::vector<std::size_t>{4, 2, 1, 4, 2, 1}));
+
+    const auto storedLessons = lessons.select({}, LessonTable::number.ascending());
+    const auto storedTasks = tasks.select({}, TaskTable::number.ascending());
+    ASSERT_EQ(storedLessons.size(), 7u);
+    ASSERT_EQ(storedTasks.size(), 7u);
+    for (int i = 1; i <= 7; ++i) {
+        const LessonTableData& lessonRow = storedLessons[std::size_t(i - 1)];
+        EXPECT_EQ(lessonRow.serverId, QString(i, u'7'));
+        EXPECT_EQ(lessonRow.name, "Lesson " + QString(i, u'7'));
+        EXPECT_EQ(lessonRow.courseLanguageId, i % 2 ? "MR" : "");
+        EXPECT_EQ(storedTasks[std::size_t(i - 1)].serverId, QString::number(i * 100));
+        EXPECT_EQ(storedTasks[std::size_t(i - 1)].reinforcementApplicable, i == 3);
+        EXPECT_EQ(std::get<qint64>(stored(QStringLiteral("SELECT rowid FROM lesson_table WHERE number = %1").arg(i))), i);
+    }
+}
+
 TEST(TableReads, AStoredValueThatCannotBecomeItsFieldFailsTheWholeRead)
 {
     // A file written by other means, whose table lacks the NOT NULL constraints.
