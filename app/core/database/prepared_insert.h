@@ -21,8 +21,9 @@ public:
     InsertTexts(const InsertTexts&) = delete;
     InsertTexts& operator=(const InsertTexts&) = delete;
 
-    // From any thread. An insert of no columns writes one row of defaults, so it joins no rows.
+    // From any thread.
     const QString& forRows(std::size_t rows) const;
+    // An insert of no columns writes one row of defaults, so it joins no rows.
     bool joinsRows() const { return !columns_.isEmpty(); }
 
 private:
@@ -43,9 +44,9 @@ struct PreparedInsert {
 };
 
 // Joins the inserts into statements of `rowsPerStatement` rows each, the rest in statements of
-// fewer: a statement of many rows costs SQLite far less per row. The rows of each statement keep their order, so each table
-// gives its rows the same ids; rows of different statements are grouped, in the order their
-// statements first come.
+// fewer: a statement of many rows costs SQLite far less per row. The rows of each statement keep
+// their order, so each table gives its rows the same ids; rows of different statements are
+// grouped, in the order their statements first come.
 std::vector<PreparedInsert> joinedByStatement(std::vector<PreparedInsert> inserts, std::size_t rowsPerStatement);
 
 }  // namespace tavrinex
